@@ -1,0 +1,176 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+bool HasDisplay()
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "dummy")
+        return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+} // namespace
+
+Application::Application(AppOptions options) : m_Options(std::move(options)), m_Headless(m_Options.headless || !HasDisplay())
+{
+    s_Current = this;
+}
+
+Application::~Application()
+{
+    Stop();
+    if (s_Current == this)
+        s_Current = nullptr;
+}
+
+bool Application::Start()
+{
+    if (m_Started)
+        return true;
+    if (m_Headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    // Where the mouse stands in for a finger on the touch controls.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
+        Logger::Error(std::string("SDL could not start: ") + SDL_GetError());
+        return false;
+    }
+    m_SdlReady = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (!m_Headless)
+        m_Render = CreateWindowBackend("Durnhold", m_Options.width, m_Options.height);
+    if (!m_Render) {
+        m_Headless = true;
+        m_Render = m_Options.screenshot.empty() ? CreateNullBackend(HeadlessWidth, HeadlessHeight)
+                                                : CreateSoftwareBackend(HeadlessWidth, HeadlessHeight);
+        if (!m_Render)
+            m_Render = CreateNullBackend(HeadlessWidth, HeadlessHeight);
+    }
+    m_LastCounter = SDL_GetPerformanceCounter();
+    m_Started = true;
+    return true;
+}
+
+void Application::Stop()
+{
+    if (!m_Started)
+        return;
+    m_Started = false;
+    m_Scenes.UnloadAll();
+    m_Render.reset();
+    if (m_SdlReady) {
+        IMG_Quit();
+        SDL_Quit();
+        m_SdlReady = false;
+    }
+}
+
+std::size_t Application::AddStage(FrameStage stage, std::function<void()> work)
+{
+    const std::size_t id = m_NextStageId++;
+    m_Stages[static_cast<int>(stage)].push_back({id, std::move(work)});
+    return id;
+}
+
+void Application::RemoveStage(std::size_t id)
+{
+    for (auto& list : m_Stages)
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const StageEntry& e) { return e.id == id; }), list.end());
+}
+
+void Application::RunStage(FrameStage stage)
+{
+    auto& list = m_Stages[static_cast<int>(stage)];
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i].work();
+}
+
+void Application::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (event.type == SDL_QUIT)
+            m_QuitRequested = true;
+}
+
+float Application::NextFrameTime()
+{
+    if (m_Headless) {
+        Time::AdvanceRealTime(m_Options.headlessFrameTime);
+        return m_Options.headlessFrameTime;
+    }
+    const unsigned long long now = SDL_GetPerformanceCounter();
+    double seconds = static_cast<double>(now - m_LastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    m_LastCounter = now;
+    Time::AdvanceRealTime(seconds);
+    // A long stall (a debugger, a dragged window) must not turn into hundreds of physics steps.
+    return static_cast<float>(std::min(seconds, 0.1));
+}
+
+void Application::RunFrame()
+{
+    Time::BeginFrame(NextFrameTime());
+    PollEvents();
+    RunStage(FrameStage::Input);
+    RunStage(FrameStage::Tick);
+    m_Scenes.Update();
+    RunStage(FrameStage::Update);
+    RunStage(FrameStage::Routines);
+    m_FixedAccumulator += Time::DeltaTime();
+    while (m_FixedAccumulator >= Time::FixedDeltaTime) {
+        m_FixedAccumulator -= Time::FixedDeltaTime;
+        m_Scenes.FixedUpdate();
+        RunStage(FrameStage::FixedStep);
+    }
+    m_Scenes.LateUpdate();
+    RunStage(FrameStage::LateUpdate);
+    RunStage(FrameStage::EndOfFrame);
+    m_Scenes.EndOfFrame();
+    m_Render->BeginFrame(m_ClearColor);
+    RunStage(FrameStage::Draw);
+    m_Render->EndFrame();
+}
+
+int Application::Run(IGame& game)
+{
+    if (!Start())
+        return 1;
+    Logger::Info(std::string("Durnhold starting ") + (m_Headless ? "headless" : "in a window"));
+    game.Boot(*this);
+    long long frame = 0;
+    while (!m_QuitRequested && (m_Options.frames < 0 || frame < m_Options.frames)) {
+        const unsigned long long begin = SDL_GetPerformanceCounter();
+        RunFrame();
+        ++frame;
+        if (!m_Headless && m_TargetFrameRate > 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
+            const double budget = 1.0 / m_TargetFrameRate;
+            if (spent < budget)
+                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+    int code = 0;
+    if (!m_Options.screenshot.empty() && !m_Render->SavePng(m_Options.screenshot))
+        code = 1;
+    OnQuitting.Raise();
+    game.Shutdown(*this);
+    Stop();
+    Logger::Info("Durnhold stopped after " + std::to_string(frame) + " frames");
+    return code;
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// The application shell: SDL set-up, the window or headless back end, and the frame loop.
+// Order in one frame: input, per-frame ticks (project container, then scene containers), component updates,
+// routines, physics steps (0.02 s of scaled time each, with their contacts), late updates, end of frame
+// (deferred destruction), drawing.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/core/Event.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+enum class FrameStage { Input, Tick, Update, Routines, FixedStep, LateUpdate, EndOfFrame, Draw, Count };
+
+class Application;
+
+// What the engine runs: the game composes itself in Boot and tears down in Shutdown.
+class IGame {
+public:
+    virtual ~IGame() = default;
+    virtual void Boot(Application& app) = 0;
+    virtual void Shutdown(Application& app) {}
+};
+
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the game until it quits or the frame limit is reached. Returns the process exit code.
+    int Run(IGame& game);
+
+    // For tests that drive frames by hand: Start, then RunFrame as often as wanted, then Stop.
+    bool Start();
+    void RunFrame();
+    void Stop();
+
+    void Quit() { m_QuitRequested = true; }
+    bool QuitRequested() const { return m_QuitRequested; }
+
+    // Adds work to a stage of every frame, run in the order added. FixedStep runs once per physics step.
+    std::size_t AddStage(FrameStage stage, std::function<void()> work);
+    void RemoveStage(std::size_t id);
+
+    const AppOptions& Options() const { return m_Options; }
+    bool IsHeadless() const { return m_Headless; }
+    SceneManager& Scenes() { return m_Scenes; }
+    RenderBackend& Render() { return *m_Render; }
+    int ScreenWidth() const { return m_Render ? m_Render->Width() : 0; }
+    int ScreenHeight() const { return m_Render ? m_Render->Height() : 0; }
+    void SetTargetFrameRate(int fps) { m_TargetFrameRate = fps; }
+    int TargetFrameRate() const { return m_TargetFrameRate; }
+    Color ClearColor() const { return m_ClearColor; }
+    void SetClearColor(Color c) { m_ClearColor = c; }
+
+    // Raised once when the application is about to quit.
+    Event<> OnQuitting;
+
+    static Application* Current() { return s_Current; }
+
+    static constexpr int HeadlessWidth = 1920;
+    static constexpr int HeadlessHeight = 1080;
+
+private:
+    void RunStage(FrameStage stage);
+    void PollEvents();
+    float NextFrameTime();
+
+    struct StageEntry {
+        std::size_t id;
+        std::function<void()> work;
+    };
+
+    AppOptions m_Options;
+    bool m_Headless;
+    bool m_Started = false;
+    bool m_SdlReady = false;
+    bool m_QuitRequested = false;
+    int m_TargetFrameRate = 60;
+    Color m_ClearColor{0.08f, 0.08f, 0.1f, 1.0f};
+    double m_FixedAccumulator = 0.0;
+    unsigned long long m_LastCounter = 0;
+    std::size_t m_NextStageId = 1;
+    std::vector<StageEntry> m_Stages[static_cast<int>(FrameStage::Count)];
+    SceneManager m_Scenes;
+    std::unique_ptr<RenderBackend> m_Render;
+    static inline Application* s_Current = nullptr;
+};
+
+} // namespace engine

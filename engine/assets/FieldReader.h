@@ -1,0 +1,248 @@
+#pragma once
+// Reads a Describe list from JSON. Every field is optional: a missing one keeps its default; a field of the
+// wrong shape logs "<file>: field '<path>': expected <what>" and keeps its default; unknown fields are
+// reported the same way so a misspelt name does not pass unnoticed.
+#include <array>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Describable.h"
+#include "engine/core/Math.h"
+
+namespace engine::assets {
+
+class AssetRegistry;
+class Asset;
+
+// Specialise to let designers write an enum by name; numbers always work.
+template <class E>
+struct EnumNames {
+    static constexpr std::array<std::string_view, 0> Names{};
+};
+
+template <class T>
+struct IsStdVector : std::false_type {};
+template <class T, class A>
+struct IsStdVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStdMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsStdMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsStdMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class T>
+struct IsUniquePtr : std::false_type {};
+template <class T>
+struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
+
+class FieldReader {
+public:
+    FieldReader(AssetRegistry* registry, std::string file, const nlohmann::json& object, std::string path = {});
+
+    // The visitor call a Describe list makes: reader("Name", m_Name).
+    template <class T>
+    void operator()(std::string_view name, T& field)
+    {
+        m_Described.insert(std::string(name));
+        if (!m_Object.is_object())
+            return;
+        auto it = m_Object.find(name);
+        if (it == m_Object.end())
+            return;
+        Read(*it, field, Join(name));
+    }
+
+    // Reports JSON keys that no Describe entry asked for. Call after Describe.
+    void ReportUnknownFields();
+
+    size_t ErrorCount() const { return *m_Errors; }
+    const std::string& File() const { return m_File; }
+
+    template <class T>
+    void Read(const nlohmann::json& j, T& field, const std::string& path)
+    {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (j.is_boolean()) field = j.get<bool>(); else Error(path, "true or false", j);
+        } else if constexpr (std::is_enum_v<T>) {
+            ReadEnum(j, field, path);
+        } else if constexpr (std::is_integral_v<T>) {
+            if (j.is_number_integer()) field = static_cast<T>(j.get<long long>());
+            else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) field = static_cast<T>(j.get<double>());
+            else Error(path, "an integer", j);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (j.is_number()) field = static_cast<T>(j.get<double>()); else Error(path, "a number", j);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (j.is_string()) field = j.get<std::string>(); else Error(path, "a text", j);
+        } else if constexpr (std::is_same_v<T, Vec2>) {
+            ReadNumbers(j, path, {&field.x, &field.y});
+        } else if constexpr (std::is_same_v<T, Vec2Int>) {
+            ReadInts(j, path, {&field.x, &field.y});
+        } else if constexpr (std::is_same_v<T, Vec3Int>) {
+            ReadInts(j, path, {&field.x, &field.y, &field.z});
+        } else if constexpr (std::is_same_v<T, Color>) {
+            ReadColor(j, field, path);
+        } else if constexpr (std::is_pointer_v<T>) {
+            ReadReference(j, field, path);
+        } else if constexpr (IsUniquePtr<T>::value) {
+            ReadInline(j, field, path);
+        } else if constexpr (IsStdVector<T>::value) {
+            ReadVector(j, field, path);
+        } else if constexpr (IsStdMap<T>::value) {
+            ReadMap(j, field, path);
+        } else if constexpr (requires(T& t, FieldReader& r) { t.Describe(r); }) {
+            if (!j.is_object()) {
+                Error(path, "an object", j);
+                return;
+            }
+            FieldReader nested(m_Registry, m_File, j, path, m_Errors);
+            field.Describe(nested);
+            nested.ReportUnknownFields();
+        } else {
+            static_assert(sizeof(T) == 0, "no JSON reading for this field type");
+        }
+    }
+
+    void Error(const std::string& path, std::string_view expected, const nlohmann::json& got);
+    void Error(const std::string& path, const std::string& message);
+
+private:
+    FieldReader(AssetRegistry* registry, std::string file, const nlohmann::json& object, std::string path,
+                std::shared_ptr<size_t> errors);
+
+    std::string Join(std::string_view name) const { return m_Path.empty() ? std::string(name) : m_Path + "." + std::string(name); }
+
+    template <class E>
+    void ReadEnum(const nlohmann::json& j, E& field, const std::string& path)
+    {
+        if (j.is_number_integer()) {
+            field = static_cast<E>(j.get<long long>());
+            return;
+        }
+        if (j.is_string()) {
+            const auto& names = EnumNames<E>::Names;
+            for (size_t i = 0; i < names.size(); ++i)
+                if (names[i] == j.get<std::string>()) {
+                    field = static_cast<E>(i);
+                    return;
+                }
+        }
+        Error(path, names_hint(EnumNames<E>::Names.size()), j);
+    }
+    static std::string names_hint(size_t count) { return count ? "one of the enumeration's names or its number" : "an enumeration number"; }
+
+    void ReadNumbers(const nlohmann::json& j, const std::string& path, std::initializer_list<float*> out);
+    void ReadInts(const nlohmann::json& j, const std::string& path, std::initializer_list<int*> out);
+    void ReadColor(const nlohmann::json& j, Color& c, const std::string& path);
+
+    Asset* ResolveReference(const nlohmann::json& j, const std::string& path);
+    std::unique_ptr<Describable> CreateInline(const nlohmann::json& j, const std::string& path);
+
+    template <class T>
+    void ReadReference(const nlohmann::json& j, T& field, const std::string& path)
+    {
+        using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if (j.is_null()) {
+            field = nullptr;
+            return;
+        }
+        Asset* asset = ResolveReference(j, path);
+        if (!asset)
+            return;
+        if (auto* typed = dynamic_cast<Target*>(asset))
+            field = typed;
+        else
+            Error(path, "an asset of the field's type, got " + std::string(AssetTypeName(asset)));
+    }
+    static std::string_view AssetTypeName(Asset* asset);
+
+    template <class T>
+    void ReadInline(const nlohmann::json& j, std::unique_ptr<T>& field, const std::string& path)
+    {
+        if (j.is_null()) {
+            field.reset();
+            return;
+        }
+        auto made = CreateInline(j, path);
+        if (!made)
+            return;
+        if (auto* typed = dynamic_cast<T*>(made.get())) {
+            made.release();
+            field.reset(typed);
+            FieldReader nested(m_Registry, m_File, j, path, m_Errors);
+            field->ReadFields(nested);
+            nested.ReportUnknownFields();
+        } else {
+            Error(path, "a \"$type\" of the field's type, got " + std::string(made->TypeName()));
+        }
+    }
+
+    template <class V>
+    void ReadVector(const nlohmann::json& j, V& field, const std::string& path)
+    {
+        if (!j.is_array()) {
+            Error(path, "a list", j);
+            return;
+        }
+        V result;
+        result.reserve(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            typename V::value_type item{};
+            Read(j[i], item, path + "[" + std::to_string(i) + "]");
+            result.push_back(std::move(item));
+        }
+        field = std::move(result);
+    }
+
+    template <class M>
+    void ReadMap(const nlohmann::json& j, M& field, const std::string& path)
+    {
+        using K = typename M::key_type;
+        M result;
+        if constexpr (std::is_same_v<K, std::string>) {
+            if (!j.is_object()) {
+                Error(path, "an object", j);
+                return;
+            }
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                typename M::mapped_type value{};
+                Read(it.value(), value, path + "." + it.key());
+                result.emplace(it.key(), std::move(value));
+            }
+        } else {
+            // Other keys are written as a list of {"Key": ..., "Value": ...} entries.
+            if (!j.is_array()) {
+                Error(path, "a list of {\"Key\", \"Value\"} entries", j);
+                return;
+            }
+            for (size_t i = 0; i < j.size(); ++i) {
+                const std::string at = path + "[" + std::to_string(i) + "]";
+                if (!j[i].is_object() || !j[i].contains("Key") || !j[i].contains("Value")) {
+                    Error(at, "an object with \"Key\" and \"Value\"", j[i]);
+                    continue;
+                }
+                K key{};
+                typename M::mapped_type value{};
+                Read(j[i]["Key"], key, at + ".Key");
+                Read(j[i]["Value"], value, at + ".Value");
+                result.emplace(std::move(key), std::move(value));
+            }
+        }
+        field = std::move(result);
+    }
+
+    AssetRegistry* m_Registry;
+    std::string m_File;
+    const nlohmann::json& m_Object;
+    std::string m_Path;
+    std::set<std::string> m_Described;
+    std::shared_ptr<size_t> m_Errors;
+};
+
+} // namespace engine::assets

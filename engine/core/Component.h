@@ -1,0 +1,49 @@
+#pragma once
+// A behaviour attached to a scene object. The hooks run in the engine's frame order:
+// created, enabled, started (before the first update), per frame, per physics step, late per frame,
+// disabled, destroyed.
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    SceneObject& Owner() const { return *m_Owner; }
+    Scene& OwnerScene() const;
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return m_DestroyRequested; }
+
+protected:
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnStarted() {}
+    virtual void OnUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    void RunCreated();
+    void RunEnabled();
+    void RunDisabled();
+
+    SceneObject* m_Owner = nullptr;
+    bool m_Enabled = true;
+    bool m_Created = false;
+    bool m_Started = false;
+    bool m_EnabledCalled = false; // OnEnabled ran and OnDisabled has not run since
+    bool m_DestroyRequested = false;
+};
+
+} // namespace engine

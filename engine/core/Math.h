@@ -1,0 +1,89 @@
+#pragma once
+// Small value types shared by the engine and the game.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr bool operator==(const Vec2&) const = default;
+    float Length() const { return std::sqrt(x * x + y * y); }
+    float SqrLength() const { return x * x + y * y; }
+    Vec2 Normalized() const { float l = Length(); return l > 1e-5f ? Vec2{x / l, y / l} : Vec2{}; }
+    static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+    static float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+    static Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+};
+
+struct Vec2Int {
+    int x = 0;
+    int y = 0;
+
+    constexpr Vec2Int() = default;
+    constexpr Vec2Int(int x_, int y_) : x(x_), y(y_) {}
+    constexpr Vec2Int operator+(Vec2Int o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2Int operator-(Vec2Int o) const { return {x - o.x, y - o.y}; }
+    constexpr bool operator==(const Vec2Int&) const = default;
+    constexpr auto operator<=>(const Vec2Int&) const = default;
+};
+
+// A grid cell: z is always 0 on our grids, kept for the cell arithmetic the wall uses.
+struct Vec3Int {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    constexpr Vec3Int() = default;
+    constexpr Vec3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3Int operator+(Vec3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3Int operator-(Vec3Int o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr bool operator==(const Vec3Int&) const = default;
+    constexpr auto operator<=>(const Vec3Int&) const = default;
+};
+
+struct Color {
+    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+    constexpr bool operator==(const Color&) const = default;
+};
+
+struct Rect {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+} // namespace engine
+
+template <>
+struct std::hash<engine::Vec2Int> {
+    size_t operator()(const engine::Vec2Int& v) const noexcept
+    {
+        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) | static_cast<std::uint32_t>(v.y));
+    }
+};
+template <>
+struct std::hash<engine::Vec3Int> {
+    size_t operator()(const engine::Vec3Int& v) const noexcept
+    {
+        std::uint64_t h = static_cast<std::uint32_t>(v.x);
+        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(v.y);
+        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(v.z);
+        return static_cast<size_t>(h);
+    }
+};

@@ -1,0 +1,60 @@
+#include "engine/core/Object.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
+// Objects are made on the main thread in practice; the lock keeps the table sound if a worker makes one.
+std::mutex g_SlotMutex;
+std::vector<Slot> g_Slots(1);
+std::vector<std::uint32_t> g_FreeSlots;
+std::uint32_t g_Live = 0;
+} // namespace
+
+Object::Object()
+{
+    std::lock_guard lock(g_SlotMutex);
+    std::uint32_t slot;
+    if (!g_FreeSlots.empty()) {
+        slot = g_FreeSlots.back();
+        g_FreeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(g_Slots.size());
+        g_Slots.emplace_back();
+    }
+    g_Slots[slot].object = this;
+    m_Handle = {slot, g_Slots[slot].generation};
+    ++g_Live;
+}
+
+Object::~Object()
+{
+    std::lock_guard lock(g_SlotMutex);
+    Slot& slot = g_Slots[m_Handle.slot];
+    slot.object = nullptr;
+    ++slot.generation;
+    g_FreeSlots.push_back(m_Handle.slot);
+    --g_Live;
+}
+
+Object* Object::Resolve(ObjectHandle handle)
+{
+    if (handle.slot == 0 || handle.slot >= g_Slots.size())
+        return nullptr;
+    const Slot& slot = g_Slots[handle.slot];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
+
+std::uint32_t Object::LiveCount()
+{
+    std::lock_guard lock(g_SlotMutex);
+    return g_Live;
+}
+
+} // namespace engine

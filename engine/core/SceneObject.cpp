@@ -1,0 +1,160 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+Vec2 Rotate(Vec2 v, float degrees)
+{
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+} // namespace
+
+SceneObject::SceneObject(Scene& scene, std::string name) : m_Scene(&scene), m_Name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const
+{
+    for (const SceneObject* o = this; o; o = o->m_Parent)
+        if (!o->m_Active)
+            return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active)
+{
+    if (m_Active == active)
+        return;
+    const bool parentActive = !m_Parent || m_Parent->ActiveInHierarchy();
+    m_Active = active;
+    if (parentActive)
+        PropagateActivation(active);
+}
+
+void SceneObject::PropagateActivation(bool nowActive)
+{
+    if (!m_Active)
+        return; // this subtree keeps its own inactive state
+    for (size_t i = 0; i < m_Components.size(); ++i) {
+        Component* c = m_Components[i].get();
+        if (nowActive)
+            c->RunEnabled();
+        else
+            c->RunDisabled();
+    }
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        m_Children[i]->PropagateActivation(nowActive);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component)
+{
+    Component* c = component.get();
+    c->m_Owner = this;
+    m_Components.push_back(std::move(component));
+    m_Scene->Register(*c);
+    if (ActiveInHierarchy())
+        c->RunEnabled();
+}
+
+Vec2 SceneObject::Position() const
+{
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void SceneObject::SetPosition(Vec2 world)
+{
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+}
+
+float SceneObject::Rotation() const
+{
+    return m_Parent ? m_Parent->Rotation() + m_LocalRotation : m_LocalRotation;
+}
+
+void SceneObject::SetRotation(float worldDegrees)
+{
+    m_LocalRotation = m_Parent ? worldDegrees - m_Parent->Rotation() : worldDegrees;
+}
+
+Vec2 SceneObject::TransformPoint(Vec2 local) const
+{
+    Vec2 p = Rotate({local.x * m_LocalScale.x, local.y * m_LocalScale.y}, m_LocalRotation) + m_LocalPosition;
+    return m_Parent ? m_Parent->TransformPoint(p) : p;
+}
+
+Vec2 SceneObject::InverseTransformPoint(Vec2 world) const
+{
+    Vec2 p = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+    p = Rotate(p - m_LocalPosition, -m_LocalRotation);
+    return {m_LocalScale.x != 0.0f ? p.x / m_LocalScale.x : 0.0f, m_LocalScale.y != 0.0f ? p.y / m_LocalScale.y : 0.0f};
+}
+
+void SceneObject::DetachFromParent()
+{
+    if (m_Parent) {
+        auto& siblings = m_Parent->m_Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_Parent = nullptr;
+    } else {
+        m_Scene->RemoveRoot(*this);
+    }
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorld)
+{
+    if (parent == m_Parent)
+        return;
+    for (SceneObject* p = parent; p; p = p->m_Parent)
+        if (p == this)
+            return; // would make a cycle
+    const bool wasActive = ActiveInHierarchy();
+    const Vec2 world = Position();
+    const float worldRotation = Rotation();
+    DetachFromParent();
+    m_Parent = parent;
+    if (parent)
+        parent->m_Children.push_back(this);
+    else
+        m_Scene->m_Roots.push_back(this);
+    if (keepWorld) {
+        SetPosition(world);
+        SetRotation(worldRotation);
+    }
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive)
+        PropagateActivation(nowActive);
+}
+
+int SceneObject::SiblingIndex() const
+{
+    const auto& list = m_Parent ? m_Parent->m_Children : m_Scene->Roots();
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const
+{
+    const SceneObject* current = this;
+    while (!path.empty() && current) {
+        const size_t slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (auto* child : current->m_Children)
+            if (child->m_Name == head && !child->m_DestroyRequested) {
+                next = child;
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+} // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, int buildIndex) : m_Name(std::move(name)), m_BuildIndex(buildIndex) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
+{
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject& ref = *object;
+    m_Objects.push_back(std::move(object));
+    if (parent && &parent->OwnerScene() == this) {
+        ref.m_Parent = parent;
+        parent->m_Children.push_back(&ref);
+    } else {
+        m_Roots.push_back(&ref);
+    }
+    return ref;
+}
+
+void Scene::Register(Component& component) { m_Components.push_back(&component); }
+
+void Scene::Destroy(SceneObject& object, float delaySeconds)
+{
+    if (object.m_DestroyRequested)
+        return;
+    if (delaySeconds > 0.0f) {
+        m_DelayedDestroy.push_back({Ref<SceneObject>(&object), Time::TimeSinceStart() + delaySeconds});
+        return;
+    }
+    m_PendingDestroy.emplace_back(&object);
+    MarkDestroyed(object);
+}
+
+void Scene::MarkDestroyed(SceneObject& object)
+{
+    object.m_DestroyRequested = true;
+    for (auto& c : object.m_Components)
+        c->m_DestroyRequested = true;
+    for (auto* child : object.m_Children)
+        MarkDestroyed(*child);
+}
+
+void Scene::Destroy(Component& component)
+{
+    if (component.m_DestroyRequested)
+        return;
+    component.m_DestroyRequested = true;
+    m_PendingComponentDestroy.emplace_back(&component);
+}
+
+void Scene::RemoveRoot(SceneObject& object)
+{
+    m_Roots.erase(std::remove(m_Roots.begin(), m_Roots.end(), &object), m_Roots.end());
+}
+
+void Scene::MoveRootTo(SceneObject& object, Scene& target)
+{
+    if (object.m_Parent || &target == this)
+        return;
+    std::vector<SceneObject*> subtree{&object};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (auto* child : subtree[i]->m_Children)
+            subtree.push_back(child);
+    RemoveRoot(object);
+    target.m_Roots.push_back(&object);
+    for (SceneObject* o : subtree) {
+        auto it = std::find_if(m_Objects.begin(), m_Objects.end(), [&](auto& p) { return p.get() == o; });
+        if (it == m_Objects.end())
+            continue;
+        target.m_Objects.push_back(std::move(*it));
+        m_Objects.erase(it);
+        o->m_Scene = &target;
+        for (auto& c : o->m_Components) {
+            auto ci = std::find(m_Components.begin(), m_Components.end(), c.get());
+            if (ci != m_Components.end())
+                *ci = nullptr;
+            m_NeedsCompaction = true;
+            target.m_Components.push_back(c.get());
+        }
+    }
+}
+
+SceneObject* Scene::Find(std::string_view path) const
+{
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (auto* root : m_Roots) {
+        if (root->Name() != head || root->IsDestroyed())
+            continue;
+        if (slash == std::string_view::npos)
+            return root;
+        if (auto* found = root->FindChild(path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+void Scene::Update()
+{
+    const size_t count = m_Components.size(); // components added during this pass start next frame
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (!c || !c->IsActiveAndEnabled())
+            continue;
+        if (!c->m_Started) {
+            c->m_Started = true;
+            c->OnStarted();
+            if (!c->IsActiveAndEnabled())
+                continue;
+        }
+        c->OnUpdate();
+    }
+}
+
+void Scene::FixedUpdate()
+{
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (c && c->m_Started && c->IsActiveAndEnabled())
+            c->OnFixedUpdate();
+    }
+}
+
+void Scene::LateUpdate()
+{
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (c && c->m_Started && c->IsActiveAndEnabled())
+            c->OnLateUpdate();
+    }
+}
+
+void Scene::DestroyNow(SceneObject& object)
+{
+    // Children first, so a parent's handlers still see a whole parent.
+    while (!object.m_Children.empty())
+        DestroyNow(*object.m_Children.back());
+    for (auto& c : object.m_Components) {
+        c->RunDisabled();
+        if (c->m_Created)
+            c->OnDestroyed();
+        auto ci = std::find(m_Components.begin(), m_Components.end(), c.get());
+        if (ci != m_Components.end())
+            *ci = nullptr;
+    }
+    m_NeedsCompaction = true;
+    object.DetachFromParent();
+    auto it = std::find_if(m_Objects.begin(), m_Objects.end(), [&](auto& p) { return p.get() == &object; });
+    if (it != m_Objects.end())
+        m_Objects.erase(it);
+}
+
+void Scene::EndOfFrame()
+{
+    if (!m_DelayedDestroy.empty()) {
+        const double now = Time::TimeSinceStart();
+        for (size_t i = 0; i < m_DelayedDestroy.size();) {
+            if (now >= m_DelayedDestroy[i].at) {
+                if (auto* o = m_DelayedDestroy[i].object.Get())
+                    Destroy(*o);
+                m_DelayedDestroy.erase(m_DelayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+    // Destruction handlers may destroy more; keep going until nothing is pending.
+    while (!m_PendingComponentDestroy.empty() || !m_PendingDestroy.empty()) {
+        auto components = std::move(m_PendingComponentDestroy);
+        m_PendingComponentDestroy.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c)
+                continue;
+            SceneObject& owner = c->Owner();
+            if (owner.m_DestroyRequested)
+                continue; // goes with its object
+            c->RunDisabled();
+            if (c->m_Created)
+                c->OnDestroyed();
+            auto ci = std::find(m_Components.begin(), m_Components.end(), c);
+            if (ci != m_Components.end())
+                *ci = nullptr;
+            m_NeedsCompaction = true;
+            auto& list = owner.m_Components;
+            list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+        }
+        auto objects = std::move(m_PendingDestroy);
+        m_PendingDestroy.clear();
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.Get())
+                DestroyNow(*o);
+    }
+    if (m_NeedsCompaction) {
+        m_Components.erase(std::remove(m_Components.begin(), m_Components.end(), nullptr), m_Components.end());
+        m_NeedsCompaction = false;
+    }
+}
+
+void Scene::DestroyAll()
+{
+    for (auto* root : m_Roots)
+        MarkDestroyed(*root);
+    while (!m_Roots.empty())
+        DestroyNow(*m_Roots.back());
+    m_PendingDestroy.clear();
+    m_PendingComponentDestroy.clear();
+    m_DelayedDestroy.clear();
+    m_Objects.clear();
+    m_Components.clear();
+}
+
+} // namespace engine

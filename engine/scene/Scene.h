@@ -1,0 +1,84 @@
+#pragma once
+// A loaded scene: owns its objects, runs their components' hooks, and destroys objects at the end of the frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace di {
+class Container;
+}
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return m_Name; }
+    int BuildIndex() const { return m_BuildIndex; }
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Destroyed at the end of the frame, with its children; a delay in scaled seconds waits that long first.
+    void Destroy(SceneObject& object, float delaySeconds = 0.0f);
+    void Destroy(Component& component);
+    // Moves a root object (and its subtree) into another scene.
+    void MoveRootTo(SceneObject& object, Scene& target);
+
+    const std::vector<SceneObject*>& Roots() const { return m_Roots; }
+    SceneObject* Find(std::string_view path) const; // "root/child/grandchild"
+
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const
+    {
+        for (auto* root : m_Roots)
+            if (auto* t = root->GetComponentInChildren<T>(includeInactive))
+                return t;
+        return nullptr;
+    }
+
+    // The scene's dependency-injection container, when it has one.
+    di::Container* Context() const { return m_Context; }
+    void SetContext(di::Container* context) { m_Context = context; }
+
+    // Frame phases, called by the frame loop.
+    void Update();
+    void FixedUpdate();
+    void LateUpdate();
+    void EndOfFrame();
+    void DestroyAll();
+
+    size_t ObjectCount() const { return m_Objects.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void Register(Component& component);
+    void MarkDestroyed(SceneObject& object);
+    void RemoveRoot(SceneObject& object);
+    void DestroyNow(SceneObject& object);
+
+    std::string m_Name;
+    int m_BuildIndex;
+    di::Container* m_Context = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> m_Objects; // every object of the scene, roots and children
+    std::vector<SceneObject*> m_Roots;
+    std::vector<Component*> m_Components; // in creation order; null where one was destroyed
+    std::vector<Ref<SceneObject>> m_PendingDestroy;
+    struct Delayed {
+        Ref<SceneObject> object;
+        double at;
+    };
+    std::vector<Delayed> m_DelayedDestroy;
+    std::vector<Ref<Component>> m_PendingComponentDestroy;
+    bool m_NeedsCompaction = false;
+};
+
+} // namespace engine

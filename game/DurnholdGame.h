@@ -1,0 +1,33 @@
+#pragma once
+// The game as the engine runs it: the designer data registry, the project container with the clock and
+// the session registry, and the first scene.
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/di/Container.h"
+
+namespace durnhold {
+
+class DurnholdGame final : public engine::IGame {
+public:
+    DurnholdGame();
+    ~DurnholdGame() override;
+
+    void Boot(engine::Application& app) override;
+    void Shutdown(engine::Application& app) override;
+
+    engine::di::Container* ProjectContainer() const { return m_Project.get(); }
+    engine::assets::AssetRegistry* Assets() const { return m_Assets.get(); }
+
+    // The master settings asset of a run.
+    static constexpr const char* SettingsContainerPath = "Settings/SettingsContainer";
+
+private:
+    std::unique_ptr<engine::assets::AssetRegistry> m_Assets;
+    std::unique_ptr<engine::di::Container> m_Project;
+    std::unique_ptr<engine::di::Container> m_SceneContainer;
+    std::size_t m_TickStage = 0;
+};
+
+} // namespace durnhold

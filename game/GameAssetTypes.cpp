@@ -1,0 +1,14 @@
+#include "game/GameAssetTypes.h"
+
+#include "game/core/CoreAssetTypes.h"
+#include "game/spider/SpiderAssetTypes.h"
+
+namespace durnhold {
+
+void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
+{
+    RegisterCoreAssetTypes(registry);
+    RegisterSpiderAssetTypes(registry);
+}
+
+} // namespace durnhold

@@ -1,0 +1,32 @@
+#include "game/core/CoreAssetTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "game/core/data/Tag.h"
+#include "game/core/settings/BuildSettings.h"
+#include "game/core/settings/CheatsSettings.h"
+#include "game/core/settings/SettingsContainer.h"
+#include "game/core/settings/VersionSettings.h"
+#include "game/core/time/TimeSettings.h"
+
+namespace durnhold {
+
+void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
+{
+    r.RegisterType<Tag>();
+    r.RegisterType<ResourceTag>();
+    r.RegisterType<TeamTag>();
+    r.RegisterType<TalentParameterTag>();
+    r.RegisterType<MobSizeTag>();
+    r.RegisterType<CursorTag>();
+    r.RegisterType<PointTag>();
+    r.RegisterType<TurretInputTag>();
+    r.RegisterType<BranchTag>();
+    r.RegisterType<TierParallaxPartTag>();
+    r.RegisterType<BuildSettings>();
+    r.RegisterType<VersionSettings>();
+    r.RegisterType<CheatsSettings>();
+    r.RegisterType<TimeSettings>();
+    r.RegisterType<SettingsContainer>();
+}
+
+} // namespace durnhold

@@ -1,0 +1,36 @@
+#pragma once
+// A relic sold for Dust tier by tier. CurrentTier (the number of tiers bought) is run-time state kept in the
+// loaded asset for the life of the process.
+#include <vector>
+
+#include "game/core/data/IRelicBonusSource.h"
+#include "game/core/data/IdentifiableBalanceObject.h"
+#include "game/spider/shop/ShopAbilityRelic.h"
+
+namespace durnhold {
+
+class ShopRelicElement : public IdentifiableBalanceObject, public IRelicBonusSource {
+public:
+    DURN_ASSET(ShopRelicElement)
+
+    bool IsInSpider = false;                // the values are bonuses of the machine
+    bool IsSumValue = true;                 // GetValue sums the tiers bought instead of taking the current one
+    std::vector<ShopAbilityRelic*> Tiers;   // in buying order: tier n is entry n - 1
+    int CurrentTier = 0;                    // tiers bought, 0 = none
+
+    ShopAbilityRelic* CurrentAbility() const;
+    ShopAbilityRelic* NextAbility() const;
+    float GetValue(const TalentParameterTag* tag) const override;
+    static float FindValue(const ShopAbilityRelic* tier, const TalentParameterTag* tag);
+
+    template <class V>
+    void Describe(V& v)
+    {
+        IdentifiableBalanceObject::Describe(v);
+        v("IsInSpider", IsInSpider);
+        v("IsSumValue", IsSumValue);
+        v("Tiers", Tiers);
+    }
+};
+
+} // namespace durnhold
