@@ -170,6 +170,12 @@ TEST_F(TemplateTest, NestedChildrenAndComponentsRoundTripWithTheirFieldValues)
     EXPECT_FLOAT_EQ(second.LocalRotation(), 30.0f);
     ASSERT_NE(second.GetComponent<Mover>(), mover);
     EXPECT_FLOAT_EQ(second.GetComponent<Mover>()->Speed, 4.5f);
+    // A hierarchy stays inside one scene: a parent from another scene takes the copy with it.
+    engine::Scene other("Other", 4);
+    SceneObject& foreign = other.CreateObject("Foreign");
+    SceneObject& third = engine::templates::Instantiate(*turret, scene, {0.0f, 0.0f}, 0.0f, &foreign);
+    EXPECT_EQ(&third.OwnerScene(), &other);
+    EXPECT_EQ(third.Parent(), &foreign);
     EXPECT_EQ(Errors(), 0u);
 }
 
