@@ -1,5 +1,6 @@
 #include "game/GameAssetTypes.h"
 
+#include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
@@ -9,6 +10,7 @@ namespace durnhold {
 void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
 {
     engine::templates::RegisterTemplateAssetTypes(registry);
+    engine::RegisterSceneAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
 }
