@@ -33,10 +33,9 @@ Collider::~Collider()
 
 void Collider::OnEnabled()
 {
-    if (!m_World)
-        m_World = PhysicsWorld::Current();
-    if (m_World)
-        m_World->BuildCollider(*this);
+    // The world registers the collider the first time it builds it.
+    if (PhysicsWorld* world = m_World ? m_World : PhysicsWorld::Current())
+        world->BuildCollider(*this);
 }
 
 void Collider::OnDisabled()
@@ -59,10 +58,8 @@ void Collider::Rebuild()
         m_World->ReleaseCollider(*this, true);
     if (!IsActiveAndEnabled())
         return;
-    if (!m_World)
-        m_World = PhysicsWorld::Current();
-    if (m_World)
-        m_World->BuildCollider(*this);
+    if (PhysicsWorld* world = m_World ? m_World : PhysicsWorld::Current())
+        world->BuildCollider(*this);
 }
 
 void Collider::SetIsTrigger(bool trigger)

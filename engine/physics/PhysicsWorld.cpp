@@ -180,6 +180,12 @@ void PhysicsWorld::Refilter(Collider& collider)
         f->Refilter();
 }
 
+void PhysicsWorld::FindNewContacts()
+{
+    if (!m_World->IsLocked())
+        const_cast<b2ContactManager&>(m_World->GetContactManager()).FindNewContacts();
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore)
 {
     if (!PhysicsLayers::IsValid(a) || !PhysicsLayers::IsValid(b) || m_Layers.Collide(a, b) == !ignore)

@@ -133,6 +133,10 @@ private:
     void Forget(Collider& collider);
     static Rigidbody* FindRigidbody(const SceneObject& object);
     void Refilter(Collider& collider);
+    // Box2D makes the contacts of a body whose type changed only at the end of the next step, one step after
+    // the world's own sensor test has let go of them; making them now keeps such a pair from exiting and
+    // entering again.
+    void FindNewContacts();
 
     // Contacts.
     void OnBeginContact(b2Contact& contact);

@@ -34,8 +34,11 @@ void Rigidbody::ApplySettings()
         return;
     // A frozen body is kinematic to Box2D: nothing moves it, but it still meets dynamic bodies.
     const b2BodyType type = m_Frozen && m_Type != BodyType::Static ? b2_kinematicBody : ToBox2D(m_Type);
-    if (m_Body->GetType() != type)
+    if (m_Body->GetType() != type) {
         m_Body->SetType(type);
+        if (m_World)
+            m_World->FindNewContacts();
+    }
     if (m_Frozen) {
         m_Body->SetLinearVelocity(b2Vec2_zero);
         m_Body->SetAngularVelocity(0.0f);
@@ -145,10 +148,8 @@ void Rigidbody::ApplyImpulseAtPoint(Vec2 impulse, Vec2 worldPoint)
 
 void Rigidbody::OnEnabled()
 {
-    if (!m_World)
-        m_World = PhysicsWorld::Current();
-    if (m_World)
-        m_World->EnableBody(*this);
+    if (PhysicsWorld* world = m_World ? m_World : PhysicsWorld::Current())
+        world->EnableBody(*this);
 }
 
 void Rigidbody::OnDisabled()
