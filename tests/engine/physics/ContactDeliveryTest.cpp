@@ -250,22 +250,29 @@ TEST(ContactDelivery, ColliderSwitchedOffByAHandlerStillEntersBeforeItExits)
                              "other trigger-exit sensor"}));
 }
 
-TEST(ContactDelivery, IgnoredPairStopsTouchingAndTouchesAgainWhenRestored)
+class IgnoredPairTest : public ::testing::TestWithParam<BodyType> {};
+
+// Kinematic: the world's own sensor test; dynamic: Box2D's contacts, refiltered.
+TEST_P(IgnoredPairTest, StopsTouchingAndTouchesAgainWhenRestored)
 {
     physicstest::World w;
-    auto& sensor = w.Box("sensor", {0.0f, 0.0f}, BodyType::Kinematic, true);
+    auto& sensor = w.Box("sensor", {0.0f, 0.0f}, GetParam(), true);
     auto& other = w.Box("other", {0.5f, 0.0f});
     auto* a = sensor.GetComponent<engine::Collider>();
     auto* b = other.GetComponent<engine::Collider>();
-    w.Steps(1);
+    w.Steps(2);
     w.Take();
     w.physics.IgnoreCollision(*a, *b);
     EXPECT_TRUE(w.physics.IsCollisionIgnored(*b, *a));
-    w.Steps(1);
+    w.Steps(2);
     EXPECT_EQ(w.Take(), (Log{"sensor trigger-exit other", "other trigger-exit sensor"}));
     w.physics.IgnoreCollision(*a, *b, false);
-    w.Steps(1);
+    EXPECT_FALSE(w.physics.IsCollisionIgnored(*a, *b));
+    w.Steps(2);
     EXPECT_EQ(w.Take(), (Log{"sensor trigger-enter other", "other trigger-enter sensor"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, IgnoredPairTest, ::testing::Values(BodyType::Kinematic, BodyType::Dynamic),
+                         [](const auto& info) { return info.param == BodyType::Kinematic ? std::string("Kinematic") : std::string("Dynamic"); });
 
 } // namespace

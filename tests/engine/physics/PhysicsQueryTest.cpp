@@ -1,7 +1,9 @@
 // Ray casts, overlaps, bounds, layer names and the layer collision matrix.
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/physics/ChainCollider.h"
+#include "engine/physics/PolygonCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace {
@@ -131,6 +133,26 @@ TEST_F(QueryTest, ChainLoopsAreHollowOutlinesAndRebuildWhenSet)
 
     chain.SetLoops({{{0, 0}, {0.001f, 0}, {0, 0.001f}}});
     EXPECT_FALSE(chain.IsBuilt()) << "a degenerate loop is refused, not handed to Box2D";
+}
+
+TEST_F(QueryTest, PolygonsTakeTheirPointsAndRefuseDegenerateOnes)
+{
+    engine::ScopedCapture capture;
+    auto& ramp = w.scene.CreateObject("ramp");
+    auto& poly = ramp.AddComponent<engine::PolygonCollider>(std::vector<engine::Vec2>{{0, 0}, {4, 0}, {0, 4}});
+    ASSERT_TRUE(poly.IsBuilt());
+    engine::RaycastHit hit;
+    ASSERT_TRUE(w.physics.Raycast({4.0f, 4.0f}, {-1.0f, -1.0f}, 10.0f, hit));
+    EXPECT_NEAR(hit.point.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, 0.7071f, 1e-3f) << "the slanted face";
+
+    auto& flat = w.scene.CreateObject("flat");
+    auto& line = flat.AddComponent<engine::PolygonCollider>(std::vector<engine::Vec2>{{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_FALSE(line.IsBuilt());
+    EXPECT_TRUE(capture->Contains("Collider on 'flat': polygon has no area"));
+    line.SetPoints({{0, 0}, {1, 0}});
+    EXPECT_TRUE(capture->Contains("a polygon needs 3 to 8 points, it has 2"));
+    EXPECT_FALSE(line.IsBuilt());
 }
 
 TEST(LayerMatrix, FiltersContactsAndSensorTestsByLayer)
