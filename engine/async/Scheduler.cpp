@@ -73,6 +73,8 @@ RoutineHandle Scheduler::Start(const Object& owner, Routine routine)
         m_Slots.emplace_back();
         m_FreeSlots.reserve(m_Slots.size()); // so that freeing a slot never allocates
     }
+    if (index + 1 > m_End)
+        m_End = index + 1;
     Slot& slot = m_Slots[index];
     slot.root = root;
     slot.owner = owner.Handle();
@@ -113,6 +115,8 @@ void Scheduler::Free(std::uint32_t index)
     slot.running = false;
     slot.stopRequested = false;
     m_FreeSlots.push_back(index);
+    while (m_End > 1 && !m_Slots[m_End - 1].root)
+        --m_End;
     // Last: destroying the frame runs the routine's destructors, which may start or stop routines.
     if (root)
         root.destroy();
@@ -140,7 +144,7 @@ void Scheduler::Stop(RoutineHandle handle)
 void Scheduler::StopAll(const Object& owner)
 {
     const ObjectHandle key = owner.Handle();
-    for (std::uint32_t i = 1; i < m_Slots.size(); ++i) {
+    for (std::uint32_t i = 1; i < m_End; ++i) {
         Slot& slot = m_Slots[i];
         if (!slot.root || !(slot.owner == key))
             continue;
@@ -160,7 +164,7 @@ bool Scheduler::IsRunning(RoutineHandle handle) const
 std::size_t Scheduler::RunningCount() const
 {
     std::size_t count = 0;
-    for (std::uint32_t i = 1; i < m_Slots.size(); ++i)
+    for (std::uint32_t i = 1; i < m_End; ++i)
         if (m_Slots[i].root && !m_Slots[i].stopRequested && Object::Resolve(m_Slots[i].owner))
             ++count;
     return count;
@@ -168,7 +172,8 @@ std::size_t Scheduler::RunningCount() const
 
 void Scheduler::StopAll()
 {
-    for (std::uint32_t i = 1; i < m_Slots.size(); ++i) {
+    // From the top down, so the lowest slots are reused first and passes stay short.
+    for (std::uint32_t i = m_End; i-- > 1;) {
         if (!m_Slots[i].root)
             continue;
         if (m_Slots[i].running)
@@ -204,7 +209,7 @@ void Scheduler::RunRoutines(RoutineWait stage)
     const unsigned long long frame = Time::FrameCount();
     const double now = Time::TimeSinceStart();
     // Routines started during this pass already ran their first step; they wait for the next one.
-    const std::uint32_t count = static_cast<std::uint32_t>(m_Slots.size());
+    const std::uint32_t count = m_End;
     for (std::uint32_t i = 1; i < count; ++i) {
         const Slot& slot = m_Slots[i];
         if (!slot.root || slot.running)

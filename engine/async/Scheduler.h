@@ -75,6 +75,7 @@ private:
 
     std::vector<Slot> m_Slots{Slot{}}; // slot 0 is never used, so a zero handle never matches
     std::vector<std::uint32_t> m_FreeSlots;
+    std::uint32_t m_End = 1; // one past the highest slot in use: passes stop there
     std::uint64_t m_Pass = 0;
 
     TaskPromiseBase* m_WatchHead = nullptr;
