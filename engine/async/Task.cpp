@@ -28,7 +28,7 @@ void TaskPromiseBase::Release()
         return;
     if (m_Status == Status::Failed && !m_Observed)
         Logger::Error("Task failed: " + FailureText(m_Failure));
-    StopWatching();
+    Abandon();
     m_Self.destroy();
 }
 
@@ -41,16 +41,16 @@ void TaskPromiseBase::Suspend(std::coroutine_handle<> h)
 
 bool TaskPromiseBase::Resumed()
 {
-    StopWatching();
-    m_Suspended = {};
+    Abandon();
     const bool canceledEarly = std::exchange(m_CanceledEarly, false);
     return canceledEarly || CancelPending();
 }
 
-void TaskPromiseBase::StopWatching()
+void TaskPromiseBase::Abandon()
 {
     if (m_Watched)
         Scheduler::Main().Unwatch(*this);
+    m_Suspended = {};
 }
 
 namespace detail {

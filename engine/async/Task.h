@@ -2,8 +2,9 @@
 // Asynchronous work on the main thread: a Task<T> starts at once and runs up to its first wait inside the call
 // that makes it. It can co_await real-time delays (Delay), other tasks, WhenAll and other awaitables.
 //
-// A task is bound to the first engine object among its parameters (for a member function, the object itself,
-// or a Ref<T> parameter) and to its std::stop_token parameter; BindTo adds a binding later. Once the owner is
+// A task is bound to an owner, the first of its parameters that is an engine object or a Ref<T> (for a member
+// function of an engine object, the object itself), and to its first std::stop_token parameter; BindTo binds
+// later. Once the owner is
 // destroyed or the token is requested, the task never resumes its body: its pending wait ends with
 // TaskCanceled (at the next routine pass at the latest), which unwinds the body and ends the task as canceled,
 // quietly. Any other failure ends it as failed; a failure that nobody awaited or read is logged when the last
@@ -113,7 +114,8 @@ public:
     void Suspend(std::coroutine_handle<> h);
     // Ends the suspension; true when the wait must end as a cancellation.
     bool Resumed();
-    void StopWatching();
+    // The awaiter is going without having been resumed (its await_suspend threw, or the frame is destroyed).
+    void Abandon();
 
 protected:
     template <class... Args>
@@ -346,7 +348,7 @@ public:
     {
     }
     GuardedAwaiter(const GuardedAwaiter&) = delete;
-    ~GuardedAwaiter() { m_Promise->StopWatching(); }
+    ~GuardedAwaiter() { m_Promise->Abandon(); }
 
     bool await_ready()
     {
@@ -380,7 +382,7 @@ class DelayAwaiter {
 public:
     DelayAwaiter(TaskPromiseBase& promise, DelayAwaitable delay) : m_Promise(&promise), m_Delay(std::move(delay)) {}
     DelayAwaiter(const DelayAwaiter&) = delete;
-    ~DelayAwaiter() { m_Promise->StopWatching(); }
+    ~DelayAwaiter() { m_Promise->Abandon(); }
 
     bool await_ready()
     {

@@ -56,7 +56,7 @@ namespace {
 
 using AllocationTest = AsyncTest;
 
-Routine Waiter(int kind, long long* steps)
+[[maybe_unused]] Routine Waiter(int kind, long long* steps)
 {
     while (true) {
         ++*steps;
@@ -69,7 +69,7 @@ Routine Waiter(int kind, long long* steps)
     }
 }
 
-Task<void> Ticker(Ref<Host> owner, long long* steps)
+[[maybe_unused]] Task<void> Ticker(Ref<Host> owner, long long* steps)
 {
     while (true) {
         ++*steps;

@@ -169,18 +169,22 @@ TEST_F(TaskTest, ATaskWhoseOwnerIsDestroyedNeverResumes)
     std::vector<std::string> log;
     Task<void> task = worker.Work(&log);
 
-    // Waiting on something unbound that completes after the owner went.
-    TaskCompletionSource<void> gate;
-    Task<void> waiting = worker.WaitFor(gate.GetTask(), &log);
+    // Waiting on unbound work that completes after the owner went: once before the next routine pass, and
+    // once after it, when the wait has already been ended early and the work must not resume the frame.
+    TaskCompletionSource<void> before, after;
+    Task<void> waitingBefore = worker.WaitFor(before.GetTask(), &log);
+    Task<void> waitingAfter = worker.WaitFor(after.GetTask(), &log);
 
     m_Scene.Destroy(worker.Owner());
     m_Scene.EndOfFrame();
-    gate.SetResult();
+    before.SetResult();
     for (int i = 0; i < 5; ++i)
         Frame();
+    EXPECT_TRUE(waitingAfter.IsCanceled());
+    after.SetResult();
     EXPECT_EQ(log, std::vector<std::string>{"start"});
     EXPECT_TRUE(task.IsCanceled());
-    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_TRUE(waitingBefore.IsCanceled());
     EXPECT_EQ(capture->Lines().size(), 0u);
     EXPECT_EQ(Scheduler::Main().WatchedCount(), 0u);
 }
@@ -260,6 +264,61 @@ TEST_F(TaskTest, ACompletionSourceResumesItsWaiterAndCancelsWhenDropped)
         lost = dropped.GetTask();
     }
     EXPECT_TRUE(lost.IsCanceled());
+}
+
+// An awaitable from outside the engine's own kinds, shaped like a wait for a button click: it resumes its
+// waiter when signalled and lets go of the waiter when it is destroyed.
+class Click {
+public:
+    void Signal()
+    {
+        m_Clicked = true;
+        if (auto waiter = std::exchange(m_Waiter, {}))
+            waiter.resume();
+    }
+    bool HasWaiter() const { return static_cast<bool>(m_Waiter); }
+
+    struct Awaiter {
+        Click* click;
+        Awaiter(Click* c) : click(c) {}
+        Awaiter(Awaiter&& other) noexcept : click(std::exchange(other.click, nullptr)) {}
+        ~Awaiter()
+        {
+            if (click)
+                click->m_Waiter = {};
+        }
+        bool await_ready() const { return click->m_Clicked; }
+        void await_suspend(std::coroutine_handle<> h) { click->m_Waiter = h; }
+        int await_resume() const { return 1; }
+    };
+    Awaiter operator co_await() { return Awaiter(this); }
+
+private:
+    bool m_Clicked = false;
+    std::coroutine_handle<> m_Waiter;
+};
+
+TEST_F(TaskTest, OtherAwaitablesResumeTheTaskAndAreLeftCleanlyWhenItIsCancelled)
+{
+    Click click;
+    auto wait = [](Click* c) -> Task<int> { co_return co_await *c + 1; };
+    Task<int> clicked = wait(&click);
+    EXPECT_FALSE(clicked.IsCompleted());
+    click.Signal();
+    ASSERT_TRUE(clicked.IsSucceeded());
+    EXPECT_EQ(clicked.Result(), 2);
+    EXPECT_TRUE(wait(&click).IsSucceeded()); // clicked before the wait began: passes at once
+
+    Click never;
+    Host& owner = MakeOwner();
+    auto bound = [](Host& host, Click* c) -> Task<int> { co_return co_await *c; };
+    Task<int> abandoned = bound(owner, &never);
+    EXPECT_TRUE(never.HasWaiter());
+    DestroyOwner(owner);
+    Frame();
+    EXPECT_TRUE(abandoned.IsCanceled());
+    EXPECT_FALSE(never.HasWaiter());
+    never.Signal(); // nobody to resume
 }
 
 TEST_F(TaskTest, ResultOfAnUnfinishedOrEmptyTaskIsRefused)
