@@ -22,7 +22,7 @@ DurnholdGame::~DurnholdGame() = default;
 void DurnholdGame::Boot(engine::Application& app)
 {
     if (app.Options().seed)
-        engine::Random::Global().Seed(*app.Options().seed);
+        engine::Random::SetProcessSeed(*app.Options().seed);
     engine::async::Scheduler::Main().Attach(app);
 
     m_Assets = std::make_unique<engine::assets::AssetRegistry>(app.Options().contentDir);
