@@ -85,6 +85,7 @@ TEST_F(CoroutineHelperTest, ADestroyedHostIsReplacedAndItsRoutinesAreGone)
     CoroutineHelper* first = CoroutineHelper::Instance();
     int steps = 0;
     const auto old = CoroutineHelper::LaunchCoroutine(Forever(&steps));
+    auto timer = CoroutineHelper::Timer(5.0f, {});
     m_App.Scenes().Persistent().Destroy(first->Owner());
     // Destruction is pending until the end of the frame; the next use already gets a fresh host.
     CoroutineHelper* second = CoroutineHelper::Instance();
@@ -95,6 +96,8 @@ TEST_F(CoroutineHelperTest, ADestroyedHostIsReplacedAndItsRoutinesAreGone)
     Frame();
     EXPECT_EQ(steps, 0);
     EXPECT_FALSE(Scheduler::Main().IsRunning(old));
+    // Its countdown went with it: the timer's task ends as canceled instead of waiting forever.
+    EXPECT_TRUE(timer.IsCanceled());
     int fresh = 0;
     CoroutineHelper::LaunchCoroutine(Forever(&fresh));
     Frame();
