@@ -2,6 +2,7 @@
 
 #include "game/core/CoreAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
+#include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
 
@@ -9,6 +10,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
 {
     RegisterCoreAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
+    RegisterWorldgenAssetTypes(registry);
 }
 
 } // namespace durnhold
