@@ -1,0 +1,228 @@
+#pragma once
+// The seeding and growth shared by the vein kinds: seed VeinsCount clusters at least
+// MinimalDistanceBetweenVeins apart and clear of the zone's earlier clusters, then grow them pass by pass
+// until the kind says the vein is done. The kinds supply how a cluster starts and grows.
+//
+// All draws come from two sources seeded once from the generator's seed: Random for seed picks and box
+// steps, and a second stream for the coins and ore draws. Reseeding from the clock before every attempt,
+// as a first version did, replayed the same failed pick for a whole millisecond and so lowered the seed
+// distance without trying another cell; it also made a seeded world impossible to reproduce.
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/core/log/Log.h"
+#include "game/core/utils/BoundsIntExtensions.h"
+#include "game/core/utils/CollectionsExtensions.h"
+#include "game/core/utils/Vector3Extensions.h"
+#include "game/worldgen/veins/CellMask.h"
+#include "game/worldgen/veins/IZoneCluster.h"
+
+namespace durnhold {
+
+class GizmosRender;
+class ZoneDescription;
+
+template <class T>
+class LevelCluster : public IZoneCluster {
+public:
+    static constexpr int MinBlocksCountForGeneration = 40;
+
+    const ZoneDescription* Description = nullptr; // the zone
+    GizmosRender* Render = nullptr;               // none during world generation
+    engine::Random Random;                        // seed picks and box steps
+
+    LevelCluster(const ZoneDescription* zone, GizmosRender* render, std::uint64_t seed)
+        : Description(zone), Render(render), Random(seed), m_Fresh(Random.Derive())
+    {
+    }
+
+    // Failures inside (a reversed draw range, a cell outside a grid) are logged with their text and the
+    // vein gets no clusters; the zone's other veins go on.
+    void Prepare(const std::vector<engine::Vec3Int>& cells, const LevelVeinData& vein, std::vector<ClusterData>& zoneClusters,
+                 std::string_view zoneName) final
+    {
+        const T* typed = dynamic_cast<const T*>(&vein);
+        if (!typed) {
+            Log::e(vein.ToString() + " is not a vein of this cluster generator");
+            return;
+        }
+        try {
+            PrepareVein(cells, *typed, zoneClusters);
+        } catch (const std::exception& e) {
+            Log::e(e.what());
+        }
+    }
+
+protected:
+    // A new cluster holds its seed (ore count 0).
+    virtual void PrepareCreatedCluster(const T& vein, ClusterData& cluster) = 0;
+    virtual void ContinuePrepareCluster(ClusterData& cluster, const T& vein, const CellMask& available, int growthPass) = 0;
+    virtual bool CanPrepareClusters(const T& vein) = 0;
+
+    // Whether a cell may be taken: always for a single vein, else a fair coin.
+    virtual bool GetCanSetBlock(const T& vein) { return vein.VeinsCount == 1 || Coin(); }
+
+    bool Coin() { return (m_Fresh.NextUInt() & 1u) != 0; }
+    engine::Random& Fresh() { return m_Fresh; }
+
+    // Membership of a cell in a cluster of the current preparation.
+    bool InCluster(const ClusterData& cluster, int x, int y) const
+    {
+        if (!m_Available.InBox(x, y))
+            return false;
+        const std::uint32_t owner = m_Owner[m_Available.Index(x, y)];
+        if (owner == 0)
+            return false;
+        if (owner == static_cast<std::uint32_t>(cluster.Id) + 1)
+            return true;
+        // Another cluster of the vein took the cell last; clusters rarely overlap, so scan.
+        for (const auto& c : cluster.ResourcePosition)
+            if (c.x == x && c.y == y)
+                return true;
+        return false;
+    }
+    // Four-neighbour contact with the cluster.
+    bool NextToCluster(const ClusterData& cluster, int x, int y) const
+    {
+        return InCluster(cluster, x - 1, y) || InCluster(cluster, x + 1, y) || InCluster(cluster, x, y - 1) ||
+               InCluster(cluster, x, y + 1) || InCluster(cluster, x, y);
+    }
+    void AddCell(ClusterData& cluster, engine::Vec3Int cell, int count)
+    {
+        cluster.ResourcePosition.push_back(cell);
+        cluster.ResourceCount.push_back(count);
+        if (m_Available.InBox(cell.x, cell.y))
+            m_Owner[m_Available.Index(cell.x, cell.y)] = static_cast<std::uint32_t>(cluster.Id) + 1;
+    }
+    // A random box step with x and y each in {-1, 0, 1}.
+    engine::Vec3Int RandomStep() { return {Random.RangeChecked(-1, 2), Random.RangeChecked(-1, 2), 0}; }
+
+private:
+    // The seeding candidates: uniform picks and removals in constant time. A uniform pick from the set is
+    // what a shuffle followed by a uniform pick gives, without reordering the list on every attempt.
+    class Candidates {
+    public:
+        Candidates(const std::vector<engine::Vec3Int>& cells, const CellMask& mask) : m_Mask(mask), m_Slot(mask.Area(), -1)
+        {
+            m_Cells.reserve(cells.size());
+            for (const auto& c : cells)
+                if (m_Slot[mask.Index(c.x, c.y)] < 0) {
+                    m_Slot[mask.Index(c.x, c.y)] = static_cast<int>(m_Cells.size());
+                    m_Cells.push_back(c);
+                }
+        }
+        bool Empty() const { return m_Cells.empty(); }
+        int Count() const { return static_cast<int>(m_Cells.size()); }
+        engine::Vec3Int At(int i) const { return m_Cells.at(static_cast<size_t>(i)); }
+        void Remove(engine::Vec3Int c)
+        {
+            if (!m_Mask.InBox(c.x, c.y))
+                return;
+            const size_t slot = m_Mask.Index(c.x, c.y);
+            const int at = m_Slot[slot];
+            if (at < 0)
+                return;
+            const engine::Vec3Int last = m_Cells.back();
+            m_Cells[static_cast<size_t>(at)] = last;
+            m_Slot[m_Mask.Index(last.x, last.y)] = at;
+            m_Cells.pop_back();
+            m_Slot[slot] = -1;
+        }
+
+    private:
+        const CellMask& m_Mask;
+        std::vector<int> m_Slot;
+        std::vector<engine::Vec3Int> m_Cells;
+    };
+
+    void PrepareVein(const std::vector<engine::Vec3Int>& cells, const T& vein, std::vector<ClusterData>& zoneClusters)
+    {
+        if (static_cast<long long>(cells.size()) < MinBlocksCountForGeneration || vein.VeinsCount <= 0)
+            return;
+        m_Available = CellMask(cells);
+        m_Owner.assign(m_Available.Area(), 0);
+
+        std::vector<ClusterData> created;
+        Candidates candidates(cells, m_Available);
+        int dist = vein.MinimalDistanceBetweenVeins;
+        const long long maxFailures = static_cast<long long>(vein.VeinsCount) * 10000;
+        long long failures = 0;
+        while (static_cast<long long>(created.size()) < vein.VeinsCount) {
+            const engine::Vec3Int p = candidates.Empty() ? cells.at(static_cast<size_t>(Random.Next(static_cast<int>(cells.size()))))
+                                                         : candidates.At(Random.Next(candidates.Count()));
+            if (TryCreateCluster(p, dist, vein, created, zoneClusters)) {
+                for (const auto& q : Vector3Extensions::GetCirclePoints(p, dist))
+                    candidates.Remove(q);
+                continue;
+            }
+            ++failures;
+            if (failures >= maxFailures)
+                break;
+            if (failures % 3000 == 0 && --dist < 0)
+                break;
+        }
+
+        // No cluster means nothing can grow: a pass would count no step and never end.
+        if (!created.empty()) {
+            std::vector<ClusterData*> order;
+            order.reserve(created.size());
+            for (auto& c : created)
+                order.push_back(&c);
+            const long long maxSteps = static_cast<long long>(vein.VeinsCount) * 1000;
+            long long steps = 0;
+            int growthPass = 0;
+            bool done = false;
+            while (!done && CanPrepareClusters(vein)) {
+                CollectionsExtensions::Randomize(order, &m_Fresh);
+                for (ClusterData* cluster : order) {
+                    ContinuePrepareCluster(*cluster, vein, m_Available, growthPass);
+                    if (!CanPrepareClusters(vein)) {
+                        done = true;
+                        break;
+                    }
+                    ++steps;
+                }
+                ++growthPass;
+                if (steps > maxSteps)
+                    break;
+            }
+        }
+        for (auto& c : created)
+            zoneClusters.push_back(std::move(c));
+    }
+
+    bool TryCreateCluster(engine::Vec3Int p, int dist, const T& vein, std::vector<ClusterData>& created,
+                          const std::vector<ClusterData>& zoneClusters)
+    {
+        const engine::Vec3 seed(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+        for (const auto& c : created) {
+            const engine::Vec3Int at = c.ClusterBounds.position;
+            const engine::Vec3 other(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.z));
+            if ((other - seed).Length() < static_cast<float>(dist))
+                return false;
+        }
+        const engine::BoundsInt cell(p, {0, 0, 0});
+        for (const auto& c : zoneClusters)
+            if (BoundsIntExtensions::Intersects(cell, c.ClusterBounds))
+                return false;
+        ClusterData& cluster = created.emplace_back();
+        cluster.Id = static_cast<int>(created.size()) - 1;
+        cluster.ClusterBounds = cell;
+        cluster.VeinData = &vein;
+        while (!GetCanSetBlock(vein)) {
+        }
+        AddCell(cluster, p, 0);
+        PrepareCreatedCluster(vein, cluster);
+        return true;
+    }
+
+    engine::Random m_Fresh;
+    CellMask m_Available;
+    std::vector<std::uint32_t> m_Owner; // per cell of the mask: Id + 1 of the last cluster that took it
+};
+
+} // namespace durnhold
