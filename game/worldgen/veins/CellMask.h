@@ -27,6 +27,10 @@ public:
         return static_cast<size_t>(x - m_MinX) * static_cast<size_t>(m_Height) + static_cast<size_t>(y - m_MinY);
     }
     size_t Area() const { return m_Bits.size(); }
+    int MinX() const { return m_MinX; }
+    int MinY() const { return m_MinY; }
+    int MaxX() const { return m_MinX + m_Width - 1; }
+    int MaxY() const { return m_MinY + m_Height - 1; }
 
 private:
     int m_MinX = 0, m_MinY = 0, m_Width = 0, m_Height = 0;

@@ -7,6 +7,7 @@
 // steps, and a second stream for the coins and ore draws. Reseeding from the clock before every attempt,
 // as a first version did, replayed the same failed pick for a whole millisecond and so lowered the seed
 // distance without trying another cell; it also made a seeded world impossible to reproduce.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -149,12 +150,13 @@ private:
         std::vector<ClusterData> created;
         Candidates candidates(cells, m_Available);
         int dist = vein.MinimalDistanceBetweenVeins;
+        RebuildRefused(dist, created, zoneClusters);
         const long long maxFailures = static_cast<long long>(vein.VeinsCount) * 10000;
         long long failures = 0;
         while (static_cast<long long>(created.size()) < vein.VeinsCount) {
             const engine::Vec3Int p = candidates.Empty() ? cells.at(static_cast<size_t>(Random.Next(static_cast<int>(cells.size()))))
                                                          : candidates.At(Random.Next(candidates.Count()));
-            if (TryCreateCluster(p, dist, vein, created, zoneClusters)) {
+            if (TryCreateCluster(p, dist, vein, created)) {
                 for (const auto& q : Vector3Extensions::GetCirclePoints(p, dist))
                     candidates.Remove(q);
                 continue;
@@ -162,8 +164,11 @@ private:
             ++failures;
             if (failures >= maxFailures)
                 break;
-            if (failures % 3000 == 0 && --dist < 0)
-                break;
+            if (failures % 3000 == 0) {
+                if (--dist < 0)
+                    break;
+                RebuildRefused(dist, created, zoneClusters);
+            }
         }
 
         // No cluster means nothing can grow: a pass would count no step and never end.
@@ -195,24 +200,48 @@ private:
             zoneClusters.push_back(std::move(c));
     }
 
-    bool TryCreateCluster(engine::Vec3Int p, int dist, const T& vein, std::vector<ClusterData>& created,
-                          const std::vector<ClusterData>& zoneClusters)
+    // A seed is refused closer than dist to a seed of this vein (equal distance accepted) or inside the box of
+    // one of the zone's earlier clusters. Seeding makes up to VeinsCount x 10000 attempts, so instead of
+    // testing every cluster on each attempt the refused cells are kept in a table, updated when a seed is
+    // added and rebuilt when dist is lowered: the same answers at a lookup's cost.
+    void RebuildRefused(int dist, const std::vector<ClusterData>& created, const std::vector<ClusterData>& zoneClusters)
     {
-        const engine::Vec3 seed(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
-        for (const auto& c : created) {
-            const engine::Vec3Int at = c.ClusterBounds.position;
-            const engine::Vec3 other(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.z));
-            if ((other - seed).Length() < static_cast<float>(dist))
-                return false;
+        m_Refused.assign(m_Available.Area(), 0);
+        for (const auto& c : zoneClusters) {
+            const engine::Vec3Int lo = c.ClusterBounds.Min(), hi = c.ClusterBounds.Max();
+            for (int x = std::max(lo.x, m_Available.MinX()); x <= std::min(hi.x, m_Available.MaxX()); ++x)
+                for (int y = std::max(lo.y, m_Available.MinY()); y <= std::min(hi.y, m_Available.MaxY()); ++y)
+                    m_Refused[m_Available.Index(x, y)] = 1;
         }
-        const engine::BoundsInt cell(p, {0, 0, 0});
-        for (const auto& c : zoneClusters)
-            if (BoundsIntExtensions::Intersects(cell, c.ClusterBounds))
-                return false;
+        for (const auto& c : created)
+            RefuseAround(c.ClusterBounds.position, dist);
+    }
+    void RefuseAround(engine::Vec3Int seed, int dist)
+    {
+        if (dist <= 0)
+            return;
+        const long long limit = static_cast<long long>(dist) * dist;
+        const long long x0 = std::max<long long>(static_cast<long long>(seed.x) - dist, m_Available.MinX());
+        const long long x1 = std::min<long long>(static_cast<long long>(seed.x) + dist, m_Available.MaxX());
+        const long long y0 = std::max<long long>(static_cast<long long>(seed.y) - dist, m_Available.MinY());
+        const long long y1 = std::min<long long>(static_cast<long long>(seed.y) + dist, m_Available.MaxY());
+        for (long long x = x0; x <= x1; ++x)
+            for (long long y = y0; y <= y1; ++y) {
+                const long long dx = x - seed.x, dy = y - seed.y, dz = seed.z;
+                if (dx * dx + dy * dy + dz * dz < limit)
+                    m_Refused[m_Available.Index(static_cast<int>(x), static_cast<int>(y))] = 1;
+            }
+    }
+
+    bool TryCreateCluster(engine::Vec3Int p, int dist, const T& vein, std::vector<ClusterData>& created)
+    {
+        if (m_Refused[m_Available.Index(p.x, p.y)])
+            return false;
         ClusterData& cluster = created.emplace_back();
         cluster.Id = static_cast<int>(created.size()) - 1;
-        cluster.ClusterBounds = cell;
+        cluster.ClusterBounds = engine::BoundsInt(p, {0, 0, 0});
         cluster.VeinData = &vein;
+        RefuseAround(p, dist);
         while (!GetCanSetBlock(vein)) {
         }
         AddCell(cluster, p, 0);
@@ -223,6 +252,7 @@ private:
     engine::Random m_Fresh;
     CellMask m_Available;
     std::vector<std::uint32_t> m_Owner; // per cell of the mask: Id + 1 of the last cluster that took it
+    std::vector<std::uint8_t> m_Refused; // per cell of the mask: no seed may go there at the current distance
 };
 
 } // namespace durnhold
