@@ -4,16 +4,14 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ProjectContext.h"
+#include "engine/scene/SceneBuildList.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/log/Log.h"
-#include "game/core/session/SessionEntitiesInitable.h"
-#include "game/core/session/SessionEntitiesRegisterHandler.h"
-#include "game/core/settings/SettingsContainer.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
-#include "game/core/time/TimeEntity.h"
-#include "game/core/time/TimeSettings.h"
 
 namespace durnhold {
 
@@ -31,40 +29,36 @@ void DurnholdGame::Boot(engine::Application& app)
     engine::assets::AssetRegistry::SetMain(m_Assets.get());
     ShortAccess::Reset();
 
-    auto& settings = m_Assets->LoadOrDefault<SettingsContainer>(SettingsContainerPath);
-    TimeSettings* timeSettings = settings.TimeSettingsAsset;
-    if (!timeSettings) {
-        Log::e(std::string(SettingsContainerPath) + ": field 'TimeSettings': missing, the default day length is used");
-        timeSettings = &m_Assets->LoadOrDefault<TimeSettings>("Settings/DefaultTimeSettings");
-    }
-
     m_Physics = std::make_unique<engine::PhysicsWorld>();
     m_Physics->AttachTo(app);
 
+    // The engine's own services; the project file's installers compose everything else.
     m_Project = std::make_unique<engine::di::Container>("Project");
     m_Project->Bind<engine::SceneManager>().FromExisting(&app.Scenes());
     m_Project->Bind<engine::PhysicsWorld>().FromExisting(m_Physics.get());
-    m_Project->Bind<TimeSettings>().FromExisting(timeSettings).CopyIntoDirectSubContainers();
-    m_Project->Bind<TimeEntity>().As<ISessionEntity>().FromNew<TimeSettings&, engine::SceneManager*>();
-    m_Project->Bind<SessionEntitiesInitable>().FromNew<TimeEntity&>();
-    m_Project->Bind<SessionEntitiesRegisterHandler>()
-        .FromNew<std::vector<ISessionEntity*>, SessionEntitiesInitable&>()
-        .MoveIntoDirectSubContainers();
+    if (const auto* context = m_Assets->Load<engine::ProjectContext>(ProjectContextPath))
+        context->Install(*m_Project);
+    else
+        Log::e(std::string(ProjectContextPath) + ": the project context could not be read, the project container stays empty");
     m_Project->Initialize();
-    m_TickStage = app.AddStage(engine::FrameStage::Tick, [this] {
-        m_Project->Tick();
-        if (m_SceneContainer)
-            m_SceneContainer->Tick();
-    });
+    m_TickStage = app.AddStage(engine::FrameStage::Tick, [this] { m_Project->Tick(); });
 
     if (const VersionSettings* version = ShortAccess::Version())
         Log::i("Durnhold " + version->FullVersion());
 
-    // The menu scene: its container sees only the clock, so no run comes up.
-    engine::Scene& menu = app.Scenes().CreateScene("Menu", 1);
-    m_SceneContainer = std::make_unique<engine::di::Container>("Menu", m_Project.get());
-    menu.SetContext(m_SceneContainer.get());
-    m_SceneContainer->Initialize();
+    engine::SceneManager& scenes = app.Scenes();
+    scenes.SetContent(m_Assets.get());
+    scenes.SetProjectContext(m_Project.get());
+    std::string first = StartSceneFallback;
+    if (const auto* buildList = m_Assets->Load<engine::SceneBuildList>(BuildListPath)) {
+        scenes.SetBuildList(buildList->Scenes);
+        first = buildList->FirstScene();
+    }
+    if (!scenes.LoadScene(first)) {
+        // Without its first scene the process still runs, in an empty scene under that name.
+        Log::e("The first scene \"" + first + "\" could not be loaded, an empty one stands in");
+        scenes.CreateScene(first, scenes.BuildIndexOf(first));
+    }
 }
 
 void DurnholdGame::Shutdown(engine::Application& app)
@@ -75,9 +69,10 @@ void DurnholdGame::Shutdown(engine::Application& app)
     app.RemoveStage(m_TickStage);
     if (m_Physics)
         m_Physics->Detach();
-    if (m_SceneContainer)
-        m_SceneContainer->Dispose();
-    m_SceneContainer.reset();
+    // The scene containers go before the project container they hang from.
+    app.Scenes().UnloadAll();
+    app.Scenes().SetProjectContext(nullptr);
+    app.Scenes().SetContent(nullptr);
     if (m_Project)
         m_Project->Dispose();
     m_Project.reset();

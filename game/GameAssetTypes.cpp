@@ -3,7 +3,9 @@
 #include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
+#include "game/core/installers/InstallerAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
+#include "game/ui/settings/UiSettingsAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
@@ -13,6 +15,8 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     engine::templates::RegisterTemplateAssetTypes(registry);
     engine::RegisterSceneAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
+    RegisterInstallerAssetTypes(registry);
+    RegisterUiSettingsAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
 }
