@@ -24,8 +24,8 @@ TimeSettings* ClockSettings(const SettingsContainer* settings)
     Log::e(where + ": missing, the default day length is used");
     if (engine::assets::AssetRegistry* assets = engine::assets::AssetRegistry::Main())
         return &assets->LoadOrDefault<TimeSettings>(ProjectUtilsInstaller::DefaultTimeSettingsPath);
-    static TimeSettings fallback;
-    return &fallback;
+    static TimeSettings* fallback = new TimeSettings(); // for the process: no registry holds it
+    return fallback;
 }
 } // namespace
 
