@@ -7,6 +7,10 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/Container.h"
 
+namespace engine::input {
+class InputRuntime;
+}
+
 namespace durnhold {
 
 class DurnholdGame final : public engine::IGame {
@@ -27,6 +31,7 @@ private:
     std::unique_ptr<engine::assets::AssetRegistry> m_Assets;
     std::unique_ptr<engine::di::Container> m_Project;
     std::unique_ptr<engine::di::Container> m_SceneContainer;
+    std::unique_ptr<engine::input::InputRuntime> m_Input;
     std::size_t m_TickStage = 0;
 };
 
