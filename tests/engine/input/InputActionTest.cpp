@@ -273,11 +273,12 @@ TEST_F(InputActionTest, RemovingADeviceCancelsWhatItHeldAndBothChangesAreAnnounc
     system.QueueValue(extra.Id(), GamepadControl::ButtonSouth, {1.0f, 0.0f});
     system.Update();
     rec.Take();
-    system.RemoveDevice(extra.Id());
+    const int id = extra.Id();
+    system.RemoveDevice(id);
     system.Update();
     EXPECT_EQ(rec.Take(), (std::vector<std::string>{"jump canceled 0.00,0.00"}));
     EXPECT_EQ(notices, (std::vector<std::string>{"Extra added", "Extra removed"}));
-    EXPECT_EQ(system.FindDevice(extra.Id()), nullptr);
+    EXPECT_EQ(system.FindDevice(id), nullptr);
 }
 
 TEST(InputActionAsset, BadPartsAreReportedNamingSourceActionAndBindingAndTheRestLoads)
