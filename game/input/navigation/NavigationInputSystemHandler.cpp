@@ -56,6 +56,9 @@ void NavigationInputSystemHandler::Subscribe(bool add)
     on(in.Interaction().SkipDialog().Started, &Self::SkipDialog);
 }
 
+void NavigationInputSystemHandler::DisableForCheatMenu() { m_PlayerInput->Disable(); }
+void NavigationInputSystemHandler::EnableAfterCheatMenu() { m_PlayerInput->Enable(); }
+
 void NavigationInputSystemHandler::NextTab(const CallbackContext& context)
 {
     if (InputModeUtil::MatchInputMode(context))

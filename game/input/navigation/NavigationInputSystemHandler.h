@@ -35,6 +35,10 @@ public:
 
     PlayerInput& Input() const { return *m_PlayerInput; }
 
+    // For the developers' debug-command menu: while disabled nothing is raised, the mode gate included.
+    void DisableForCheatMenu();
+    void EnableAfterCheatMenu();
+
     engine::Event<const CallbackContext&>& OnSelect() override { return m_OnSelect; }
     engine::Event<const CallbackContext&>& OnSelectAlternative() override { return m_OnSelectAlternative; }
     engine::Event<engine::Vec2>& OnSelectDPad() override { return m_OnSelectDPad; }

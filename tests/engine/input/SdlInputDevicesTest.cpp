@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cmath>
 
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
@@ -162,4 +163,19 @@ TEST(SdlInputDevices, AGameControllerComesAndGoesThroughSdl)
     EXPECT_EQ(devices.ControllerCount(), 0);
     EXPECT_EQ(system.FindDevice(id), nullptr);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+TEST(InputDevice, ValuesAreKeptInTheirRangeAndNonNumbersReadAsRest)
+{
+    InputDevice pad(1, DeviceLayout::Gamepad, "Pad", "");
+    pad.Write(GamepadControl::LeftStick, {NAN, 3.0f});
+    EXPECT_EQ(pad.Read(GamepadControl::LeftStick).value, (Vec2{0.0f, 1.0f}));
+    pad.Write(GamepadControl::RightTrigger, {INFINITY, 0.0f});
+    EXPECT_EQ(pad.Read(GamepadControl::RightTrigger).value.x, 0.0f);
+    EXPECT_FALSE(pad.Write(GamepadControl::Dpad, {1.0f, 0.0f})) << "the d-pad vector is read from its buttons";
+    InputDevice keyboard(2, DeviceLayout::Keyboard, "Keyboard", "");
+    keyboard.Write(SDL_SCANCODE_A, {1.0f, 0.0f});
+    keyboard.Write(SDL_SCANCODE_A, {1.0f, 0.0f});
+    keyboard.Write(SDL_SCANCODE_A, {0.0f, 0.0f});
+    EXPECT_EQ(keyboard.Read(KeyboardControl::AnyKey).value.x, 0.0f) << "a key written down twice is still one key";
 }

@@ -126,3 +126,31 @@ TEST_F(NavigationTest, AnEventWhoseSubscribersLeftIsNotRaisedAndTheMouseOnlyEver
     EXPECT_EQ(confirms, 1);
     EXPECT_TRUE(fresh.OnConfirm().Empty());
 }
+
+TEST(NavigationCheatMenu, WhileDisabledNothingIsRaisedNotEvenTheModeSwitch)
+{
+    engine::input::InputSystem& system = engine::input::InputSystem::Main();
+    system.Reset();
+    InputModeUtil::Reset();
+    PlayerInput::LoadAssetText(DURNHOLD_SOURCE_DIR "/content");
+    system.AddDevice(engine::input::DeviceLayout::Keyboard, "Keyboard");
+    NavigationInputSystemHandler navigation;
+    system.Update();
+    int confirms = 0;
+    navigation.OnConfirm().Add([&] { ++confirms; });
+    navigation.DisableForCheatMenu();
+    auto tap = [&] {
+        system.QueueValue(*engine::input::InputControlPath::Parse("<Keyboard>/enter"), {1.0f, 0.0f});
+        system.Update();
+        system.QueueValue(*engine::input::InputControlPath::Parse("<Keyboard>/enter"), {0.0f, 0.0f});
+        system.Update();
+    };
+    tap();
+    EXPECT_EQ(InputModeUtil::CurrentInputMode(), InputMode::KeyboardAndMouse);
+    navigation.EnableAfterCheatMenu();
+    tap(); // switches the mode
+    tap();
+    EXPECT_EQ(confirms, 1);
+    system.Reset();
+    InputModeUtil::Reset();
+}
