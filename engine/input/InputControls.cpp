@@ -2,7 +2,6 @@
 
 #include <SDL_keyboard.h>
 #include <SDL_scancode.h>
-#include <array>
 #include <cctype>
 
 namespace engine::input {

@@ -183,7 +183,8 @@ private:
     void CheckTouchInput();
     bool IsNameLocked(std::string_view name) const;
     bool IsPaused() const;
-    // Not paused, or paused by the tutorial alone (this dispatcher the one pause owner).
+    // Not paused, or paused by the tutorial alone: the tutorial pauses the clock with this dispatcher (its
+    // own address, not one of its interfaces) as the one pause owner.
     bool IsPlayingOrTutorPause() const;
     void FillInputNames();
 
