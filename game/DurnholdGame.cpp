@@ -1,8 +1,10 @@
 #include "game/DurnholdGame.h"
 
+#include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputRuntime.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/log/Log.h"
@@ -25,7 +27,8 @@ DurnholdGame::~DurnholdGame() = default;
 void DurnholdGame::Boot(engine::Application& app)
 {
     if (app.Options().seed)
-        engine::Random::Global().Seed(*app.Options().seed);
+        engine::Random::SetProcessSeed(*app.Options().seed);
+    engine::async::Scheduler::Main().Attach(app);
 
     m_Assets = std::make_unique<engine::assets::AssetRegistry>(app.Options().contentDir);
     RegisterGameAssetTypes(*m_Assets);
@@ -39,8 +42,12 @@ void DurnholdGame::Boot(engine::Application& app)
         timeSettings = &m_Assets->LoadOrDefault<TimeSettings>("Settings/DefaultTimeSettings");
     }
 
+    m_Physics = std::make_unique<engine::PhysicsWorld>();
+    m_Physics->AttachTo(app);
+
     m_Project = std::make_unique<engine::di::Container>("Project");
     m_Project->Bind<engine::SceneManager>().FromExisting(&app.Scenes());
+    m_Project->Bind<engine::PhysicsWorld>().FromExisting(m_Physics.get());
     m_Project->Bind<TimeSettings>().FromExisting(timeSettings).CopyIntoDirectSubContainers();
     m_Project->Bind<TimeEntity>().As<ISessionEntity>().FromNew<TimeSettings&, engine::SceneManager*>();
     m_Project->Bind<SessionEntitiesInitable>().FromNew<TimeEntity&>();
@@ -89,7 +96,12 @@ void DurnholdGame::Boot(engine::Application& app)
 
 void DurnholdGame::Shutdown(engine::Application& app)
 {
+    // Routines and tasks unwind while the services they use still exist.
+    engine::async::Scheduler::Main().StopAll();
+    engine::async::Scheduler::Main().Detach();
     app.RemoveStage(m_TickStage);
+    if (m_Physics)
+        m_Physics->Detach();
     if (m_SceneContainer)
         m_SceneContainer->Dispose();
     m_SceneContainer.reset();
