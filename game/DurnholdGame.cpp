@@ -2,6 +2,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputRuntime.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ProjectContext.h"
@@ -12,6 +13,7 @@
 #include "game/core/log/Log.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
+#include "game/input/actions/PlayerInput.h"
 
 namespace durnhold {
 
@@ -32,6 +34,11 @@ void DurnholdGame::Boot(engine::Application& app)
     m_Physics = std::make_unique<engine::PhysicsWorld>();
     m_Physics->AttachTo(app);
 
+    // Input: the devices and the input script feed the input system at the start of every frame; the
+    // project's input services (bound by its installers) each build their own copy of the actions.
+    m_Input = std::make_unique<engine::input::InputRuntime>(app);
+    PlayerInput::LoadAssetText(m_Assets->ContentRoot());
+
     // The engine's own services; the project file's installers compose everything else.
     m_Project = std::make_unique<engine::di::Container>("Project");
     m_Project->Bind<engine::SceneManager>().FromExisting(&app.Scenes());
@@ -40,6 +47,7 @@ void DurnholdGame::Boot(engine::Application& app)
         context->Install(*m_Project);
     else
         Log::e(std::string(ProjectContextPath) + ": the project context could not be read, the project container stays empty");
+
     m_Project->Initialize();
     m_TickStage = app.AddStage(engine::FrameStage::Tick, [this] { m_Project->Tick(); });
 
@@ -76,6 +84,7 @@ void DurnholdGame::Shutdown(engine::Application& app)
     if (m_Project)
         m_Project->Dispose();
     m_Project.reset();
+    m_Input.reset();
     engine::assets::AssetRegistry::SetMain(nullptr);
     ShortAccess::Reset();
     m_Assets.reset();

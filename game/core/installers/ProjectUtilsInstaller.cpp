@@ -13,6 +13,8 @@
 #include "game/core/settings/SettingsContainer.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/input/navigation/NavigationInputSystemHandler.h"
 
 namespace durnhold {
 namespace {
@@ -39,6 +41,24 @@ void ProjectUtilsInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<SessionEntitiesRegisterHandler>()
         .FromNew<std::vector<ISessionEntity*>, SessionEntitiesInitable&>()
         .MoveIntoDirectSubContainers();
+    // The gameplay dispatcher and the navigation service, ticked every frame by the project container.
+    container.Bind<PlayerInputSystemHandler>()
+        .As<IMovementInput>()
+        .As<engine::di::ITickable>()
+        .As<ITakingInput>()
+        .As<ITurretInput>()
+        .As<IStoreInput>()
+        .As<ISpiderInput>()
+        .As<IShopAbilityInput>()
+        .As<IAimInput>()
+        .As<IRelicInput>()
+        .As<IConstructionInput>()
+        .FromMethod([](engine::di::Container& c) {
+            auto handler = std::make_shared<PlayerInputSystemHandler>();
+            handler->Inject(c.Resolve<TimeEntity>());
+            return handler;
+        });
+    container.Bind<NavigationInputSystemHandler>().As<INavigationInput>().As<engine::di::ITickable>().As<IInteractInput>();
 }
 
 } // namespace durnhold

@@ -1,6 +1,7 @@
 #pragma once
 // The first installer of the project container: the clock and its settings, the session registry, the scene
 // switcher, the registrar that every scene container gets its own copy of, and the input services.
+// As the composition root of the project it names other subsystems' services; nothing else in core does.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
 #include "game/core/settings/SettingsContainer.h"
