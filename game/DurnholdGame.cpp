@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/log/Log.h"
 #include "game/core/session/SessionEntitiesInitable.h"
@@ -12,6 +13,7 @@
 #include "game/core/settings/VersionSettings.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold {
 
@@ -53,6 +55,8 @@ void DurnholdGame::Boot(engine::Application& app)
     if (const VersionSettings* version = ShortAccess::Version())
         Log::i("Durnhold " + version->FullVersion());
 
+    PortingStartup::Install(app.Scenes());
+
     // The menu scene: its container sees only the clock, so no run comes up.
     engine::Scene& menu = app.Scenes().CreateScene("Menu", 1);
     m_SceneContainer = std::make_unique<engine::di::Container>("Menu", m_Project.get());
@@ -72,6 +76,9 @@ void DurnholdGame::Shutdown(engine::Application& app)
     engine::assets::AssetRegistry::SetMain(nullptr);
     ShortAccess::Reset();
     m_Assets.reset();
+    // Preferences written without a save of their own (the handheld layout, keys deleted at quit) last too.
+    if (engine::PreferenceStore::Main().IsDirty())
+        engine::PreferenceStore::Main().Save();
 }
 
 } // namespace durnhold
