@@ -1,6 +1,6 @@
 #pragma once
 // Every condition of the list holds (an empty list holds); checked in list order, stopping at the first
-// that does not.
+// that does not. An entry the designer data failed to give does not hold: broken data earns nothing.
 #include <memory>
 #include <vector>
 
@@ -17,7 +17,7 @@ public:
     bool IsCompleted(SdkController& sdk) const override
     {
         for (const auto& condition : Conditions)
-            if (condition && !condition->IsCompleted(sdk))
+            if (!condition || !condition->IsCompleted(sdk))
                 return false;
         return true;
     }

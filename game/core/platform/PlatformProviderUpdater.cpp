@@ -15,7 +15,7 @@ namespace durnhold {
 
 void PlatformProviderUpdater::SetupUpdate()
 {
-    if (bInitialized && s_Instance)
+    if (bInitialized)
         return;
     engine::Application* app = engine::Application::Current();
     if (!app) {

@@ -56,7 +56,8 @@ TEST_P(RecordArchiveFormats, RoundTripsEveryField)
     EXPECT_EQ(out.Map, in.Map);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, RecordArchiveFormats, ::testing::Values(RecordFormat::Binary, RecordFormat::JSON));
+INSTANTIATE_TEST_SUITE_P(BothFormats, RecordArchiveFormats, ::testing::Values(RecordFormat::Binary, RecordFormat::JSON),
+                         [](const auto& info) { return info.param == engine::RecordFormat::Binary ? "Binary" : "JSON"; });
 
 std::string Payload(std::string_view wrapped) { return std::string(wrapped.substr(RecordEnvelope::HeaderSize)); }
 

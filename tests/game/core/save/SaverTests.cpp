@@ -99,7 +99,8 @@ TEST_P(SaverFormats, AProfileRoundTripsEveryField)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, SaverFormats, ::testing::Values(engine::RecordFormat::Binary, engine::RecordFormat::JSON));
+INSTANTIATE_TEST_SUITE_P(BothFormats, SaverFormats, ::testing::Values(engine::RecordFormat::Binary, engine::RecordFormat::JSON),
+                         [](const auto& info) { return info.param == engine::RecordFormat::Binary ? "Binary" : "JSON"; });
 
 TEST_F(SaverTest, TheTimeStampIsEighteenDigitsOfUtc)
 {
