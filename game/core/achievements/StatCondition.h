@@ -1,6 +1,6 @@
 #pragma once
 // Holds when a statistic's value meets the comparator (for example at least 3).
-#include "game/core/achievements/Comparator.h"
+#include "game/core/utils/Comparator.h"
 #include "game/core/achievements/IAchievementCondition.h"
 #include "game/core/achievements/Stat.h"
 

@@ -5,11 +5,12 @@
 #include <fmt/format.h>
 #include <pthread.h>
 
-#include "engine/app/Application.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/async/Scheduler.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/RecordArchive.h"
 #include "game/core/log/Log.h"
+#include "game/core/routines/CoroutineHelper.h"
 #include "game/core/save/FileSettings.h"
 #include "game/core/save/GameSave.h"
 #include "game/core/save/SavePathsAndroid.h"
@@ -110,16 +111,13 @@ SaveWorkStandalone::SaveWorkStandalone(ISaveWorkCallback* callback, const FileSe
                 Log::e(SourceOf(*settings) + ": field 'File[0].DataFormat': not Binary or JSON, Binary is used");
         }
     }
-    // The write routine needs a frame step; the running application gives it one.
-    m_App = engine::Application::Current();
-    if (m_App)
-        m_Stage = m_App->AddStage(engine::FrameStage::Routines, [this] { Update(); });
 }
 
 SaveWorkStandalone::~SaveWorkStandalone()
 {
-    if (m_App && engine::Application::Current() == m_App)
-        m_App->RemoveStage(m_Stage);
+    // The routine refers to this worker: it must not outlive it.
+    if (m_Routine)
+        CoroutineHelper::CancelCoroutine(m_Routine);
     if (m_Thread.joinable())
         m_Thread.join();
 }
@@ -195,6 +193,7 @@ void SaveWorkStandalone::DoLoad(const std::string& path)
 
 void SaveWorkStandalone::DoSave(const std::string& path, GameSave& data)
 {
+    RecoverStoppedRoutine();
     Job job{path, FilePath(path), {}};
     try {
         job.bytes = engine::RecordArchive::Encode(data, m_Format);
@@ -227,41 +226,54 @@ void SaveWorkStandalone::Begin(Job job)
 {
     SaveCoroutine = std::move(job);
     m_DeleteAfterWrite = false;
-    m_Phase = Phase::WaitingFrame;
-    if (m_OtherThread)
-        return; // the routine's first step waits one frame
-    Outcome outcome = Write(*SaveCoroutine);
-    m_ThreadOutcome = std::move(outcome);
-    FinishRunning();
+    m_ThreadDone.store(false, std::memory_order_relaxed);
+    if (!m_OtherThread) {
+        // The routine would do the write in its first step: do it here.
+        m_ThreadOutcome = Write(*SaveCoroutine);
+        FinishRunning();
+        return;
+    }
+    if (!m_Finishing)
+        Launch();
 }
 
-void SaveWorkStandalone::Update()
+void SaveWorkStandalone::Launch()
 {
-    if (!SaveCoroutine)
-        return;
-    if (m_Phase == Phase::WaitingFrame) {
-        if (m_DeleteAfterWrite) {
-            m_ThreadOutcome = Outcome{true, nullptr};
-            FinishRunning();
-            return;
-        }
-        m_Phase = Phase::Writing;
-        m_ThreadDone.store(false, std::memory_order_relaxed);
-        m_Thread = std::thread([this, job = *SaveCoroutine] {
-            pthread_setname_np(pthread_self(), "Saving");
-            m_ThreadOutcome = Write(job);
-            m_ThreadDone.store(true, std::memory_order_release);
-        });
-        return; // then waits one frame, and frame by frame while the thread runs
+    // Its completion runs after a failure too, so the write is always reported and the next one started.
+    m_Routine = CoroutineHelper::LaunchCoroutineWithCompletion(WriteRoutine(), [this] { FinishRunning(); }, true);
+    if (!m_Routine)
+        CompleteNow(); // no routine host (no application): nothing would ever run it
+}
+
+engine::async::Routine SaveWorkStandalone::WriteRoutine()
+{
+    co_await engine::async::NextFrame{};
+    if (m_DeleteAfterWrite) {
+        m_ThreadOutcome = Outcome{true, nullptr};
+        co_return;
     }
-    if (m_ThreadDone.load(std::memory_order_acquire))
-        FinishRunning();
+    StartThread();
+    co_await engine::async::NextFrame{};
+    while (!m_ThreadDone.load(std::memory_order_acquire))
+        co_await engine::async::NextFrame{};
+}
+
+void SaveWorkStandalone::StartThread()
+{
+    m_Thread = std::thread([this, job = *SaveCoroutine] {
+        pthread_setname_np(pthread_self(), "Saving");
+        m_ThreadOutcome = Write(job);
+        m_ThreadDone.store(true, std::memory_order_release);
+    });
 }
 
 void SaveWorkStandalone::FinishRunning()
 {
+    m_Routine = {};
     if (m_Thread.joinable())
         m_Thread.join();
+    if (!SaveCoroutine)
+        return;
     Job job = std::move(*SaveCoroutine);
     SaveCoroutine.reset();
     Outcome outcome = std::move(m_ThreadOutcome);
@@ -283,16 +295,43 @@ void SaveWorkStandalone::FinishRunning()
 
 void SaveWorkStandalone::Report(const Job& job, Outcome outcome) { OnSaveComplete(job.path, outcome.success, std::move(outcome.copy)); }
 
+void SaveWorkStandalone::CompleteNow()
+{
+    if (!SaveCoroutine)
+        return;
+    if (m_Routine) {
+        CoroutineHelper::CancelCoroutine(m_Routine);
+        m_Routine = {};
+    }
+    const bool started = m_Thread.joinable();
+    if (started)
+        m_Thread.join();
+    else
+        m_ThreadOutcome = m_DeleteAfterWrite ? Outcome{true, nullptr} : Write(*SaveCoroutine);
+    FinishRunning();
+}
+
 void SaveWorkStandalone::WaitForPendingWrites()
 {
-    while (SaveCoroutine) {
-        if (m_Phase == Phase::Writing) {
-            FinishRunning();
-            continue;
-        }
-        m_ThreadOutcome = m_DeleteAfterWrite ? Outcome{true, nullptr} : Write(*SaveCoroutine);
-        FinishRunning();
-    }
+    const bool wasFinishing = m_Finishing;
+    m_Finishing = true;
+    while (SaveCoroutine)
+        CompleteNow();
+    m_Finishing = wasFinishing;
+}
+
+void SaveWorkStandalone::RecoverStoppedRoutine()
+{
+    if (!SaveCoroutine || !m_OtherThread || m_Finishing || engine::async::Scheduler::Main().IsRunning(m_Routine))
+        return;
+    // Its host was destroyed or every routine stopped (shutdown): without this, every later save would wait
+    // behind a write that nothing finishes.
+    Log::w("The saving routine of " + SaveCoroutine->path + " was stopped; its write is finished now");
+    m_Finishing = true;
+    CompleteNow();
+    m_Finishing = false;
+    if (SaveCoroutine)
+        Launch();
 }
 
 SaveWorkStandalone::Outcome SaveWorkStandalone::Write(const Job& job)
@@ -322,6 +361,7 @@ SaveWorkStandalone::Outcome SaveWorkStandalone::Write(const Job& job)
 
 void SaveWorkStandalone::DoDelete(const std::string& path)
 {
+    RecoverStoppedRoutine();
     m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(), [&](const Job& j) { return j.path == path; }), m_Queue.end());
     if (SaveCoroutine && SaveCoroutine->path == path) {
         m_DeleteAfterWrite = true;

@@ -3,10 +3,11 @@
 // first file setting. Each write goes through WriteFileAtomically, keeping the previous good copy beside
 // the file ("<file>.bak"); a file that fails its checks is set aside and the previous copy read instead.
 //
-// One write at a time. Without SaveOtherThread a write happens inside Save. With it, a write waits a frame,
-// runs on the thread "Saving" while Update polls it once per frame, and reports on the main thread; a save
-// requested meanwhile is queued (one per path, the newest record winning) and written after it. The record
-// is encoded when the save is requested, so the thread never reads a profile the game goes on changing.
+// One write at a time. Without SaveOtherThread a write happens inside Save. With it, a routine on the
+// routine host waits a frame, starts the write on the thread "Saving", polls it once per frame and reports
+// on the main thread; a save requested meanwhile is queued (one per path, the newest record winning) and
+// written after it. The record is encoded when the save is requested, so the thread never reads a profile
+// the game goes on changing. A write whose routine could not run or was stopped is finished at once.
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -15,12 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/async/Routine.h"
 #include "engine/storage/RecordEnvelope.h"
 #include "game/core/save/SaveWork.h"
-
-namespace engine {
-class Application;
-}
 
 namespace durnhold {
 
@@ -31,8 +29,7 @@ public:
     static constexpr const char* PreviousCopySuffix = ".bak";
     static constexpr const char* DefaultExtension = ".sav";
 
-    // Settings may be null: binary files with ".sav", written at once. Frames come from the running
-    // application, when there is one; otherwise the owner calls Update.
+    // Settings may be null: binary files with ".sav", written at once.
     SaveWorkStandalone(ISaveWorkCallback* callback, const FileSettings* settings);
     ~SaveWorkStandalone() override;
 
@@ -42,8 +39,6 @@ public:
     const std::string& Extension() const { return m_Extension; }
     bool SaveOtherThread() const { return m_OtherThread; }
 
-    // One frame of the write routine.
-    void Update();
     bool IsWriting() const { return SaveCoroutine.has_value(); }
     std::size_t QueuedWrites() const { return m_Queue.size(); }
     void WaitForPendingWrites() override;
@@ -66,10 +61,13 @@ private:
         bool success = false;
         std::shared_ptr<GameSave> copy;
     };
-    enum class Phase { WaitingFrame, Writing };
-
     static Outcome Write(const Job& job);
+    engine::async::Routine WriteRoutine();
+    void StartThread();
     void Begin(Job job);
+    void Launch();
+    void CompleteNow();
+    void RecoverStoppedRoutine();
     void Report(const Job& job, Outcome outcome);
     void FinishRunning();
     bool IsBusyWith(const std::string& path) const;
@@ -82,15 +80,13 @@ private:
     bool m_OtherThread = false;
 
     std::optional<Job> SaveCoroutine; // the write in progress
-    Phase m_Phase = Phase::WaitingFrame;
+    engine::async::RoutineHandle m_Routine;
     std::deque<Job> m_Queue;
     std::thread m_Thread;
     std::atomic<bool> m_ThreadDone{false};
     Outcome m_ThreadOutcome; // written by the thread before it sets m_ThreadDone
     bool m_DeleteAfterWrite = false;
-
-    engine::Application* m_App = nullptr;
-    std::size_t m_Stage = 0;
+    bool m_Finishing = false; // writes are being finished at once: no routine is started
 };
 
 } // namespace durnhold

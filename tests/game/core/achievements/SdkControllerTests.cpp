@@ -6,7 +6,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/achievements/Achievement.h"
 #include "game/core/achievements/AchievementSettings.h"
-#include "game/core/achievements/Comparator.h"
 #include "game/core/achievements/Stat.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
 
@@ -76,9 +75,9 @@ TEST_F(AchievementsTest, ADamagedConditionIsReportedAndTheOthersAreStillChecked)
 {
     engine::ScopedCapture log;
     SdkController::Prewarm();
-    EXPECT_TRUE(log->Contains("achievement Broken: field 'Condition': comparison operator 99 is not one of 0-4"));
-    EXPECT_FALSE(SdkController::Instance()->AchievementGet(Named("Broken")));
+    EXPECT_TRUE(log->Contains("Broken.json: field 'Condition.Comparator.Operator'"));
     EXPECT_TRUE(SdkController::Instance()->AchievementGet(Named("AtStart")));
+    EXPECT_FALSE(SdkController::Instance()->AchievementGet(Named("Never")));
 }
 
 TEST_F(AchievementsTest, WithoutAnInstanceStatisticsDoNothing)
@@ -121,27 +120,6 @@ TEST_F(EmptySdkListTest, SettingsWithoutABackEndFallBackToTheLocalOne)
     for (int i = 0; i < 3; ++i)
         SdkController::StatIncrease(StatNamed("Counted"));
     EXPECT_TRUE(SdkController::Instance()->AchievementGet(Named("ThreeTimes")));
-}
-
-TEST(Comparator, ComparesTheTestedValueOnTheLeft)
-{
-    struct Case {
-        CompareOperator op;
-        int value, tested;
-        bool met;
-    };
-    const Case cases[] = {{CompareOperator::Greater, 5, 5, false}, {CompareOperator::Greater, 5, 6, true},
-                          {CompareOperator::LessOrEqual, 0, 0, true}, {CompareOperator::Less, 0, 0, false},
-                          {CompareOperator::Equal, 2, 2, true}, {CompareOperator::GreaterOrEqual, 3, 2, false}};
-    for (const Case& c : cases) {
-        Comparator<int> comparator;
-        comparator.Operator = c.op;
-        comparator.Value = c.value;
-        EXPECT_EQ(comparator.IsMet(c.tested), c.met) << static_cast<int>(c.op) << " " << c.value << " " << c.tested;
-    }
-    Comparator<int> broken;
-    broken.Operator = static_cast<CompareOperator>(7);
-    EXPECT_THROW(broken.IsMet(0), std::logic_error);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameAssetTypes.h"
 #include "engine/storage/PreferenceStore.h"
@@ -50,6 +52,13 @@ inline std::string ReadText(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One frame of routines, as the frame loop would run it.
+inline void RunFrame()
+{
+    engine::Time::BeginFrame(1.0f / 60.0f);
+    engine::async::Scheduler::Main().Update();
 }
 
 inline void ResetProcessState()

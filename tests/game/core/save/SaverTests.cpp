@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
+#include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
 #include "engine/storage/RecordArchive.h"
 #include "game/core/save/FileSettings.h"
@@ -68,6 +70,22 @@ protected:
         std::vector<std::shared_ptr<GameSave>> out;
         saver.UpdateAllSaveData([&](const auto& records) { out = records; });
         return out;
+    }
+
+    static engine::AppOptions Headless()
+    {
+        engine::AppOptions o;
+        o.headless = true;
+        return o;
+    }
+    // Frames until the worker has nothing left to write.
+    static void RunUntilWritten(Saver& saver)
+    {
+        for (int frame = 0; frame < 2000 && (saver.SaveWorker().IsWriting() || saver.SaveWorker().QueuedWrites() > 0); ++frame) {
+            testing::RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(saver.SaveWorker().IsWriting());
     }
 
     FileSettings Settings;
@@ -240,6 +258,7 @@ TEST_F(SaverTest, WithoutTheBackgroundOptionTwoSavesInOneFrameBothReachTheDisk)
 TEST_F(SaverTest, WithTheBackgroundOptionASaveDuringAWriteIsQueuedNotDropped)
 {
     Settings.SaveOtherThread = true;
+    engine::Application app(Headless());
     Saver saver(&Settings);
     std::vector<std::pair<std::string, bool>> finished;
     saver.SavingFinished.Add([&](const std::string& name, bool ok) { finished.emplace_back(name, ok); });
@@ -253,10 +272,7 @@ TEST_F(SaverTest, WithTheBackgroundOptionASaveDuringAWriteIsQueuedNotDropped)
     EXPECT_FALSE(std::filesystem::exists(SaveFile("01"))) << "the write waits for the next frame";
     EXPECT_EQ(saver.SaveWorker().QueuedWrites(), 1u);
 
-    for (int frame = 0; frame < 1000 && (saver.SaveWorker().IsWriting() || saver.SaveWorker().QueuedWrites() > 0); ++frame) {
-        saver.SaveWorker().Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    RunUntilWritten(saver);
     ASSERT_EQ(finished.size(), 2u);
     EXPECT_EQ(finished[0], std::make_pair(std::string("01"), true));
     EXPECT_EQ(finished[1], std::make_pair(std::string("12"), true));
@@ -287,14 +303,35 @@ TEST_F(SaverTest, AFailedWriteIsReportedAndTheCacheKeepsWhatReachedTheDisk)
     EXPECT_EQ(cached->Profile->DustQuantity, 10);
 }
 
+// Shutdown stops every routine before the services go; a write left to a stopped routine was never made,
+// and every later save queued behind it.
+TEST_F(SaverTest, AWriteWhoseRoutineWasStoppedIsFinishedNotLeftHanging)
+{
+    Settings.SaveOtherThread = true;
+    engine::Application app(Headless());
+    Saver saver(&Settings);
+    GameSave a(FullProfile(0, "1", 1));
+    saver.Save("01", a);
+    ASSERT_TRUE(saver.SaveWorker().IsWriting());
+    engine::async::Scheduler::Main().StopAll();
+    engine::ScopedCapture log;
+    GameSave b(FullProfile(1, "2", 2));
+    saver.Save("12", b);
+    EXPECT_TRUE(log->Contains("The saving routine of " + (SavesFolder() / "01").string() + " was stopped"));
+    EXPECT_TRUE(std::filesystem::exists(SaveFile("01")));
+    RunUntilWritten(saver);
+    EXPECT_TRUE(std::filesystem::exists(SaveFile("12")));
+}
+
 // A profile removed while its record was still being written came back at the next start.
 TEST_F(SaverTest, ADeleteDuringABackgroundWriteIsNotUndoneByIt)
 {
     Settings.SaveOtherThread = true;
+    engine::Application app(Headless());
     Saver saver(&Settings);
     GameSave save(FullProfile(0, "1", 1));
     saver.Save("01", save);
-    saver.SaveWorker().Update(); // the thread starts
+    testing::RunFrame(); // the thread starts
     saver.Delete("01");
     saver.WaitForPendingWrites();
     EXPECT_FALSE(std::filesystem::exists(SaveFile("01")));
