@@ -3,6 +3,7 @@
 #include "engine/templates/TemplateAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
+#include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
 
@@ -11,6 +12,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     engine::templates::RegisterTemplateAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
+    RegisterWorldgenAssetTypes(registry);
 }
 
 } // namespace durnhold
