@@ -9,11 +9,13 @@
 #include "engine/scene/SceneBuildList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/log/Log.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
 #include "game/input/actions/PlayerInput.h"
+#include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold {
 
@@ -54,6 +56,8 @@ void DurnholdGame::Boot(engine::Application& app)
     if (const VersionSettings* version = ShortAccess::Version())
         Log::i("Durnhold " + version->FullVersion());
 
+    PortingStartup::Install(app.Scenes());
+
     engine::SceneManager& scenes = app.Scenes();
     scenes.SetContent(m_Assets.get());
     scenes.SetProjectContext(m_Project.get());
@@ -88,6 +92,9 @@ void DurnholdGame::Shutdown(engine::Application& app)
     engine::assets::AssetRegistry::SetMain(nullptr);
     ShortAccess::Reset();
     m_Assets.reset();
+    // Preferences written without a save of their own (the handheld layout, keys deleted at quit) last too.
+    if (engine::PreferenceStore::Main().IsDirty())
+        engine::PreferenceStore::Main().Save();
 }
 
 } // namespace durnhold

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "game/core/installers/GameEntitiesInstaller.h"
+#include "game/core/installers/ProfileInstaller.h"
 #include "game/core/installers/ProjectSettingsInstaller.h"
 #include "game/core/installers/ProjectUtilsInstaller.h"
 
@@ -10,6 +11,7 @@ namespace durnhold {
 void RegisterInstallerAssetTypes(engine::assets::AssetRegistry& r)
 {
     r.RegisterType<ProjectUtilsInstaller>();
+    r.RegisterType<ProfileInstaller>();
     r.RegisterType<ProjectSettingsInstaller>();
     r.RegisterType<GameEntitiesInstaller>();
 }

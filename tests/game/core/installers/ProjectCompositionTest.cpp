@@ -9,6 +9,9 @@
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/save/ISaveRepository.h"
+#include "game/core/save/Saver.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/session/SessionEntitiesRegisterHandler.h"
@@ -18,6 +21,7 @@
 #include "game/core/time/TimeSettings.h"
 #include "game/ui/settings/FontSettings.h"
 #include "game/ui/settings/TutorialSettings.h"
+#include "tests/game/core/save/PersistenceTestSupport.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
 
 namespace durnhold {
@@ -78,6 +82,39 @@ TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssets
     EXPECT_EQ(&game.Resolve<FontSettings>(), assets.Load<FontSettings>("Settings/FontSettings"));
     EXPECT_EQ(game.ActiveName(), "Menu") << "the process starts in the menu";
     EXPECT_EQ(game.Scenes().Find("Menu")->BuildIndex(), 1);
+}
+
+class ProfileSlotsTest : public durnhold::testing::DataFolderTest {
+protected:
+    const std::filesystem::path content = std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content";
+};
+
+TEST_F(ProfileSlotsTest, TheProfileSlotsAreMadeAtTheirFirstRequestAndLoadEverySaveFileThen)
+{
+    {
+        // An earlier session leaves a profile behind.
+        testsupport::HeadlessGame earlier(content);
+        earlier.Boot();
+        auto& slots = earlier.Resolve<ProfileEntityContainer>();
+        slots.CreateProfile("Ada", 0);
+        slots.SaveProfiles();
+        earlier.Resolve<ISaveRepository>().WaitForPendingWrites();
+    }
+    durnhold::testing::ResetProcessState();
+
+    engine::ScopedCapture log;
+    testsupport::HeadlessGame game(content);
+    game.Boot();
+    game.Frames(5);
+    EXPECT_FALSE(log->Contains("[ProfileEntityContainer] Updating Profiles")) << "not made with the project container";
+    auto& slots = game.Resolve<ProfileEntityContainer>();
+    EXPECT_TRUE(log->Contains("[ProfileEntityContainer] Updating Profiles"));
+    ASSERT_NE(slots.ProfileAt(0), nullptr);
+    EXPECT_EQ(slots.ProfileAt(0)->Name, "Ada");
+    EXPECT_EQ(&game.Resolve<ProfileEntityContainer>(), &slots) << "one instance";
+    EXPECT_EQ(game.Project().TryResolve<Saver>(), nullptr) << "the repository answers only to its interfaces";
+    EXPECT_EQ(static_cast<void*>(&game.Resolve<ISaveWorkCallback>()),
+              static_cast<void*>(dynamic_cast<ISaveWorkCallback*>(&game.Resolve<ISaveRepository>())));
 }
 
 TEST(ProjectUtilsInstallerTest, MissingClockSettingsAreReportedAndTheDefaultDayLengthIsUsed)
