@@ -7,6 +7,10 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/Container.h"
 
+namespace engine {
+class RenderSystem;
+}
+
 namespace durnhold {
 
 class DurnholdGame final : public engine::IGame {
@@ -28,6 +32,8 @@ private:
     std::unique_ptr<engine::di::Container> m_Project;
     std::unique_ptr<engine::di::Container> m_SceneContainer;
     std::size_t m_TickStage = 0;
+    std::unique_ptr<engine::RenderSystem> m_Renderer;
+    std::size_t m_DrawStage = 0;
 };
 
 } // namespace durnhold
