@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -66,9 +67,17 @@ public:
     void DrawQuad(int texture, const ScreenQuad& q) override
     {
         SDL_Texture* tex = Texture(texture);
-        if (tex != m_BatchTexture || m_Vertices.size() >= MaxBatchVertices)
+        if (!m_BatchOpen || tex != m_BatchTexture || m_Vertices.size() >= MaxBatchVertices) {
             Flush();
-        m_BatchTexture = tex;
+            m_BatchOpen = true;
+            m_BatchTexture = tex;
+            ++m_DrawCalls;
+        }
+        const bool upright = q.corners[0].y == q.corners[1].y && q.corners[0].x == q.corners[3].x;
+        if (m_PreferBlits && upright) {
+            Blit(tex, texture > 0 && static_cast<size_t>(texture) < m_Opaque.size() && m_Opaque[static_cast<size_t>(texture)], q);
+            return;
+        }
         const SDL_Color color{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
         const int base = static_cast<int>(m_Vertices.size());
         const float us[4] = {q.u0, q.u1, q.u1, q.u0};
@@ -78,17 +87,14 @@ public:
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         for (int i : idx)
             m_Indices.push_back(base + i);
+        if (m_PreferBlits)
+            SendVertices(); // blits go out at once, so a turned quad must too to keep the drawing order
     }
 
     void Flush() override
     {
-        if (m_Vertices.empty())
-            return;
-        SDL_RenderGeometry(m_Renderer, m_BatchTexture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
-                           static_cast<int>(m_Indices.size()));
-        ++m_DrawCalls;
-        m_Vertices.clear();
-        m_Indices.clear();
+        SendVertices();
+        m_BatchOpen = false;
     }
 
 protected:
@@ -106,9 +112,67 @@ protected:
     }
 
     SDL_Renderer* m_Renderer;
+    // SDL's software renderer fills triangles slowly but blits upright rectangles fast: there a batch is
+    // sent as blits. The count of draw calls stays the count of batches, as a window's renderer sends them.
+    bool m_PreferBlits = false;
 
 private:
     static constexpr size_t MaxBatchVertices = 4 * 4096;
+
+    static bool IsOpaque(SDL_Surface* picture)
+    {
+        if (!picture->format->Amask)
+            return true;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!rgba)
+            return false;
+        bool opaque = true;
+        for (int y = 0; y < rgba->h && opaque; ++y) {
+            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w && opaque; ++x)
+                opaque = row[x * 4 + 3] == 255;
+        }
+        SDL_FreeSurface(rgba);
+        return opaque;
+    }
+
+    void SendVertices()
+    {
+        if (m_Vertices.empty())
+            return;
+        SDL_RenderGeometry(m_Renderer, m_BatchTexture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
+                           static_cast<int>(m_Indices.size()));
+        m_Vertices.clear();
+        m_Indices.clear();
+    }
+
+    void Blit(SDL_Texture* tex, bool opaquePicture, const ScreenQuad& q)
+    {
+        const float x0 = std::min(q.corners[0].x, q.corners[1].x), x1 = std::max(q.corners[0].x, q.corners[1].x);
+        const float y0 = std::min(q.corners[0].y, q.corners[3].y), y1 = std::max(q.corners[0].y, q.corners[3].y);
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (!tex) {
+            SDL_SetRenderDrawColor(m_Renderer, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a));
+            SDL_RenderFillRectF(m_Renderer, &dst);
+            return;
+        }
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const float ul = std::min(q.u0, q.u1), ur = std::max(q.u0, q.u1);
+        const float vt = std::min(q.v0, q.v1), vb = std::max(q.v0, q.v1);
+        const SDL_Rect src{static_cast<int>(ul * w + 0.5f), static_cast<int>(vt * h + 0.5f), static_cast<int>((ur - ul) * w + 0.5f),
+                           static_cast<int>((vb - vt) * h + 0.5f)};
+        int flip = SDL_FLIP_NONE;
+        if (q.u0 > q.u1)
+            flip |= SDL_FLIP_HORIZONTAL;
+        if (q.v0 < q.v1)
+            flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(tex, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
+        SDL_SetTextureAlphaMod(tex, ToByte(q.color.a));
+        const bool opaque = q.color.a >= 1.0f && opaquePicture;
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
 
     SDL_Texture* Texture(int id)
     {
@@ -118,11 +182,16 @@ private:
         if (slot >= m_Textures.size()) {
             m_Textures.resize(slot + 1, nullptr);
             m_Tried.resize(slot + 1, false);
+            m_Opaque.resize(slot + 1, false);
         }
         if (!m_Tried[slot]) {
             m_Tried[slot] = true;
             const std::string& path = TextureRegistry::PathOf(id);
-            m_Textures[slot] = IMG_LoadTexture(m_Renderer, path.c_str());
+            if (SDL_Surface* picture = IMG_Load(path.c_str())) {
+                m_Opaque[slot] = IsOpaque(picture);
+                m_Textures[slot] = SDL_CreateTextureFromSurface(m_Renderer, picture);
+                SDL_FreeSurface(picture);
+            }
             if (!m_Textures[slot])
                 Logger::Error("Could not load the picture " + path + ": " + SDL_GetError() + "; drawn as a plain rectangle");
             else
@@ -133,9 +202,11 @@ private:
 
     std::vector<SDL_Texture*> m_Textures;
     std::vector<bool> m_Tried;
+    std::vector<bool> m_Opaque; // pictures without a transparent pixel, blitted without blending
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
     SDL_Texture* m_BatchTexture = nullptr;
+    bool m_BatchOpen = false;
     int m_DrawCalls = 0;
 };
 
@@ -158,7 +229,10 @@ private:
 
 class SoftwareBackend final : public SdlRendererBackend {
 public:
-    SoftwareBackend(SDL_Surface* surface, SDL_Renderer* renderer) : SdlRendererBackend(renderer), m_Surface(surface) {}
+    SoftwareBackend(SDL_Surface* surface, SDL_Renderer* renderer) : SdlRendererBackend(renderer), m_Surface(surface)
+    {
+        m_PreferBlits = true;
+    }
     ~SoftwareBackend() override
     {
         Shutdown();
@@ -232,7 +306,7 @@ std::unique_ptr<RenderBackend> CreateWindowBackend(const std::string& title, int
 
 std::unique_ptr<RenderBackend> CreateSoftwareBackend(int width, int height)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
         return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
