@@ -18,7 +18,6 @@ void DamageShakeCameraBehaviour::OnStarted()
 {
     if (!Camera)
         Camera = engine::Camera::Main();
-    m_Started = true;
     FollowHealth();
     const CameraEntity* entity = m_CameraEntity.Get();
     const CameraDescriptionBase* current = entity ? entity->CurrentDescription() : nullptr;

@@ -43,7 +43,6 @@ private:
     engine::Ref<CameraEntity> m_CameraEntity;
     engine::Ref<IHealthChangeSource> m_Health;
     engine::EventConnection m_Connection;
-    bool m_Started = false;
     float m_StartSize = 0.0f;
     double m_LastStartedShakingTime = -1e300; // the first hit always shakes
     bool m_Shaking = false;
