@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -148,8 +149,9 @@ private:
 
     void Blit(SDL_Texture* tex, bool opaquePicture, const ScreenQuad& q)
     {
-        const float x0 = std::min(q.corners[0].x, q.corners[1].x), x1 = std::max(q.corners[0].x, q.corners[1].x);
-        const float y0 = std::min(q.corners[0].y, q.corners[3].y), y1 = std::max(q.corners[0].y, q.corners[3].y);
+        // Edges on whole pixels, so neighbouring tiles meet without a seam.
+        const float x0 = std::round(std::min(q.corners[0].x, q.corners[1].x)), x1 = std::round(std::max(q.corners[0].x, q.corners[1].x));
+        const float y0 = std::round(std::min(q.corners[0].y, q.corners[3].y)), y1 = std::round(std::max(q.corners[0].y, q.corners[3].y));
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!tex) {
             SDL_SetRenderDrawColor(m_Renderer, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a));
