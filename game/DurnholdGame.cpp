@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/camera/ForceCameraAspect.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/log/Log.h"
@@ -91,8 +92,12 @@ void DurnholdGame::Boot(engine::Application& app)
         timeSettings = &m_Assets->LoadOrDefault<TimeSettings>("Settings/DefaultTimeSettings");
     }
 
+    m_Physics = std::make_unique<engine::PhysicsWorld>();
+    m_Physics->AttachTo(app);
+
     m_Project = std::make_unique<engine::di::Container>("Project");
     m_Project->Bind<engine::SceneManager>().FromExisting(&app.Scenes());
+    m_Project->Bind<engine::PhysicsWorld>().FromExisting(m_Physics.get());
     m_Project->Bind<TimeSettings>().FromExisting(timeSettings).CopyIntoDirectSubContainers();
     m_Project->Bind<TimeEntity>().As<ISessionEntity>().FromNew<TimeSettings&, engine::SceneManager*>();
     m_Project->Bind<SessionEntitiesInitable>().FromNew<TimeEntity&>();
@@ -128,6 +133,8 @@ void DurnholdGame::Shutdown(engine::Application& app)
     engine::async::Scheduler::Main().Detach();
     app.RemoveStage(m_TickStage);
     app.RemoveStage(m_DrawStage);
+    if (m_Physics)
+        m_Physics->Detach();
     if (m_SceneContainer)
         m_SceneContainer->Dispose();
     m_SceneContainer.reset();

@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 
 namespace engine {
+class PhysicsWorld;
 class RenderSystem;
 }
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<engine::assets::AssetRegistry> m_Assets;
+    std::unique_ptr<engine::PhysicsWorld> m_Physics; // outlives the scenes, which the application unloads last
     std::unique_ptr<engine::di::Container> m_Project;
     std::unique_ptr<engine::di::Container> m_SceneContainer;
     std::size_t m_TickStage = 0;
