@@ -6,6 +6,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/ParticleCollisionSource.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderView.h"
 
@@ -82,6 +86,8 @@ void ParticleSystem::Simulate(float dt)
 {
     if (!(dt > 0.0f))
         return;
+    PhysicsWorld* world = m_Settings.Collision ? PhysicsWorld::Current() : nullptr;
+    ParticleCollisionSource* source = world ? Owner().GetComponent<ParticleCollisionSource>() : nullptr;
     // Live particles first, so ones born this step start at their origin.
     for (int i = 0; i < m_Alive;) {
         Particle& p = m_Pool[static_cast<size_t>(i)];
@@ -91,7 +97,17 @@ void ParticleSystem::Simulate(float dt)
             continue;
         }
         p.velocity.y -= m_Settings.Gravity * dt;
-        p.position += p.velocity * dt;
+        const Vec2 step = p.velocity * dt;
+        const float length = step.Length();
+        RaycastHit hit;
+        if (world && length > 0.0f && world->Raycast(p.position, step / length, length, hit, m_Settings.CollidesWith, false)) {
+            SceneObject& hitObject = hit.collider->Owner();
+            p = m_Pool[static_cast<size_t>(--m_Alive)];
+            if (source)
+                source->ReportParticleCollision(hitObject);
+            continue;
+        }
+        p.position += step;
         ++i;
     }
     if (m_Emitting) {

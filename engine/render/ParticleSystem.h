@@ -2,8 +2,10 @@
 // A small particle system: square particles emitted at a rate and in an optional burst from the object's
 // position, flying out in a cone with gravity, fading from a start to an end colour over their life. Play
 // starts a cycle of Duration seconds (repeated when looping), Stop ends emission and lets live particles
-// finish; it counts as playing until the last particle is gone. Particles live in a pool sized once, so a
+// finish; it counts as playing until the last particle is gone. With collision on, a particle that meets a
+// collider of the chosen layers dies there and the object's ParticleCollisionSource reports the hit object. Particles live in a pool sized once, so a
 // running system allocates nothing.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -27,6 +29,9 @@ struct ParticleSystemSettings {
     float Spread = 360.0f;        // degrees, full width of the cone
     float Gravity = 0.0f;         // world units per s², downward
     int MaxParticles = 128;
+    bool Collision = false;           // particles die on colliders and report the hit through the object's
+                                      // ParticleCollisionSource
+    std::uint32_t CollidesWith = 0xFFFFFFFFu; // layer mask of the colliders particles hit (triggers never)
 
     template <class V>
     void Describe(V& v)
@@ -46,6 +51,8 @@ struct ParticleSystemSettings {
         v("Spread", Spread);
         v("Gravity", Gravity);
         v("MaxParticles", MaxParticles);
+        v("Collision", Collision);
+        v("CollidesWith", CollidesWith);
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "game/core/contacts/LayerMaskExtensions.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/core/camera/ICameraTrigger.h"
 
@@ -42,7 +44,7 @@ public:
     virtual T* Setting(T* description) = 0;
     virtual bool IsEnterCondition(const engine::SceneObject& other) const { return Counts(other); }
 
-    // The trigger notices of the zone's own collider.
+    // The trigger notices of the zone's own collider, by the object the other collider is on.
     void HandleTriggerEnter(const engine::SceneObject& other)
     {
         if (IsEnterCondition(other))
@@ -55,7 +57,9 @@ public:
     }
 
 protected:
-    bool Counts(const engine::SceneObject& other) const { return ((LayerMask >> other.Layer()) & 1u) != 0; }
+    bool Counts(const engine::SceneObject& other) const { return LayerMaskExtensions::Contains(LayerMask, other.Layer()); }
+    void OnTriggerEnter(engine::Collider& other) override { HandleTriggerEnter(other.Owner()); }
+    void OnTriggerExit(engine::Collider& other) override { HandleTriggerExit(other.Owner()); }
     void SetContains(bool value) { m_IsContains = value; }
 
     void OnDisabled() override { EndTrigger(); }

@@ -68,3 +68,59 @@ TEST(ParticleSystem, LoopingKeepsEmittingWithinItsPool)
 }
 
 } // namespace
+
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ParticleCollisionSource.h"
+
+namespace {
+
+TEST(ParticleSystem, ParticlesDieOnCollidersOfTheirLayersAndReportTheHitThroughTheCollisionSource)
+{
+    engine::PhysicsWorld physics; // before the scene, so its colliders leave a living world
+    engine::Scene scene("Test", 0);
+    engine::SceneObject& wall = scene.CreateObject("Wall");
+    wall.SetPosition({2.0f, 0.0f});
+    wall.SetLayer(4);
+    wall.AddComponent<engine::BoxCollider>(engine::Vec2{1.0f, 4.0f});
+    engine::SceneObject& ghost = scene.CreateObject("Ghost"); // a trigger in the way counts for nothing
+    ghost.SetPosition({1.0f, 0.0f});
+    ghost.SetLayer(4);
+    ghost.AddComponent<engine::BoxCollider>(engine::Vec2{0.2f, 4.0f}).SetIsTrigger(true);
+    physics.Step(engine::Time::FixedDeltaTime);
+
+    engine::SceneObject& emitter = scene.CreateObject("Sparks");
+    auto& source = emitter.AddComponent<engine::ParticleCollisionSource>();
+    std::vector<std::string> hits;
+    source.OnParticleCollision.Add([&](engine::SceneObject& o) { hits.push_back(o.Name()); });
+    engine::ParticleSystemSettings s;
+    s.Direction = 0.0f;
+    s.Spread = 0.0f;
+    s.StartSpeed = 10.0f;
+    s.StartLifetime = 5.0f;
+    s.EmissionRate = 0.0f;
+    s.Burst = 3;
+    s.Collision = true;
+    s.CollidesWith = 1u << 4;
+    auto& ps = emitter.AddComponent<engine::ParticleSystem>(s);
+    ps.Play();
+    for (int i = 0; i < 5; ++i)
+        ps.Simulate(0.05f);
+    EXPECT_EQ(hits, (std::vector<std::string>{"Wall", "Wall", "Wall"}));
+    EXPECT_EQ(ps.ParticleCount(), 0);
+
+    // Another layer is passed through.
+    s.CollidesWith = 1u << 5;
+    ps.SetSettings(s);
+    ps.Stop(true);
+    ps.Play();
+    for (int i = 0; i < 5; ++i)
+        ps.Simulate(0.05f);
+    EXPECT_EQ(hits.size(), 3u);
+    EXPECT_EQ(ps.ParticleCount(), 3);
+}
+
+} // namespace
