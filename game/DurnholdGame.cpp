@@ -2,6 +2,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputRuntime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -21,6 +22,9 @@
 #include "game/core/settings/VersionSettings.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/input/actions/PlayerInput.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/input/navigation/NavigationInputSystemHandler.h"
 
 namespace durnhold {
 namespace {
@@ -104,6 +108,29 @@ void DurnholdGame::Boot(engine::Application& app)
     m_Project->Bind<SessionEntitiesRegisterHandler>()
         .FromNew<std::vector<ISessionEntity*>, SessionEntitiesInitable&>()
         .MoveIntoDirectSubContainers();
+
+    // Input: the devices and the input script feed the input system at the start of every frame; the
+    // gameplay dispatcher and the navigation service each build their own copy of the actions.
+    m_Input = std::make_unique<engine::input::InputRuntime>(app);
+    PlayerInput::LoadAssetText(m_Assets->ContentRoot());
+    m_Project->Bind<PlayerInputSystemHandler>()
+        .As<IMovementInput>()
+        .As<engine::di::ITickable>()
+        .As<ITakingInput>()
+        .As<ITurretInput>()
+        .As<IStoreInput>()
+        .As<ISpiderInput>()
+        .As<IShopAbilityInput>()
+        .As<IAimInput>()
+        .As<IRelicInput>()
+        .As<IConstructionInput>()
+        .FromMethod([](engine::di::Container& c) {
+            auto handler = std::make_shared<PlayerInputSystemHandler>();
+            handler->Inject(c.Resolve<TimeEntity>());
+            return handler;
+        });
+    m_Project->Bind<NavigationInputSystemHandler>().As<INavigationInput>().As<engine::di::ITickable>().As<IInteractInput>();
+
     m_Project->Initialize();
     m_TickStage = app.AddStage(engine::FrameStage::Tick, [this] {
         m_Project->Tick();
@@ -141,6 +168,7 @@ void DurnholdGame::Shutdown(engine::Application& app)
     if (m_Project)
         m_Project->Dispose();
     m_Project.reset();
+    m_Input.reset();
     engine::assets::AssetRegistry::SetMain(nullptr);
     ShortAccess::Reset();
     m_Assets.reset();

@@ -12,6 +12,10 @@ class PhysicsWorld;
 class RenderSystem;
 }
 
+namespace engine::input {
+class InputRuntime;
+}
+
 namespace durnhold {
 
 class DurnholdGame final : public engine::IGame {
@@ -33,6 +37,7 @@ private:
     std::unique_ptr<engine::PhysicsWorld> m_Physics; // outlives the scenes, which the application unloads last
     std::unique_ptr<engine::di::Container> m_Project;
     std::unique_ptr<engine::di::Container> m_SceneContainer;
+    std::unique_ptr<engine::input::InputRuntime> m_Input;
     std::size_t m_TickStage = 0;
     std::unique_ptr<engine::RenderSystem> m_Renderer;
     std::size_t m_DrawStage = 0;
