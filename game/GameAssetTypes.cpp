@@ -2,6 +2,7 @@
 
 #include "engine/templates/TemplateAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
+#include "game/core/camera/CameraAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
@@ -11,6 +12,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
 {
     engine::templates::RegisterTemplateAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
+    RegisterCameraAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
 }
