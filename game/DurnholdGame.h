@@ -9,6 +9,7 @@
 
 namespace engine {
 class PhysicsWorld;
+class RenderSystem;
 }
 
 namespace engine::input {
@@ -42,6 +43,9 @@ private:
     std::unique_ptr<engine::di::Container> m_Project;
     std::unique_ptr<engine::input::InputRuntime> m_Input;
     std::size_t m_TickStage = 0;
+    std::unique_ptr<engine::RenderSystem> m_Renderer;
+    std::size_t m_DrawStage = 0;
+    engine::EventConnection m_MenuDemo;
 };
 
 } // namespace durnhold
