@@ -133,6 +133,10 @@ protected:
     }
     ~SceneManagerTest() override
     {
+        // The tests' handlers hold their locals: none may hear the unloads below.
+        scenes.OnSceneLoaded.Clear();
+        scenes.OnSceneUnloaded.Clear();
+        scenes.OnActiveSceneChanged.Clear();
         scenes.UnloadAll();
         engine::templates::ComponentRegistry::SetMain(nullptr);
     }

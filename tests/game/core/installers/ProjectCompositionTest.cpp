@@ -127,8 +127,8 @@ TEST(ProjectUtilsInstallerTest, MissingClockSettingsAreReportedAndTheDefaultDayL
     for (const Case& c : {Case{nullptr, "ProjectUtilsInstaller: field 'Settings': missing, the default day length is used"},
                           Case{&withoutTime, ": field 'TimeSettings': missing, the default day length is used"}}) {
         engine::ScopedCapture log;
+        engine::SceneManager scenes; // outlives the clock, which listens to it
         engine::di::Container project("Project");
-        engine::SceneManager scenes;
         project.Bind<engine::SceneManager>().FromExisting(&scenes);
         ProjectUtilsInstaller installer;
         installer.Settings = c.settings;
