@@ -1,6 +1,7 @@
 #include "game/GameAssetTypes.h"
 
 #include "game/core/CoreAssetTypes.h"
+#include "game/core/audio/AudioAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 
 namespace durnhold {
@@ -8,6 +9,7 @@ namespace durnhold {
 void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
 {
     RegisterCoreAssetTypes(registry);
+    RegisterAudioAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
 }
 

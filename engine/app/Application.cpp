@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
@@ -60,6 +61,9 @@ bool Application::Start()
         if (!m_Render)
             m_Render = CreateNullBackend(HeadlessWidth, HeadlessHeight);
     }
+    // Sounds follow the frame's updates, so a clip started this frame is heard from this frame on.
+    m_Audio = audio::AudioSystem::Open(m_Headless);
+    m_AudioStage = AddStage(FrameStage::LateUpdate, [this] { m_Audio->Update(Time::UnscaledDeltaTime()); });
     m_LastCounter = SDL_GetPerformanceCounter();
     m_Started = true;
     return true;
@@ -71,6 +75,8 @@ void Application::Stop()
         return;
     m_Started = false;
     m_Scenes.UnloadAll();
+    RemoveStage(m_AudioStage);
+    m_Audio.reset();
     m_Render.reset();
     if (m_SdlReady) {
         IMG_Quit();
