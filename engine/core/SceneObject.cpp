@@ -40,8 +40,6 @@ void SceneObject::SetActive(bool active)
 
 void SceneObject::PropagateActivation(bool nowActive)
 {
-    if (!m_Active)
-        return; // this subtree keeps its own inactive state
     for (size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i].get();
         if (nowActive)
@@ -50,7 +48,8 @@ void SceneObject::PropagateActivation(bool nowActive)
             c->RunDisabled();
     }
     for (size_t i = 0; i < m_Children.size(); ++i)
-        m_Children[i]->PropagateActivation(nowActive);
+        if (m_Children[i]->m_Active) // an inactive child keeps its subtree inactive either way
+            m_Children[i]->PropagateActivation(nowActive);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component)

@@ -1,0 +1,94 @@
+#include "engine/core/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace {
+
+std::vector<std::string> g_Calls;
+
+class Probe : public engine::Component {
+public:
+    explicit Probe(std::string name) : m_Name(std::move(name)) {}
+
+protected:
+    void OnCreated() override { g_Calls.push_back(m_Name + ":created"); }
+    void OnEnabled() override { g_Calls.push_back(m_Name + ":enabled"); }
+    void OnStarted() override { g_Calls.push_back(m_Name + ":started"); }
+    void OnUpdate() override { g_Calls.push_back(m_Name + ":update"); }
+    void OnDisabled() override { g_Calls.push_back(m_Name + ":disabled"); }
+    void OnDestroyed() override { g_Calls.push_back(m_Name + ":destroyed"); }
+
+private:
+    std::string m_Name;
+};
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_Calls.clear(); }
+    engine::Scene scene{"Test", 0};
+};
+
+TEST_F(SceneObjectTest, LifecycleRunsInEngineOrder)
+{
+    auto& object = scene.CreateObject("a");
+    object.AddComponent<Probe>("p");
+    scene.Update();
+    scene.Update();
+    object.SetActive(false);
+    scene.Update(); // inactive: no update
+    object.SetActive(true);
+    scene.Destroy(object);
+    scene.Update(); // destroyed this frame: no more updates
+    scene.EndOfFrame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"p:created", "p:enabled", "p:started", "p:update", "p:update", "p:disabled",
+                                                 "p:enabled", "p:disabled", "p:destroyed"}));
+}
+
+TEST_F(SceneObjectTest, RefReadsNoneOnlyAfterTheEndOfTheFrame)
+{
+    auto& parent = scene.CreateObject("parent");
+    auto& child = scene.CreateObject("child", &parent);
+    engine::Ref<engine::SceneObject> parentRef(&parent), childRef(&child);
+    scene.Destroy(parent);
+    EXPECT_TRUE(parentRef);
+    EXPECT_TRUE(parentRef->IsDestroyed());
+    scene.EndOfFrame();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef); // children go with their parent
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPosition)
+{
+    auto& a = scene.CreateObject("a");
+    a.SetPosition({10.0f, 5.0f});
+    auto& b = scene.CreateObject("b");
+    b.SetPosition({12.0f, 5.0f});
+    b.SetParent(&a);
+    EXPECT_FLOAT_EQ(b.LocalPosition().x, 2.0f);
+    a.SetPosition({0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(b.Position().x, 2.0f);
+    EXPECT_EQ(scene.Find("a/b"), &b);
+    EXPECT_EQ(b.SiblingIndex(), 0);
+}
+
+TEST_F(SceneObjectTest, ComponentsOfInactiveChildrenAreFoundOnlyWhenAsked)
+{
+    auto& root = scene.CreateObject("root");
+    auto& child = scene.CreateObject("child", &root);
+    child.SetActive(false);
+    child.AddComponent<Probe>("hidden");
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<Probe>(true), nullptr);
+    // A component of an inactive object is neither created nor enabled until the object is activated.
+    EXPECT_TRUE(g_Calls.empty());
+    child.SetActive(true);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"hidden:created", "hidden:enabled"}));
+}
+
+} // namespace
