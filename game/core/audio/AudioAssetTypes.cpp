@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "game/core/audio/GameAudioSettings.h"
 
 namespace durnhold {
 
@@ -10,6 +11,7 @@ void RegisterAudioAssetTypes(engine::assets::AssetRegistry& r)
 {
     r.RegisterType<engine::audio::AudioClip>();
     r.RegisterType<engine::audio::AudioMixer>();
+    r.RegisterType<GameAudioSettings>();
 }
 
 } // namespace durnhold

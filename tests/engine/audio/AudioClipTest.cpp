@@ -1,35 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/log/Log.h"
+#include "tests/support/TempDir.h"
 
 using engine::audio::AudioClip;
 
 namespace {
 std::filesystem::path ContentRoot() { return std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content"; }
-
-class ScratchFolder {
-public:
-    ScratchFolder() : m_Path(std::filesystem::temp_directory_path() / ("durnhold-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        std::filesystem::remove_all(m_Path);
-        std::filesystem::create_directories(m_Path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(m_Path); }
-    const std::filesystem::path& Path() const { return m_Path; }
-    void Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(m_Path / name, std::ios::binary) << bytes;
-    }
-
-private:
-    std::filesystem::path m_Path;
-};
 
 std::string U32(std::uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 std::string U16(std::uint16_t v) { return {char(v), char(v >> 8)}; }
@@ -70,7 +52,7 @@ TEST(AudioClip, ShippedClipsLoadWithTheirLengths)
 
 TEST(AudioClip, UnreadableSoundFilesAreReportedAndSilent)
 {
-    ScratchFolder folder;
+    testsupport::TempDir folder;
     folder.Write("Garbage.wav", "this is not a wave file at all");
     folder.Write("NoData.wav", Wav(22050, 0, 0).substr(0, 36)); // RIFF header and format, nothing after
     folder.Write("Truncated.wav", Wav(22050, 44100, 22050)); // says 1 s, holds 0.5 s
