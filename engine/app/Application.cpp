@@ -61,8 +61,9 @@ bool Application::Start()
         if (!m_Render)
             m_Render = CreateNullBackend(HeadlessWidth, HeadlessHeight);
     }
-    // Sounds follow the frame's updates, so a clip started this frame is heard from this frame on.
-    m_Audio = audio::AudioSystem::Open(m_Headless);
+    // Only --headless records instead of playing: a run that merely lacks a display still has its sound.
+    // The system advances after the frame's updates, so a clip started this frame is heard from this frame.
+    m_Audio = audio::AudioSystem::Open(m_Options.headless);
     m_AudioStage = AddStage(FrameStage::LateUpdate, [this] { m_Audio->Update(Time::UnscaledDeltaTime()); });
     m_LastCounter = SDL_GetPerformanceCounter();
     m_Started = true;

@@ -38,3 +38,14 @@ TEST(ApplicationAudio, AHeadlessRunRecordsWhatPlaysFrameByFrame)
     EXPECT_EQ(app.Audio(), nullptr);
     EXPECT_EQ(AudioSystem::Current(), nullptr);
 }
+
+TEST(ApplicationAudio, ARunNotAskedToBeHeadlessPlaysThroughTheDevice)
+{
+    engine::AppOptions options; // no display under CTest: no window, but sound where a device opens
+    engine::Application app(options);
+    ASSERT_TRUE(app.Start());
+    ASSERT_NE(app.Audio(), nullptr);
+    if (app.Audio()->Recorder())
+        GTEST_SKIP() << "no audio device here";
+    EXPECT_EQ(app.Audio()->Backend().Name(), "SDL2_mixer");
+}
