@@ -21,7 +21,7 @@ DurnholdGame::~DurnholdGame() = default;
 void DurnholdGame::Boot(engine::Application& app)
 {
     if (app.Options().seed)
-        engine::Random::Global().Seed(*app.Options().seed);
+        engine::Random::SetProcessSeed(*app.Options().seed);
 
     m_Assets = std::make_unique<engine::assets::AssetRegistry>(app.Options().contentDir);
     RegisterGameAssetTypes(*m_Assets);
