@@ -12,11 +12,11 @@ AudioSource::~AudioSource()
         m_System->Forget(*this);
 }
 
-AudioClip* AudioSource::Clip() const { return m_Clip.Get(); }
+AudioClip* AudioSource::Clip() const { return m_Clip; }
 
 void AudioSource::SetClip(AudioClip* clip)
 {
-    if (m_Clip.Get() == clip)
+    if (m_Clip == clip)
         return;
     Stop();
     m_Clip = clip;
@@ -29,7 +29,7 @@ void AudioSource::SetSpatialBlend(float blend) { m_SpatialBlend = Clamp01(blend)
 void AudioSource::Play()
 {
     AudioSystem* system = AudioSystem::Current();
-    const AudioClip* clip = m_Clip.Get();
+    const AudioClip* clip = m_Clip;
     if (!clip || !clip->IsPlayable() || IsDestroyed() || (m_System && m_System != system)) {
         Stop();
         if (!clip || !clip->IsPlayable() || IsDestroyed())

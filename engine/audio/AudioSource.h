@@ -1,18 +1,28 @@
 #pragma once
 // A sound player on a scene object: one clip at a time, with its volume, looping, spatial blend and output
 // group. The audio system advances its play position with real time and ends it at the clip's end.
+#include "engine/assets/FieldReader.h"
+#include "engine/audio/AudioClip.h" // complete: the field list resolves the clip reference by type
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 
 namespace engine::audio {
 
-class AudioClip;
 class AudioMixerGroup;
 class AudioSystem;
 
-class AudioSource final : public Component {
-public:
+class AudioSource final : public Component, public assets::Describable {
+    DURN_DESCRIBABLE(AudioSource)
     ~AudioSource() override;
+
+    // What designers set on a source in a template.
+    template <class V>
+    void Describe(V& v)
+    {
+        v("Clip", m_Clip);
+        v("Volume", m_Volume);
+        v("Loop", m_Loop);
+        v("SpatialBlend", m_SpatialBlend);
+    }
 
     AudioClip* Clip() const;
     // Changing the clip stops the sound that plays.
@@ -46,7 +56,7 @@ private:
     friend class AudioSystem;
     enum class State { Stopped, Playing, Paused };
 
-    Ref<AudioClip> m_Clip;
+    AudioClip* m_Clip = nullptr; // an asset: lives as long as the registry that loaded it
     float m_Volume = 1.0f;
     bool m_Loop = false;
     float m_SpatialBlend = 0.0f;
