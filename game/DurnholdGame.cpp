@@ -3,6 +3,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/log/Log.h"
@@ -37,8 +38,12 @@ void DurnholdGame::Boot(engine::Application& app)
         timeSettings = &m_Assets->LoadOrDefault<TimeSettings>("Settings/DefaultTimeSettings");
     }
 
+    m_Physics = std::make_unique<engine::PhysicsWorld>();
+    m_Physics->AttachTo(app);
+
     m_Project = std::make_unique<engine::di::Container>("Project");
     m_Project->Bind<engine::SceneManager>().FromExisting(&app.Scenes());
+    m_Project->Bind<engine::PhysicsWorld>().FromExisting(m_Physics.get());
     m_Project->Bind<TimeSettings>().FromExisting(timeSettings).CopyIntoDirectSubContainers();
     m_Project->Bind<TimeEntity>().As<ISessionEntity>().FromNew<TimeSettings&, engine::SceneManager*>();
     m_Project->Bind<SessionEntitiesInitable>().FromNew<TimeEntity&>();
@@ -68,6 +73,8 @@ void DurnholdGame::Shutdown(engine::Application& app)
     engine::async::Scheduler::Main().StopAll();
     engine::async::Scheduler::Main().Detach();
     app.RemoveStage(m_TickStage);
+    if (m_Physics)
+        m_Physics->Detach();
     if (m_SceneContainer)
         m_SceneContainer->Dispose();
     m_SceneContainer.reset();

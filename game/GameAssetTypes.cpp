@@ -4,6 +4,7 @@
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
+#include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
 
@@ -13,6 +14,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterCoreAssetTypes(registry);
     RegisterAudioAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
+    RegisterWorldgenAssetTypes(registry);
 }
 
 } // namespace durnhold

@@ -55,6 +55,42 @@ struct Vec3Int {
     constexpr auto operator<=>(const Vec3Int&) const = default;
 };
 
+struct Vec3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+    constexpr bool operator==(const Vec3&) const = default;
+    float Length() const { return std::sqrt(x * x + y * y + z * z); }
+};
+
+// An integer box: a position and a size, x/y/z. Its cells run from the smaller to the larger of position and
+// position + size on each axis, both ends included, so a box of size 0 still holds its position.
+struct BoundsInt {
+    Vec3Int position;
+    Vec3Int size;
+
+    constexpr BoundsInt() = default;
+    constexpr BoundsInt(Vec3Int position_, Vec3Int size_) : position(position_), size(size_) {}
+    constexpr Vec3Int Min() const
+    {
+        const Vec3Int e = position + size;
+        return {position.x < e.x ? position.x : e.x, position.y < e.y ? position.y : e.y, position.z < e.z ? position.z : e.z};
+    }
+    constexpr Vec3Int Max() const
+    {
+        const Vec3Int e = position + size;
+        return {position.x > e.x ? position.x : e.x, position.y > e.y ? position.y : e.y, position.z > e.z ? position.z : e.z};
+    }
+    constexpr bool operator==(const BoundsInt&) const = default;
+};
+
 struct Color {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
     constexpr bool operator==(const Color&) const = default;

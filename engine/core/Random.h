@@ -2,6 +2,8 @@
 // The one seedable random source of the game (xoshiro128** seeded through splitmix64). Integer ranges are
 // half-open [min, max), float ranges closed [min, max]; a fresh source can be derived from another one.
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -46,6 +48,15 @@ public:
             return min;
         const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
         return static_cast<int>(min + static_cast<std::int64_t>((static_cast<std::uint64_t>(NextUInt()) * span) >> 32));
+    }
+
+    // [min, max) as the generators draw it: an empty range (max == min) gives min, a reversed one throws
+    // std::out_of_range, so bad designer ranges fail the generation step that drew them.
+    int RangeChecked(int min, int max)
+    {
+        if (max < min)
+            throw std::out_of_range("Random range [" + std::to_string(min) + ", " + std::to_string(max) + ") is reversed");
+        return Range(min, max);
     }
 
     // [min, max]

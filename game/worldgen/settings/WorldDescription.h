@@ -1,0 +1,28 @@
+#pragma once
+// The wall's designer data: every tier, in any order (the generator sorts a copy by Position).
+#include <vector>
+
+#include "game/worldgen/settings/LoadedAsset.h"
+#include "game/worldgen/settings/TierDescription.h"
+
+namespace durnhold {
+
+class WorldDescription : public BalanceObject {
+public:
+    DURN_LOADED_ASSET(WorldDescription)
+
+    std::vector<TierDescription*> Tiers;
+    int DistanceToHubForGenerationWallBlock = 0; // rows of wall column drawn above and below the hero
+
+    template <class V>
+    void Describe(V& v)
+    {
+        v("Tiers", Tiers);
+        v("DistanceToHubForGenerationWallBlock", DistanceToHubForGenerationWallBlock);
+    }
+
+    // Reports missing tiers and tiers whose rows overlap.
+    void Loaded(engine::assets::FieldReader& reader);
+};
+
+} // namespace durnhold
