@@ -6,6 +6,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameAssetTypes.h"
+#include "game/core/audio/AdvancedAudioManager.h"
+#include "game/core/audio/GameAudioSettings.h"
 #include "game/core/log/Log.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/session/SessionEntitiesRegisterHandler.h"
@@ -60,6 +62,17 @@ void DurnholdGame::Boot(engine::Application& app)
     if (const VersionSettings* version = ShortAccess::Version())
         Log::i("Durnhold " + version->FullVersion());
 
+    // Audio: the manager sits in the scene kept across loads before the first scene loads, so it hears the
+    // menu's load and starts the main theme. Held inactive until injected: its creation step needs the settings.
+    {
+        auto& audioSettings = m_Assets->LoadOrDefault<GameAudioSettings>(AudioSettingsPath);
+        m_Project->Bind<GameAudioSettings>().FromExisting(&audioSettings);
+        engine::SceneObject& audio = app.Scenes().Persistent().CreateObject("AdvancedAudioManager");
+        audio.SetActive(false);
+        m_Project->Inject(audio.AddComponent<AdvancedAudioManager>());
+        audio.SetActive(true);
+    }
+
     // The menu scene: its container sees only the clock, so no run comes up.
     engine::Scene& menu = app.Scenes().CreateScene("Menu", 1);
     m_SceneContainer = std::make_unique<engine::di::Container>("Menu", m_Project.get());
@@ -72,6 +85,11 @@ void DurnholdGame::Shutdown(engine::Application& app)
     // Routines and tasks unwind while the services they use still exist.
     engine::async::Scheduler::Main().StopAll();
     engine::async::Scheduler::Main().Detach();
+    // The audio manager saves its volumes as it goes: while the preferences and the assets still exist.
+    if (auto* audio = app.Scenes().Persistent().FindFirst<AdvancedAudioManager>(/*includeInactive*/ true)) {
+        app.Scenes().Persistent().Destroy(audio->Owner());
+        app.Scenes().Persistent().EndOfFrame();
+    }
     app.RemoveStage(m_TickStage);
     if (m_Physics)
         m_Physics->Detach();

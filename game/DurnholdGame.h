@@ -26,6 +26,8 @@ public:
 
     // The master settings asset of a run.
     static constexpr const char* SettingsContainerPath = "Settings/SettingsContainer";
+    // The audio manager's settings.
+    static constexpr const char* AudioSettingsPath = "Settings/GameAudioSettings";
 
 private:
     std::unique_ptr<engine::assets::AssetRegistry> m_Assets;

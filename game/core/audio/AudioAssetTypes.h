@@ -1,5 +1,6 @@
 #pragma once
-// Registers the designer data of the audio manager: clips, the mixer and the audio settings.
+// Registers the designer data of the audio manager (clips, the mixer, the audio settings) and the
+// components its channel template names.
 
 namespace engine::assets {
 class AssetRegistry;

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioMixer.h" // complete: the field list resolves references by type
+#include "engine/audio/AudioMixer.h" // complete: the field lists resolve references by type
+#include "engine/templates/Template.h"
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/data/BalanceObject.h"
 
@@ -19,6 +20,7 @@ public:
     float TimeRangeToRestartAudioChannel = 0; // s, a clip repeated within it restarts its channel
     float ListenerHeight = 1.0f;              // world units the listener stands in front of its target
     float SquashDistance = 10.0f;             // world units around the listener inside which a repeat restarts
+    engine::templates::Template* AudioChannel = nullptr; // object with an AudioChannel and an AudioSource
     engine::audio::AudioMixer* AudioMixer = nullptr; // the mixer with the two volume parameters
     std::string SoundMixerGroup;              // name of the mixer group of Sounds channels
     std::string MusicMixerGroup;              // name of the mixer group of Music channels
@@ -44,6 +46,7 @@ public:
         v("TimeRangeToRestartAudioChannel", TimeRangeToRestartAudioChannel);
         v("ListenerHeight", ListenerHeight);
         v("SquashDistance", SquashDistance);
+        v("AudioChannel", AudioChannel);
         v("AudioMixer", AudioMixer);
         v("SoundMixerGroup", SoundMixerGroup);
         v("MusicMixerGroup", MusicMixerGroup);
