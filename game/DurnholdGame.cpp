@@ -2,9 +2,11 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputRuntime.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/audio/GameAudioSettings.h"
@@ -16,6 +18,10 @@
 #include "game/core/settings/VersionSettings.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/input/actions/PlayerInput.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/input/navigation/NavigationInputSystemHandler.h"
+#include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold {
 
@@ -52,6 +58,29 @@ void DurnholdGame::Boot(engine::Application& app)
     m_Project->Bind<SessionEntitiesRegisterHandler>()
         .FromNew<std::vector<ISessionEntity*>, SessionEntitiesInitable&>()
         .MoveIntoDirectSubContainers();
+
+    // Input: the devices and the input script feed the input system at the start of every frame; the
+    // gameplay dispatcher and the navigation service each build their own copy of the actions.
+    m_Input = std::make_unique<engine::input::InputRuntime>(app);
+    PlayerInput::LoadAssetText(m_Assets->ContentRoot());
+    m_Project->Bind<PlayerInputSystemHandler>()
+        .As<IMovementInput>()
+        .As<engine::di::ITickable>()
+        .As<ITakingInput>()
+        .As<ITurretInput>()
+        .As<IStoreInput>()
+        .As<ISpiderInput>()
+        .As<IShopAbilityInput>()
+        .As<IAimInput>()
+        .As<IRelicInput>()
+        .As<IConstructionInput>()
+        .FromMethod([](engine::di::Container& c) {
+            auto handler = std::make_shared<PlayerInputSystemHandler>();
+            handler->Inject(c.Resolve<TimeEntity>());
+            return handler;
+        });
+    m_Project->Bind<NavigationInputSystemHandler>().As<INavigationInput>().As<engine::di::ITickable>().As<IInteractInput>();
+
     m_Project->Initialize();
     m_TickStage = app.AddStage(engine::FrameStage::Tick, [this] {
         m_Project->Tick();
@@ -61,6 +90,8 @@ void DurnholdGame::Boot(engine::Application& app)
 
     if (const VersionSettings* version = ShortAccess::Version())
         Log::i("Durnhold " + version->FullVersion());
+
+    PortingStartup::Install(app.Scenes());
 
     // Audio: the manager sits in the scene kept across loads before the first scene loads, so it hears the
     // menu's load and starts the main theme. Held inactive until injected: its creation step needs the settings.
@@ -99,9 +130,13 @@ void DurnholdGame::Shutdown(engine::Application& app)
     if (m_Project)
         m_Project->Dispose();
     m_Project.reset();
+    m_Input.reset();
     engine::assets::AssetRegistry::SetMain(nullptr);
     ShortAccess::Reset();
     m_Assets.reset();
+    // Preferences written without a save of their own (the handheld layout, keys deleted at quit) last too.
+    if (engine::PreferenceStore::Main().IsDirty())
+        engine::PreferenceStore::Main().Save();
 }
 
 } // namespace durnhold

@@ -11,6 +11,10 @@ namespace engine {
 class PhysicsWorld;
 }
 
+namespace engine::input {
+class InputRuntime;
+}
+
 namespace durnhold {
 
 class DurnholdGame final : public engine::IGame {
@@ -34,6 +38,7 @@ private:
     std::unique_ptr<engine::PhysicsWorld> m_Physics; // outlives the scenes, which the application unloads last
     std::unique_ptr<engine::di::Container> m_Project;
     std::unique_ptr<engine::di::Container> m_SceneContainer;
+    std::unique_ptr<engine::input::InputRuntime> m_Input;
     std::size_t m_TickStage = 0;
 };
 
