@@ -9,6 +9,7 @@
 
 namespace engine {
 class PhysicsWorld;
+class RenderSystem;
 }
 
 namespace engine::input {
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<engine::di::Container> m_SceneContainer;
     std::unique_ptr<engine::input::InputRuntime> m_Input;
     std::size_t m_TickStage = 0;
+    std::unique_ptr<engine::RenderSystem> m_Renderer;
+    std::size_t m_DrawStage = 0;
 };
 
 } // namespace durnhold
