@@ -18,6 +18,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/GameAssetTypes.h"
+#include "game/core/audio/AdvancedAudioManager.h"
+#include "game/core/audio/GameAudioSettings.h"
 #include "game/core/log/Log.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
@@ -112,6 +114,20 @@ void DurnholdGame::Boot(engine::Application& app)
 
     PortingStartup::Install(app.Scenes());
 
+    // Audio: the manager sits in the scene kept across loads before the first scene loads, so it hears the
+    // menu's load and starts the main theme. Held inactive until injected: its creation step needs the
+    // settings, which the project settings installer bound.
+    {
+        engine::SceneObject& audio = app.Scenes().Persistent().CreateObject("AdvancedAudioManager");
+        audio.SetActive(false);
+        try {
+            m_Project->Inject(audio.AddComponent<AdvancedAudioManager>());
+        } catch (const engine::di::ResolveError& e) {
+            Log::e(std::string("The audio manager could not be set up: ") + e.what());
+        }
+        audio.SetActive(true);
+    }
+
     engine::SortingLayers::Set({"Background", "Default", "Wall", "Units", "Effects", "Foreground"});
     m_Renderer = std::make_unique<engine::RenderSystem>();
     m_DrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Renderer->Draw(app.Render()); });
@@ -141,6 +157,11 @@ void DurnholdGame::Shutdown(engine::Application& app)
     // Routines and tasks unwind while the services they use still exist.
     engine::async::Scheduler::Main().StopAll();
     engine::async::Scheduler::Main().Detach();
+    // The audio manager saves its volumes as it goes: while the preferences and the assets still exist.
+    if (auto* audio = app.Scenes().Persistent().FindFirst<AdvancedAudioManager>(/*includeInactive*/ true)) {
+        app.Scenes().Persistent().Destroy(audio->Owner());
+        app.Scenes().Persistent().EndOfFrame();
+    }
     app.RemoveStage(m_TickStage);
     app.RemoveStage(m_DrawStage);
     app.Scenes().OnSceneLoaded.Remove(m_MenuDemo);

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
+#include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
 #include "game/core/installers/InstallerAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterCoreAssetTypes(registry);
     RegisterInstallerAssetTypes(registry);
     RegisterUiSettingsAssetTypes(registry);
+    RegisterAudioAssetTypes(registry);
     RegisterCameraAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);

@@ -1,5 +1,6 @@
 #include "game/core/installers/ProjectSettingsInstaller.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/di/Container.h"
@@ -21,6 +22,12 @@ void BindAsset(engine::di::Container& container, T* asset, const char* field)
 
 void ProjectSettingsInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
 {
+    if (AudioSettings) {
+        container.Bind<GameAudioSettings>().FromExisting(AudioSettings);
+    } else {
+        Log::e("ProjectSettingsInstaller: field 'AudioSettings': missing, the default audio settings are used");
+        container.Bind<GameAudioSettings>().FromInstance(std::make_shared<GameAudioSettings>());
+    }
     BindAsset(container, TutorialSettingsAsset, "TutorialSettings");
     BindAsset(container, FontSettingsAsset, "FontSettings");
 }

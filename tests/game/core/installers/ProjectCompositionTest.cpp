@@ -9,6 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/audio/GameAudioSettings.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/save/ISaveRepository.h"
 #include "game/core/save/Saver.h"
@@ -78,6 +79,7 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
 TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssetsOfTheProjectFile)
 {
     engine::assets::AssetRegistry& assets = *game.Game().Assets();
+    EXPECT_EQ(&game.Resolve<GameAudioSettings>(), assets.Load<GameAudioSettings>("Settings/GameAudioSettings"));
     EXPECT_EQ(&game.Resolve<TutorialSettings>(), assets.Load<TutorialSettings>("Settings/TutorialSettings"));
     EXPECT_EQ(&game.Resolve<FontSettings>(), assets.Load<FontSettings>("Settings/FontSettings"));
     EXPECT_EQ(game.ActiveName(), "Menu") << "the process starts in the menu";
