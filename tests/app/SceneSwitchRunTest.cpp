@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "game/DurnholdGame.h"
@@ -23,9 +25,11 @@ public:
         app.Scenes().OnSceneLoaded.Add([this](engine::Scene& scene) { Loaded.push_back(scene.Name()); });
         m_Game.Boot(app);
         auto& switcher = m_Game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
-        switcher.LoadingCompleted.Add([this] {
+        Music.push_back(PlayingMusic(app));
+        switcher.LoadingCompleted.Add([this, &app] {
             ++Completed;
             m_Idle = 0;
+            Music.push_back(PlayingMusic(app));
         });
         m_Stage = app.AddStage(engine::FrameStage::Update, [this, &app, &switcher] {
             if (switcher.IsLoading() || ++m_Idle < IdleFrames)
@@ -49,9 +53,22 @@ public:
     }
 
     std::vector<std::string> Loaded;
+    std::vector<std::string> Music; // what plays once each scene is up: the menu, the game, the menu again
     int Completed = 0;
 
 private:
+    static std::string PlayingMusic(engine::Application& app)
+    {
+        const engine::audio::RecordingAudioBackend* recorder = app.Audio() ? app.Audio()->Recorder() : nullptr;
+        if (!recorder)
+            return "no recorder";
+        std::string playing;
+        for (const char* clip : {"MenuTheme", "GameplayMusic1", "GameplayMusic2"})
+            if (!recorder->ActiveOf(clip).empty())
+                playing += std::string(playing.empty() ? "" : " ") + (clip[0] == 'M' ? "menu" : "gameplay");
+        return playing;
+    }
+
     durnhold::DurnholdGame m_Game;
     std::size_t m_Stage = 0;
     int m_Idle = 0;
@@ -74,6 +91,7 @@ TEST(SceneSwitchRun, GoesFromTheMenuIntoTheGameAndBackAndExitsCleanly)
     EXPECT_TRUE(app.QuitRequested()) << "the script reached its end";
     EXPECT_EQ(script.Completed, 2);
     EXPECT_EQ(script.Loaded, (std::vector<std::string>{"Menu", "Loading", "Game", "Loading", "Menu"}));
+    EXPECT_EQ(script.Music, (std::vector<std::string>{"menu", "gameplay", "menu"})) << "the build indexes pick the music";
 
     std::vector<std::string> switches;
     for (const engine::LogLine& line : log->Lines())
