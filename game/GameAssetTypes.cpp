@@ -5,7 +5,7 @@
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
-#include "game/core/installers/InstallerAssetTypes.h"
+#include "game/installers/InstallerAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/settings/UiSettingsAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"

@@ -1,4 +1,4 @@
-#include "game/core/installers/ProjectUtilsInstaller.h"
+#include "game/installers/ProjectUtilsInstaller.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/core/installers/ProjectSettingsInstaller.h"
+#include "game/installers/ProjectSettingsInstaller.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/core/installers/ProfileInstaller.h"
+#include "game/installers/ProfileInstaller.h"
 
 #include <memory>
 

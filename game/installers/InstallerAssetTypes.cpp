@@ -1,10 +1,10 @@
-#include "game/core/installers/InstallerAssetTypes.h"
+#include "game/installers/InstallerAssetTypes.h"
 
 #include "engine/assets/AssetRegistry.h"
-#include "game/core/installers/GameEntitiesInstaller.h"
-#include "game/core/installers/ProfileInstaller.h"
-#include "game/core/installers/ProjectSettingsInstaller.h"
-#include "game/core/installers/ProjectUtilsInstaller.h"
+#include "game/installers/GameEntitiesInstaller.h"
+#include "game/installers/ProfileInstaller.h"
+#include "game/installers/ProjectSettingsInstaller.h"
+#include "game/installers/ProjectUtilsInstaller.h"
 
 namespace durnhold {
 

@@ -1,4 +1,4 @@
-#include "game/core/installers/GameEntitiesInstaller.h"
+#include "game/installers/GameEntitiesInstaller.h"
 
 #include "engine/di/Container.h"
 #include "game/core/session/SessionEntityBase.h"
