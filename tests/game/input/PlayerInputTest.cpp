@@ -207,3 +207,151 @@ TEST_F(PlayerInputTest, AMissingAssetIsReportedAndTheWrapperStillWorksWithoutCon
     EXPECT_TRUE(log->Contains("Input/PlayerInput.inputactions: map 'Moving' is missing; its actions do nothing"));
     PlayerInput::LoadAssetText(DURNHOLD_SOURCE_DIR "/content");
 }
+
+namespace {
+// Takes every map's callbacks and writes down which handler ran, so a handler wired to the wrong action,
+// or to only some of its phases, shows up by name.
+struct EveryMapReceiver : PlayerInput::IMovingActions,
+                          PlayerInput::IResourcesActions,
+                          PlayerInput::IInteractionActions,
+                          PlayerInput::ITurretActions,
+                          PlayerInput::ISpiderActions,
+                          PlayerInput::IBombAbilityActions,
+                          PlayerInput::IShopAbilitiesActions,
+                          PlayerInput::ITargetingActions,
+                          PlayerInput::INavigationActions,
+                          PlayerInput::IRelicAbilitiesActions,
+                          PlayerInput::IConstructionActions {
+    using Ctx = InputCallbackContext;
+    std::vector<std::string> heard;
+    void Heard(const char* handler) { heard.emplace_back(handler); }
+
+    void OnUp(const Ctx&) override { Heard("Up"); }
+    void OnDown(const Ctx&) override { Heard("Down"); }
+    void OnLeft(const Ctx&) override { Heard("Left"); }
+    void OnRight(const Ctx&) override { Heard("Right"); }
+    void OnTake(const Ctx&) override { Heard("Take"); }
+    void OnDrop(const Ctx&) override { Heard("Drop"); } // Resources and BombAbility share the name
+    void OnInteract(const Ctx&) override { Heard("Interact"); }
+    void OnQuit(const Ctx&) override { Heard("Quit"); }
+    void OnSkipDialog(const Ctx&) override { Heard("SkipDialog"); }
+    void OnShoot(const Ctx&) override { Heard("Shoot"); }
+    void OnSwitchNext(const Ctx&) override { Heard("SwitchNext"); }
+    void OnSwitchPrev(const Ctx&) override { Heard("SwitchPrev"); }
+    void OnSwitchTurretWindow(const Ctx&) override { Heard("SwitchTurretWindow"); }
+    void OnDocking(const Ctx&) override { Heard("Docking"); }
+    void OnUndocking(const Ctx&) override { Heard("Undocking"); }
+    void OnPlayerAttaching(const Ctx&) override { Heard("PlayerAttaching"); }
+    void OnPlayerDeattaching(const Ctx&) override { Heard("PlayerDeattaching"); }
+    void OnShopOpening(const Ctx&) override { Heard("ShopOpening"); }
+    void OnMovingUp(const Ctx&) override { Heard("MovingUp"); }
+    void OnMovingDown(const Ctx&) override { Heard("MovingDown"); }
+    void OnRocketAbility(const Ctx&) override { Heard("RocketAbility"); }
+    void OnDashUp(const Ctx&) override { Heard("DashUp"); }
+    void OnDashDown(const Ctx&) override { Heard("DashDown"); }
+    void OnShockWave(const Ctx&) override { Heard("ShockWave"); }
+    void OnScanner(const Ctx&) override { Heard("Scanner"); }
+    void OnTeslaCoil(const Ctx&) override { Heard("TeslaCoil"); }
+    void OnDashGamepad(const Ctx&) override { Heard("DashGamepad"); }
+    void OnMouseAim(const Ctx&) override { Heard("MouseAim"); }
+    void OnGamepadAim(const Ctx&) override { Heard("GamepadAim"); }
+    void OnPrimary(const Ctx&) override { Heard("Primary"); }
+    void OnAlternative(const Ctx&) override { Heard("Alternative"); }
+    void OnTabNext(const Ctx&) override { Heard("TabNext"); }
+    void OnTabPrev(const Ctx&) override { Heard("TabPrev"); }
+    void OnCancel(const Ctx&) override { Heard("Cancel"); }
+    void OnConfirmChoice(const Ctx&) override { Heard("ConfirmChoice"); }
+    void OnConfirmChoiceAlternative(const Ctx&) override { Heard("ConfirmChoiceAlternative"); }
+    void OnConfirm2ndAction(const Ctx&) override { Heard("Confirm2ndAction"); }
+    void OnConfirm3rdAction(const Ctx&) override { Heard("Confirm3rdAction"); }
+    void OnSelect(const Ctx&) override { Heard("Select"); }
+    void OnAlternativeSelect(const Ctx&) override { Heard("AlternativeSelect"); }
+    void OnSelectDPad(const Ctx&) override { Heard("SelectDPad"); }
+    void OnDPadUp(const Ctx&) override { Heard("DPadUp"); }
+    void OnDPadDown(const Ctx&) override { Heard("DPadDown"); }
+    void OnStart(const Ctx&) override { Heard("Start"); }
+    void OnKeyboardAndMousAnyKey(const Ctx&) override { Heard("KeyboardAndMousAnyKey"); }
+    void OnHeroDash(const Ctx&) override { Heard("HeroDash"); }
+    void OnBuild(const Ctx&) override { Heard("Build"); }
+    void OnBuildGamepad(const Ctx&) override { Heard("BuildGamepad"); }
+};
+
+template <class F>
+void ForEachMap(PlayerInput& input, F&& f)
+{
+    f(input.Moving());
+    f(input.Resources());
+    f(input.Interaction());
+    f(input.Turret());
+    f(input.Spider());
+    f(input.BombAbility());
+    f(input.ShopAbilities());
+    f(input.Targeting());
+    f(input.Navigation());
+    f(input.RelicAbilities());
+    f(input.Construction());
+}
+
+// The handler an action calls is named after the action's asset name without its spaces ("Switch Next": OnSwitchNext).
+std::string HandlerOf(const InputAction& action)
+{
+    std::string name = action.Name();
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name;
+}
+
+// How many registrations each phase event of every action holds, as "Map/Action s p c".
+std::vector<std::string> Registrations(const PlayerInput& input)
+{
+    std::vector<std::string> out;
+    for (const InputAction* a : input.Actions())
+        out.push_back(a->FullName() + " " + std::to_string(a->Started.Count()) + " " + std::to_string(a->Performed.Count())
+                      + " " + std::to_string(a->Canceled.Count()));
+    return out;
+}
+
+std::vector<std::string> EveryAction(const PlayerInput& input, int count)
+{
+    std::vector<std::string> out;
+    for (const InputAction* a : input.Actions())
+        out.push_back(a->FullName() + " " + std::to_string(count) + " " + std::to_string(count) + " " + std::to_string(count));
+    return out;
+}
+} // namespace
+
+TEST_F(PlayerInputTest, EveryMapWiresEachHandlerToItsOwnActionInAllThreePhasesAndUnwiresIt)
+{
+    PlayerInput input;
+    EveryMapReceiver receiver;
+    ForEachMap(input, [&](auto map) { map.AddCallbacks(&receiver); });
+    ForEachMap(input, [&](auto map) { map.AddCallbacks(&receiver); });
+    EXPECT_EQ(Registrations(input), EveryAction(input, 1)) << "a receiver is subscribed once however often it is added";
+
+    for (InputAction* action : input.Actions()) {
+        SCOPED_TRACE(action->FullName());
+        receiver.heard.clear();
+        InputCallbackContext context;
+        context.action = action;
+        action->Started.Raise(context);
+        action->Performed.Raise(context);
+        action->Canceled.Raise(context);
+        const std::string handler = HandlerOf(*action);
+        EXPECT_EQ(receiver.heard, (std::vector<std::string>{handler, handler, handler}));
+    }
+
+    ForEachMap(input, [&](auto map) { map.RemoveCallbacks(&receiver); });
+    EXPECT_EQ(Registrations(input), EveryAction(input, 0));
+    ForEachMap(input, [&](auto map) { map.SetCallbacks(&receiver); });
+    EXPECT_EQ(Registrations(input), EveryAction(input, 1));
+    ForEachMap(input, [&](auto map) { map.SetCallbacks(nullptr); });
+    EXPECT_EQ(Registrations(input), EveryAction(input, 0));
+
+    // Each map switches only its own actions.
+    input.Spider().Enable();
+    for (const InputAction* a : input.Actions())
+        EXPECT_EQ(a->Enabled(), a->Map()->Name() == "Spider") << a->FullName();
+    EXPECT_TRUE(input.Spider().enabled());
+    EXPECT_FALSE(input.Moving().enabled());
+    input.Spider().Disable();
+    EXPECT_FALSE(input.Spider().enabled());
+}
