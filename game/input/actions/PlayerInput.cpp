@@ -1,6 +1,7 @@
 #include "game/input/actions/PlayerInput.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -149,50 +150,206 @@ PlayerInput::InputAction* PlayerInput::FindAction(std::string_view actionNameOrI
     return m_asset->FindAction(actionNameOrId, throwIfNotFound);
 }
 
-// Moving
-void PlayerInput::MovingActions::Enable() const { Get().Enable(); }
-void PlayerInput::MovingActions::Disable() const { Get().Disable(); }
-bool PlayerInput::MovingActions::enabled() const { return Get().Enabled(); }
+namespace {
+// Which handler of a map's receiver each of the map's actions calls, in every phase.
+template <class Map, class Receiver>
+struct ActionHandler {
+    PlayerInput::InputAction& (Map::*action)() const;
+    void (Receiver::*handler)(const PlayerInput::CallbackContext&);
+};
 
-void PlayerInput::MovingActions::AddCallbacks(IMovingActions* instance) const
+auto Handlers(const PlayerInput::MovingActions&)
 {
-    auto& list = m_Wrapper->m_MovingActionsCallbackInterfaces;
+    using M = PlayerInput::MovingActions;
+    using R = PlayerInput::IMovingActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::Up, &R::OnUp},
+        {&M::Down, &R::OnDown},
+        {&M::Left, &R::OnLeft},
+        {&M::Right, &R::OnRight},
+    });
+}
+
+auto Handlers(const PlayerInput::ResourcesActions&)
+{
+    using M = PlayerInput::ResourcesActions;
+    using R = PlayerInput::IResourcesActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::Take, &R::OnTake},
+        {&M::Drop, &R::OnDrop},
+    });
+}
+
+auto Handlers(const PlayerInput::InteractionActions&)
+{
+    using M = PlayerInput::InteractionActions;
+    using R = PlayerInput::IInteractionActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::Interact, &R::OnInteract},
+        {&M::Quit, &R::OnQuit},
+        {&M::SkipDialog, &R::OnSkipDialog},
+    });
+}
+
+auto Handlers(const PlayerInput::TurretActions&)
+{
+    using M = PlayerInput::TurretActions;
+    using R = PlayerInput::ITurretActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::Shoot, &R::OnShoot},
+        {&M::SwitchNext, &R::OnSwitchNext},
+        {&M::SwitchPrev, &R::OnSwitchPrev},
+        {&M::SwitchTurretWindow, &R::OnSwitchTurretWindow},
+    });
+}
+
+auto Handlers(const PlayerInput::SpiderActions&)
+{
+    using M = PlayerInput::SpiderActions;
+    using R = PlayerInput::ISpiderActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::Docking, &R::OnDocking},
+        {&M::Undocking, &R::OnUndocking},
+        {&M::PlayerAttaching, &R::OnPlayerAttaching},
+        {&M::PlayerDeattaching, &R::OnPlayerDeattaching},
+        {&M::ShopOpening, &R::OnShopOpening},
+        {&M::MovingUp, &R::OnMovingUp},
+        {&M::MovingDown, &R::OnMovingDown},
+    });
+}
+
+auto Handlers(const PlayerInput::BombAbilityActions&)
+{
+    using M = PlayerInput::BombAbilityActions;
+    using R = PlayerInput::IBombAbilityActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::Drop, &R::OnDrop},
+    });
+}
+
+auto Handlers(const PlayerInput::ShopAbilitiesActions&)
+{
+    using M = PlayerInput::ShopAbilitiesActions;
+    using R = PlayerInput::IShopAbilitiesActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::RocketAbility, &R::OnRocketAbility},
+        {&M::DashUp, &R::OnDashUp},
+        {&M::DashDown, &R::OnDashDown},
+        {&M::ShockWave, &R::OnShockWave},
+        {&M::Scanner, &R::OnScanner},
+        {&M::TeslaCoil, &R::OnTeslaCoil},
+        {&M::DashGamepad, &R::OnDashGamepad},
+    });
+}
+
+auto Handlers(const PlayerInput::TargetingActions&)
+{
+    using M = PlayerInput::TargetingActions;
+    using R = PlayerInput::ITargetingActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::MouseAim, &R::OnMouseAim},
+        {&M::GamepadAim, &R::OnGamepadAim},
+        {&M::Primary, &R::OnPrimary},
+        {&M::Alternative, &R::OnAlternative},
+    });
+}
+
+auto Handlers(const PlayerInput::NavigationActions&)
+{
+    using M = PlayerInput::NavigationActions;
+    using R = PlayerInput::INavigationActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::TabNext, &R::OnTabNext},
+        {&M::TabPrev, &R::OnTabPrev},
+        {&M::Cancel, &R::OnCancel},
+        {&M::ConfirmChoice, &R::OnConfirmChoice},
+        {&M::ConfirmChoiceAlternative, &R::OnConfirmChoiceAlternative},
+        {&M::Confirm2ndAction, &R::OnConfirm2ndAction},
+        {&M::Confirm3rdAction, &R::OnConfirm3rdAction},
+        {&M::Select, &R::OnSelect},
+        {&M::AlternativeSelect, &R::OnAlternativeSelect},
+        {&M::SelectDPad, &R::OnSelectDPad},
+        {&M::DPadUp, &R::OnDPadUp},
+        {&M::DPadDown, &R::OnDPadDown},
+        {&M::Start, &R::OnStart},
+        {&M::KeyboardAndMousAnyKey, &R::OnKeyboardAndMousAnyKey},
+    });
+}
+
+auto Handlers(const PlayerInput::RelicAbilitiesActions&)
+{
+    using M = PlayerInput::RelicAbilitiesActions;
+    using R = PlayerInput::IRelicAbilitiesActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::HeroDash, &R::OnHeroDash},
+    });
+}
+
+auto Handlers(const PlayerInput::ConstructionActions&)
+{
+    using M = PlayerInput::ConstructionActions;
+    using R = PlayerInput::IConstructionActions;
+    return std::to_array<ActionHandler<M, R>>({
+        {&M::Build, &R::OnBuild},
+        {&M::BuildGamepad, &R::OnBuildGamepad},
+    });
+}
+} // namespace
+
+template <class Self, class Receiver>
+void PlayerInput::MapActions<Self, Receiver>::Enable() const
+{
+    self().Get().Enable();
+}
+
+template <class Self, class Receiver>
+void PlayerInput::MapActions<Self, Receiver>::Disable() const
+{
+    self().Get().Disable();
+}
+
+template <class Self, class Receiver>
+bool PlayerInput::MapActions<Self, Receiver>::enabled() const
+{
+    return self().Get().Enabled();
+}
+
+template <class Self, class Receiver>
+std::vector<Receiver*>& PlayerInput::MapActions<Self, Receiver>::Receivers() const
+{
+    return std::get<std::vector<Receiver*>>(m_Wrapper->m_Receivers);
+}
+
+template <class Self, class Receiver>
+void PlayerInput::MapActions<Self, Receiver>::AddCallbacks(Receiver* instance) const
+{
+    auto& list = Receivers();
     if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
         return;
     list.push_back(instance);
-    Up().Started.Add(instance, &IMovingActions::OnUp);
-    Up().Performed.Add(instance, &IMovingActions::OnUp);
-    Up().Canceled.Add(instance, &IMovingActions::OnUp);
-    Down().Started.Add(instance, &IMovingActions::OnDown);
-    Down().Performed.Add(instance, &IMovingActions::OnDown);
-    Down().Canceled.Add(instance, &IMovingActions::OnDown);
-    Left().Started.Add(instance, &IMovingActions::OnLeft);
-    Left().Performed.Add(instance, &IMovingActions::OnLeft);
-    Left().Canceled.Add(instance, &IMovingActions::OnLeft);
-    Right().Started.Add(instance, &IMovingActions::OnRight);
-    Right().Performed.Add(instance, &IMovingActions::OnRight);
-    Right().Canceled.Add(instance, &IMovingActions::OnRight);
+    for (const auto& [action, handler] : Handlers(self())) {
+        InputAction& bound = (self().*action)();
+        bound.Started.Add(instance, handler);
+        bound.Performed.Add(instance, handler);
+        bound.Canceled.Add(instance, handler);
+    }
 }
 
-void PlayerInput::MovingActions::UnregisterCallbacks(IMovingActions* instance) const
+template <class Self, class Receiver>
+void PlayerInput::MapActions<Self, Receiver>::UnregisterCallbacks(Receiver* instance) const
 {
-    Up().Started.Remove(instance, &IMovingActions::OnUp);
-    Up().Performed.Remove(instance, &IMovingActions::OnUp);
-    Up().Canceled.Remove(instance, &IMovingActions::OnUp);
-    Down().Started.Remove(instance, &IMovingActions::OnDown);
-    Down().Performed.Remove(instance, &IMovingActions::OnDown);
-    Down().Canceled.Remove(instance, &IMovingActions::OnDown);
-    Left().Started.Remove(instance, &IMovingActions::OnLeft);
-    Left().Performed.Remove(instance, &IMovingActions::OnLeft);
-    Left().Canceled.Remove(instance, &IMovingActions::OnLeft);
-    Right().Started.Remove(instance, &IMovingActions::OnRight);
-    Right().Performed.Remove(instance, &IMovingActions::OnRight);
-    Right().Canceled.Remove(instance, &IMovingActions::OnRight);
+    for (const auto& [action, handler] : Handlers(self())) {
+        InputAction& bound = (self().*action)();
+        bound.Started.Remove(instance, handler);
+        bound.Performed.Remove(instance, handler);
+        bound.Canceled.Remove(instance, handler);
+    }
 }
 
-void PlayerInput::MovingActions::RemoveCallbacks(IMovingActions* instance) const
+template <class Self, class Receiver>
+void PlayerInput::MapActions<Self, Receiver>::RemoveCallbacks(Receiver* instance) const
 {
-    auto& list = m_Wrapper->m_MovingActionsCallbackInterfaces;
+    auto& list = Receivers();
     const auto it = std::find(list.begin(), list.end(), instance);
     if (it == list.end())
         return;
@@ -200,643 +357,27 @@ void PlayerInput::MovingActions::RemoveCallbacks(IMovingActions* instance) const
     UnregisterCallbacks(instance);
 }
 
-void PlayerInput::MovingActions::SetCallbacks(IMovingActions* instance) const
+template <class Self, class Receiver>
+void PlayerInput::MapActions<Self, Receiver>::SetCallbacks(Receiver* instance) const
 {
-    auto& list = m_Wrapper->m_MovingActionsCallbackInterfaces;
-    for (IMovingActions* registered : list)
+    auto& list = Receivers();
+    for (Receiver* registered : list)
         UnregisterCallbacks(registered);
     list.clear();
     AddCallbacks(instance);
 }
 
-// Resources
-void PlayerInput::ResourcesActions::Enable() const { Get().Enable(); }
-void PlayerInput::ResourcesActions::Disable() const { Get().Disable(); }
-bool PlayerInput::ResourcesActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::ResourcesActions::AddCallbacks(IResourcesActions* instance) const
-{
-    auto& list = m_Wrapper->m_ResourcesActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    Take().Started.Add(instance, &IResourcesActions::OnTake);
-    Take().Performed.Add(instance, &IResourcesActions::OnTake);
-    Take().Canceled.Add(instance, &IResourcesActions::OnTake);
-    Drop().Started.Add(instance, &IResourcesActions::OnDrop);
-    Drop().Performed.Add(instance, &IResourcesActions::OnDrop);
-    Drop().Canceled.Add(instance, &IResourcesActions::OnDrop);
-}
-
-void PlayerInput::ResourcesActions::UnregisterCallbacks(IResourcesActions* instance) const
-{
-    Take().Started.Remove(instance, &IResourcesActions::OnTake);
-    Take().Performed.Remove(instance, &IResourcesActions::OnTake);
-    Take().Canceled.Remove(instance, &IResourcesActions::OnTake);
-    Drop().Started.Remove(instance, &IResourcesActions::OnDrop);
-    Drop().Performed.Remove(instance, &IResourcesActions::OnDrop);
-    Drop().Canceled.Remove(instance, &IResourcesActions::OnDrop);
-}
-
-void PlayerInput::ResourcesActions::RemoveCallbacks(IResourcesActions* instance) const
-{
-    auto& list = m_Wrapper->m_ResourcesActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::ResourcesActions::SetCallbacks(IResourcesActions* instance) const
-{
-    auto& list = m_Wrapper->m_ResourcesActionsCallbackInterfaces;
-    for (IResourcesActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// Interaction
-void PlayerInput::InteractionActions::Enable() const { Get().Enable(); }
-void PlayerInput::InteractionActions::Disable() const { Get().Disable(); }
-bool PlayerInput::InteractionActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::InteractionActions::AddCallbacks(IInteractionActions* instance) const
-{
-    auto& list = m_Wrapper->m_InteractionActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    Interact().Started.Add(instance, &IInteractionActions::OnInteract);
-    Interact().Performed.Add(instance, &IInteractionActions::OnInteract);
-    Interact().Canceled.Add(instance, &IInteractionActions::OnInteract);
-    Quit().Started.Add(instance, &IInteractionActions::OnQuit);
-    Quit().Performed.Add(instance, &IInteractionActions::OnQuit);
-    Quit().Canceled.Add(instance, &IInteractionActions::OnQuit);
-    SkipDialog().Started.Add(instance, &IInteractionActions::OnSkipDialog);
-    SkipDialog().Performed.Add(instance, &IInteractionActions::OnSkipDialog);
-    SkipDialog().Canceled.Add(instance, &IInteractionActions::OnSkipDialog);
-}
-
-void PlayerInput::InteractionActions::UnregisterCallbacks(IInteractionActions* instance) const
-{
-    Interact().Started.Remove(instance, &IInteractionActions::OnInteract);
-    Interact().Performed.Remove(instance, &IInteractionActions::OnInteract);
-    Interact().Canceled.Remove(instance, &IInteractionActions::OnInteract);
-    Quit().Started.Remove(instance, &IInteractionActions::OnQuit);
-    Quit().Performed.Remove(instance, &IInteractionActions::OnQuit);
-    Quit().Canceled.Remove(instance, &IInteractionActions::OnQuit);
-    SkipDialog().Started.Remove(instance, &IInteractionActions::OnSkipDialog);
-    SkipDialog().Performed.Remove(instance, &IInteractionActions::OnSkipDialog);
-    SkipDialog().Canceled.Remove(instance, &IInteractionActions::OnSkipDialog);
-}
-
-void PlayerInput::InteractionActions::RemoveCallbacks(IInteractionActions* instance) const
-{
-    auto& list = m_Wrapper->m_InteractionActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::InteractionActions::SetCallbacks(IInteractionActions* instance) const
-{
-    auto& list = m_Wrapper->m_InteractionActionsCallbackInterfaces;
-    for (IInteractionActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// Turret
-void PlayerInput::TurretActions::Enable() const { Get().Enable(); }
-void PlayerInput::TurretActions::Disable() const { Get().Disable(); }
-bool PlayerInput::TurretActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::TurretActions::AddCallbacks(ITurretActions* instance) const
-{
-    auto& list = m_Wrapper->m_TurretActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    Shoot().Started.Add(instance, &ITurretActions::OnShoot);
-    Shoot().Performed.Add(instance, &ITurretActions::OnShoot);
-    Shoot().Canceled.Add(instance, &ITurretActions::OnShoot);
-    SwitchNext().Started.Add(instance, &ITurretActions::OnSwitchNext);
-    SwitchNext().Performed.Add(instance, &ITurretActions::OnSwitchNext);
-    SwitchNext().Canceled.Add(instance, &ITurretActions::OnSwitchNext);
-    SwitchPrev().Started.Add(instance, &ITurretActions::OnSwitchPrev);
-    SwitchPrev().Performed.Add(instance, &ITurretActions::OnSwitchPrev);
-    SwitchPrev().Canceled.Add(instance, &ITurretActions::OnSwitchPrev);
-    SwitchTurretWindow().Started.Add(instance, &ITurretActions::OnSwitchTurretWindow);
-    SwitchTurretWindow().Performed.Add(instance, &ITurretActions::OnSwitchTurretWindow);
-    SwitchTurretWindow().Canceled.Add(instance, &ITurretActions::OnSwitchTurretWindow);
-}
-
-void PlayerInput::TurretActions::UnregisterCallbacks(ITurretActions* instance) const
-{
-    Shoot().Started.Remove(instance, &ITurretActions::OnShoot);
-    Shoot().Performed.Remove(instance, &ITurretActions::OnShoot);
-    Shoot().Canceled.Remove(instance, &ITurretActions::OnShoot);
-    SwitchNext().Started.Remove(instance, &ITurretActions::OnSwitchNext);
-    SwitchNext().Performed.Remove(instance, &ITurretActions::OnSwitchNext);
-    SwitchNext().Canceled.Remove(instance, &ITurretActions::OnSwitchNext);
-    SwitchPrev().Started.Remove(instance, &ITurretActions::OnSwitchPrev);
-    SwitchPrev().Performed.Remove(instance, &ITurretActions::OnSwitchPrev);
-    SwitchPrev().Canceled.Remove(instance, &ITurretActions::OnSwitchPrev);
-    SwitchTurretWindow().Started.Remove(instance, &ITurretActions::OnSwitchTurretWindow);
-    SwitchTurretWindow().Performed.Remove(instance, &ITurretActions::OnSwitchTurretWindow);
-    SwitchTurretWindow().Canceled.Remove(instance, &ITurretActions::OnSwitchTurretWindow);
-}
-
-void PlayerInput::TurretActions::RemoveCallbacks(ITurretActions* instance) const
-{
-    auto& list = m_Wrapper->m_TurretActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::TurretActions::SetCallbacks(ITurretActions* instance) const
-{
-    auto& list = m_Wrapper->m_TurretActionsCallbackInterfaces;
-    for (ITurretActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// Spider
-void PlayerInput::SpiderActions::Enable() const { Get().Enable(); }
-void PlayerInput::SpiderActions::Disable() const { Get().Disable(); }
-bool PlayerInput::SpiderActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::SpiderActions::AddCallbacks(ISpiderActions* instance) const
-{
-    auto& list = m_Wrapper->m_SpiderActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    Docking().Started.Add(instance, &ISpiderActions::OnDocking);
-    Docking().Performed.Add(instance, &ISpiderActions::OnDocking);
-    Docking().Canceled.Add(instance, &ISpiderActions::OnDocking);
-    Undocking().Started.Add(instance, &ISpiderActions::OnUndocking);
-    Undocking().Performed.Add(instance, &ISpiderActions::OnUndocking);
-    Undocking().Canceled.Add(instance, &ISpiderActions::OnUndocking);
-    PlayerAttaching().Started.Add(instance, &ISpiderActions::OnPlayerAttaching);
-    PlayerAttaching().Performed.Add(instance, &ISpiderActions::OnPlayerAttaching);
-    PlayerAttaching().Canceled.Add(instance, &ISpiderActions::OnPlayerAttaching);
-    PlayerDeattaching().Started.Add(instance, &ISpiderActions::OnPlayerDeattaching);
-    PlayerDeattaching().Performed.Add(instance, &ISpiderActions::OnPlayerDeattaching);
-    PlayerDeattaching().Canceled.Add(instance, &ISpiderActions::OnPlayerDeattaching);
-    ShopOpening().Started.Add(instance, &ISpiderActions::OnShopOpening);
-    ShopOpening().Performed.Add(instance, &ISpiderActions::OnShopOpening);
-    ShopOpening().Canceled.Add(instance, &ISpiderActions::OnShopOpening);
-    MovingUp().Started.Add(instance, &ISpiderActions::OnMovingUp);
-    MovingUp().Performed.Add(instance, &ISpiderActions::OnMovingUp);
-    MovingUp().Canceled.Add(instance, &ISpiderActions::OnMovingUp);
-    MovingDown().Started.Add(instance, &ISpiderActions::OnMovingDown);
-    MovingDown().Performed.Add(instance, &ISpiderActions::OnMovingDown);
-    MovingDown().Canceled.Add(instance, &ISpiderActions::OnMovingDown);
-}
-
-void PlayerInput::SpiderActions::UnregisterCallbacks(ISpiderActions* instance) const
-{
-    Docking().Started.Remove(instance, &ISpiderActions::OnDocking);
-    Docking().Performed.Remove(instance, &ISpiderActions::OnDocking);
-    Docking().Canceled.Remove(instance, &ISpiderActions::OnDocking);
-    Undocking().Started.Remove(instance, &ISpiderActions::OnUndocking);
-    Undocking().Performed.Remove(instance, &ISpiderActions::OnUndocking);
-    Undocking().Canceled.Remove(instance, &ISpiderActions::OnUndocking);
-    PlayerAttaching().Started.Remove(instance, &ISpiderActions::OnPlayerAttaching);
-    PlayerAttaching().Performed.Remove(instance, &ISpiderActions::OnPlayerAttaching);
-    PlayerAttaching().Canceled.Remove(instance, &ISpiderActions::OnPlayerAttaching);
-    PlayerDeattaching().Started.Remove(instance, &ISpiderActions::OnPlayerDeattaching);
-    PlayerDeattaching().Performed.Remove(instance, &ISpiderActions::OnPlayerDeattaching);
-    PlayerDeattaching().Canceled.Remove(instance, &ISpiderActions::OnPlayerDeattaching);
-    ShopOpening().Started.Remove(instance, &ISpiderActions::OnShopOpening);
-    ShopOpening().Performed.Remove(instance, &ISpiderActions::OnShopOpening);
-    ShopOpening().Canceled.Remove(instance, &ISpiderActions::OnShopOpening);
-    MovingUp().Started.Remove(instance, &ISpiderActions::OnMovingUp);
-    MovingUp().Performed.Remove(instance, &ISpiderActions::OnMovingUp);
-    MovingUp().Canceled.Remove(instance, &ISpiderActions::OnMovingUp);
-    MovingDown().Started.Remove(instance, &ISpiderActions::OnMovingDown);
-    MovingDown().Performed.Remove(instance, &ISpiderActions::OnMovingDown);
-    MovingDown().Canceled.Remove(instance, &ISpiderActions::OnMovingDown);
-}
-
-void PlayerInput::SpiderActions::RemoveCallbacks(ISpiderActions* instance) const
-{
-    auto& list = m_Wrapper->m_SpiderActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::SpiderActions::SetCallbacks(ISpiderActions* instance) const
-{
-    auto& list = m_Wrapper->m_SpiderActionsCallbackInterfaces;
-    for (ISpiderActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// BombAbility
-void PlayerInput::BombAbilityActions::Enable() const { Get().Enable(); }
-void PlayerInput::BombAbilityActions::Disable() const { Get().Disable(); }
-bool PlayerInput::BombAbilityActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::BombAbilityActions::AddCallbacks(IBombAbilityActions* instance) const
-{
-    auto& list = m_Wrapper->m_BombAbilityActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    Drop().Started.Add(instance, &IBombAbilityActions::OnDrop);
-    Drop().Performed.Add(instance, &IBombAbilityActions::OnDrop);
-    Drop().Canceled.Add(instance, &IBombAbilityActions::OnDrop);
-}
-
-void PlayerInput::BombAbilityActions::UnregisterCallbacks(IBombAbilityActions* instance) const
-{
-    Drop().Started.Remove(instance, &IBombAbilityActions::OnDrop);
-    Drop().Performed.Remove(instance, &IBombAbilityActions::OnDrop);
-    Drop().Canceled.Remove(instance, &IBombAbilityActions::OnDrop);
-}
-
-void PlayerInput::BombAbilityActions::RemoveCallbacks(IBombAbilityActions* instance) const
-{
-    auto& list = m_Wrapper->m_BombAbilityActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::BombAbilityActions::SetCallbacks(IBombAbilityActions* instance) const
-{
-    auto& list = m_Wrapper->m_BombAbilityActionsCallbackInterfaces;
-    for (IBombAbilityActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// ShopAbilities
-void PlayerInput::ShopAbilitiesActions::Enable() const { Get().Enable(); }
-void PlayerInput::ShopAbilitiesActions::Disable() const { Get().Disable(); }
-bool PlayerInput::ShopAbilitiesActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::ShopAbilitiesActions::AddCallbacks(IShopAbilitiesActions* instance) const
-{
-    auto& list = m_Wrapper->m_ShopAbilitiesActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    RocketAbility().Started.Add(instance, &IShopAbilitiesActions::OnRocketAbility);
-    RocketAbility().Performed.Add(instance, &IShopAbilitiesActions::OnRocketAbility);
-    RocketAbility().Canceled.Add(instance, &IShopAbilitiesActions::OnRocketAbility);
-    DashUp().Started.Add(instance, &IShopAbilitiesActions::OnDashUp);
-    DashUp().Performed.Add(instance, &IShopAbilitiesActions::OnDashUp);
-    DashUp().Canceled.Add(instance, &IShopAbilitiesActions::OnDashUp);
-    DashDown().Started.Add(instance, &IShopAbilitiesActions::OnDashDown);
-    DashDown().Performed.Add(instance, &IShopAbilitiesActions::OnDashDown);
-    DashDown().Canceled.Add(instance, &IShopAbilitiesActions::OnDashDown);
-    ShockWave().Started.Add(instance, &IShopAbilitiesActions::OnShockWave);
-    ShockWave().Performed.Add(instance, &IShopAbilitiesActions::OnShockWave);
-    ShockWave().Canceled.Add(instance, &IShopAbilitiesActions::OnShockWave);
-    Scanner().Started.Add(instance, &IShopAbilitiesActions::OnScanner);
-    Scanner().Performed.Add(instance, &IShopAbilitiesActions::OnScanner);
-    Scanner().Canceled.Add(instance, &IShopAbilitiesActions::OnScanner);
-    TeslaCoil().Started.Add(instance, &IShopAbilitiesActions::OnTeslaCoil);
-    TeslaCoil().Performed.Add(instance, &IShopAbilitiesActions::OnTeslaCoil);
-    TeslaCoil().Canceled.Add(instance, &IShopAbilitiesActions::OnTeslaCoil);
-    DashGamepad().Started.Add(instance, &IShopAbilitiesActions::OnDashGamepad);
-    DashGamepad().Performed.Add(instance, &IShopAbilitiesActions::OnDashGamepad);
-    DashGamepad().Canceled.Add(instance, &IShopAbilitiesActions::OnDashGamepad);
-}
-
-void PlayerInput::ShopAbilitiesActions::UnregisterCallbacks(IShopAbilitiesActions* instance) const
-{
-    RocketAbility().Started.Remove(instance, &IShopAbilitiesActions::OnRocketAbility);
-    RocketAbility().Performed.Remove(instance, &IShopAbilitiesActions::OnRocketAbility);
-    RocketAbility().Canceled.Remove(instance, &IShopAbilitiesActions::OnRocketAbility);
-    DashUp().Started.Remove(instance, &IShopAbilitiesActions::OnDashUp);
-    DashUp().Performed.Remove(instance, &IShopAbilitiesActions::OnDashUp);
-    DashUp().Canceled.Remove(instance, &IShopAbilitiesActions::OnDashUp);
-    DashDown().Started.Remove(instance, &IShopAbilitiesActions::OnDashDown);
-    DashDown().Performed.Remove(instance, &IShopAbilitiesActions::OnDashDown);
-    DashDown().Canceled.Remove(instance, &IShopAbilitiesActions::OnDashDown);
-    ShockWave().Started.Remove(instance, &IShopAbilitiesActions::OnShockWave);
-    ShockWave().Performed.Remove(instance, &IShopAbilitiesActions::OnShockWave);
-    ShockWave().Canceled.Remove(instance, &IShopAbilitiesActions::OnShockWave);
-    Scanner().Started.Remove(instance, &IShopAbilitiesActions::OnScanner);
-    Scanner().Performed.Remove(instance, &IShopAbilitiesActions::OnScanner);
-    Scanner().Canceled.Remove(instance, &IShopAbilitiesActions::OnScanner);
-    TeslaCoil().Started.Remove(instance, &IShopAbilitiesActions::OnTeslaCoil);
-    TeslaCoil().Performed.Remove(instance, &IShopAbilitiesActions::OnTeslaCoil);
-    TeslaCoil().Canceled.Remove(instance, &IShopAbilitiesActions::OnTeslaCoil);
-    DashGamepad().Started.Remove(instance, &IShopAbilitiesActions::OnDashGamepad);
-    DashGamepad().Performed.Remove(instance, &IShopAbilitiesActions::OnDashGamepad);
-    DashGamepad().Canceled.Remove(instance, &IShopAbilitiesActions::OnDashGamepad);
-}
-
-void PlayerInput::ShopAbilitiesActions::RemoveCallbacks(IShopAbilitiesActions* instance) const
-{
-    auto& list = m_Wrapper->m_ShopAbilitiesActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::ShopAbilitiesActions::SetCallbacks(IShopAbilitiesActions* instance) const
-{
-    auto& list = m_Wrapper->m_ShopAbilitiesActionsCallbackInterfaces;
-    for (IShopAbilitiesActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// Targeting
-void PlayerInput::TargetingActions::Enable() const { Get().Enable(); }
-void PlayerInput::TargetingActions::Disable() const { Get().Disable(); }
-bool PlayerInput::TargetingActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::TargetingActions::AddCallbacks(ITargetingActions* instance) const
-{
-    auto& list = m_Wrapper->m_TargetingActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    MouseAim().Started.Add(instance, &ITargetingActions::OnMouseAim);
-    MouseAim().Performed.Add(instance, &ITargetingActions::OnMouseAim);
-    MouseAim().Canceled.Add(instance, &ITargetingActions::OnMouseAim);
-    GamepadAim().Started.Add(instance, &ITargetingActions::OnGamepadAim);
-    GamepadAim().Performed.Add(instance, &ITargetingActions::OnGamepadAim);
-    GamepadAim().Canceled.Add(instance, &ITargetingActions::OnGamepadAim);
-    Primary().Started.Add(instance, &ITargetingActions::OnPrimary);
-    Primary().Performed.Add(instance, &ITargetingActions::OnPrimary);
-    Primary().Canceled.Add(instance, &ITargetingActions::OnPrimary);
-    Alternative().Started.Add(instance, &ITargetingActions::OnAlternative);
-    Alternative().Performed.Add(instance, &ITargetingActions::OnAlternative);
-    Alternative().Canceled.Add(instance, &ITargetingActions::OnAlternative);
-}
-
-void PlayerInput::TargetingActions::UnregisterCallbacks(ITargetingActions* instance) const
-{
-    MouseAim().Started.Remove(instance, &ITargetingActions::OnMouseAim);
-    MouseAim().Performed.Remove(instance, &ITargetingActions::OnMouseAim);
-    MouseAim().Canceled.Remove(instance, &ITargetingActions::OnMouseAim);
-    GamepadAim().Started.Remove(instance, &ITargetingActions::OnGamepadAim);
-    GamepadAim().Performed.Remove(instance, &ITargetingActions::OnGamepadAim);
-    GamepadAim().Canceled.Remove(instance, &ITargetingActions::OnGamepadAim);
-    Primary().Started.Remove(instance, &ITargetingActions::OnPrimary);
-    Primary().Performed.Remove(instance, &ITargetingActions::OnPrimary);
-    Primary().Canceled.Remove(instance, &ITargetingActions::OnPrimary);
-    Alternative().Started.Remove(instance, &ITargetingActions::OnAlternative);
-    Alternative().Performed.Remove(instance, &ITargetingActions::OnAlternative);
-    Alternative().Canceled.Remove(instance, &ITargetingActions::OnAlternative);
-}
-
-void PlayerInput::TargetingActions::RemoveCallbacks(ITargetingActions* instance) const
-{
-    auto& list = m_Wrapper->m_TargetingActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::TargetingActions::SetCallbacks(ITargetingActions* instance) const
-{
-    auto& list = m_Wrapper->m_TargetingActionsCallbackInterfaces;
-    for (ITargetingActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// Navigation
-void PlayerInput::NavigationActions::Enable() const { Get().Enable(); }
-void PlayerInput::NavigationActions::Disable() const { Get().Disable(); }
-bool PlayerInput::NavigationActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::NavigationActions::AddCallbacks(INavigationActions* instance) const
-{
-    auto& list = m_Wrapper->m_NavigationActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    TabNext().Started.Add(instance, &INavigationActions::OnTabNext);
-    TabNext().Performed.Add(instance, &INavigationActions::OnTabNext);
-    TabNext().Canceled.Add(instance, &INavigationActions::OnTabNext);
-    TabPrev().Started.Add(instance, &INavigationActions::OnTabPrev);
-    TabPrev().Performed.Add(instance, &INavigationActions::OnTabPrev);
-    TabPrev().Canceled.Add(instance, &INavigationActions::OnTabPrev);
-    Cancel().Started.Add(instance, &INavigationActions::OnCancel);
-    Cancel().Performed.Add(instance, &INavigationActions::OnCancel);
-    Cancel().Canceled.Add(instance, &INavigationActions::OnCancel);
-    ConfirmChoice().Started.Add(instance, &INavigationActions::OnConfirmChoice);
-    ConfirmChoice().Performed.Add(instance, &INavigationActions::OnConfirmChoice);
-    ConfirmChoice().Canceled.Add(instance, &INavigationActions::OnConfirmChoice);
-    ConfirmChoiceAlternative().Started.Add(instance, &INavigationActions::OnConfirmChoiceAlternative);
-    ConfirmChoiceAlternative().Performed.Add(instance, &INavigationActions::OnConfirmChoiceAlternative);
-    ConfirmChoiceAlternative().Canceled.Add(instance, &INavigationActions::OnConfirmChoiceAlternative);
-    Confirm2ndAction().Started.Add(instance, &INavigationActions::OnConfirm2ndAction);
-    Confirm2ndAction().Performed.Add(instance, &INavigationActions::OnConfirm2ndAction);
-    Confirm2ndAction().Canceled.Add(instance, &INavigationActions::OnConfirm2ndAction);
-    Confirm3rdAction().Started.Add(instance, &INavigationActions::OnConfirm3rdAction);
-    Confirm3rdAction().Performed.Add(instance, &INavigationActions::OnConfirm3rdAction);
-    Confirm3rdAction().Canceled.Add(instance, &INavigationActions::OnConfirm3rdAction);
-    Select().Started.Add(instance, &INavigationActions::OnSelect);
-    Select().Performed.Add(instance, &INavigationActions::OnSelect);
-    Select().Canceled.Add(instance, &INavigationActions::OnSelect);
-    AlternativeSelect().Started.Add(instance, &INavigationActions::OnAlternativeSelect);
-    AlternativeSelect().Performed.Add(instance, &INavigationActions::OnAlternativeSelect);
-    AlternativeSelect().Canceled.Add(instance, &INavigationActions::OnAlternativeSelect);
-    SelectDPad().Started.Add(instance, &INavigationActions::OnSelectDPad);
-    SelectDPad().Performed.Add(instance, &INavigationActions::OnSelectDPad);
-    SelectDPad().Canceled.Add(instance, &INavigationActions::OnSelectDPad);
-    DPadUp().Started.Add(instance, &INavigationActions::OnDPadUp);
-    DPadUp().Performed.Add(instance, &INavigationActions::OnDPadUp);
-    DPadUp().Canceled.Add(instance, &INavigationActions::OnDPadUp);
-    DPadDown().Started.Add(instance, &INavigationActions::OnDPadDown);
-    DPadDown().Performed.Add(instance, &INavigationActions::OnDPadDown);
-    DPadDown().Canceled.Add(instance, &INavigationActions::OnDPadDown);
-    Start().Started.Add(instance, &INavigationActions::OnStart);
-    Start().Performed.Add(instance, &INavigationActions::OnStart);
-    Start().Canceled.Add(instance, &INavigationActions::OnStart);
-    KeyboardAndMousAnyKey().Started.Add(instance, &INavigationActions::OnKeyboardAndMousAnyKey);
-    KeyboardAndMousAnyKey().Performed.Add(instance, &INavigationActions::OnKeyboardAndMousAnyKey);
-    KeyboardAndMousAnyKey().Canceled.Add(instance, &INavigationActions::OnKeyboardAndMousAnyKey);
-}
-
-void PlayerInput::NavigationActions::UnregisterCallbacks(INavigationActions* instance) const
-{
-    TabNext().Started.Remove(instance, &INavigationActions::OnTabNext);
-    TabNext().Performed.Remove(instance, &INavigationActions::OnTabNext);
-    TabNext().Canceled.Remove(instance, &INavigationActions::OnTabNext);
-    TabPrev().Started.Remove(instance, &INavigationActions::OnTabPrev);
-    TabPrev().Performed.Remove(instance, &INavigationActions::OnTabPrev);
-    TabPrev().Canceled.Remove(instance, &INavigationActions::OnTabPrev);
-    Cancel().Started.Remove(instance, &INavigationActions::OnCancel);
-    Cancel().Performed.Remove(instance, &INavigationActions::OnCancel);
-    Cancel().Canceled.Remove(instance, &INavigationActions::OnCancel);
-    ConfirmChoice().Started.Remove(instance, &INavigationActions::OnConfirmChoice);
-    ConfirmChoice().Performed.Remove(instance, &INavigationActions::OnConfirmChoice);
-    ConfirmChoice().Canceled.Remove(instance, &INavigationActions::OnConfirmChoice);
-    ConfirmChoiceAlternative().Started.Remove(instance, &INavigationActions::OnConfirmChoiceAlternative);
-    ConfirmChoiceAlternative().Performed.Remove(instance, &INavigationActions::OnConfirmChoiceAlternative);
-    ConfirmChoiceAlternative().Canceled.Remove(instance, &INavigationActions::OnConfirmChoiceAlternative);
-    Confirm2ndAction().Started.Remove(instance, &INavigationActions::OnConfirm2ndAction);
-    Confirm2ndAction().Performed.Remove(instance, &INavigationActions::OnConfirm2ndAction);
-    Confirm2ndAction().Canceled.Remove(instance, &INavigationActions::OnConfirm2ndAction);
-    Confirm3rdAction().Started.Remove(instance, &INavigationActions::OnConfirm3rdAction);
-    Confirm3rdAction().Performed.Remove(instance, &INavigationActions::OnConfirm3rdAction);
-    Confirm3rdAction().Canceled.Remove(instance, &INavigationActions::OnConfirm3rdAction);
-    Select().Started.Remove(instance, &INavigationActions::OnSelect);
-    Select().Performed.Remove(instance, &INavigationActions::OnSelect);
-    Select().Canceled.Remove(instance, &INavigationActions::OnSelect);
-    AlternativeSelect().Started.Remove(instance, &INavigationActions::OnAlternativeSelect);
-    AlternativeSelect().Performed.Remove(instance, &INavigationActions::OnAlternativeSelect);
-    AlternativeSelect().Canceled.Remove(instance, &INavigationActions::OnAlternativeSelect);
-    SelectDPad().Started.Remove(instance, &INavigationActions::OnSelectDPad);
-    SelectDPad().Performed.Remove(instance, &INavigationActions::OnSelectDPad);
-    SelectDPad().Canceled.Remove(instance, &INavigationActions::OnSelectDPad);
-    DPadUp().Started.Remove(instance, &INavigationActions::OnDPadUp);
-    DPadUp().Performed.Remove(instance, &INavigationActions::OnDPadUp);
-    DPadUp().Canceled.Remove(instance, &INavigationActions::OnDPadUp);
-    DPadDown().Started.Remove(instance, &INavigationActions::OnDPadDown);
-    DPadDown().Performed.Remove(instance, &INavigationActions::OnDPadDown);
-    DPadDown().Canceled.Remove(instance, &INavigationActions::OnDPadDown);
-    Start().Started.Remove(instance, &INavigationActions::OnStart);
-    Start().Performed.Remove(instance, &INavigationActions::OnStart);
-    Start().Canceled.Remove(instance, &INavigationActions::OnStart);
-    KeyboardAndMousAnyKey().Started.Remove(instance, &INavigationActions::OnKeyboardAndMousAnyKey);
-    KeyboardAndMousAnyKey().Performed.Remove(instance, &INavigationActions::OnKeyboardAndMousAnyKey);
-    KeyboardAndMousAnyKey().Canceled.Remove(instance, &INavigationActions::OnKeyboardAndMousAnyKey);
-}
-
-void PlayerInput::NavigationActions::RemoveCallbacks(INavigationActions* instance) const
-{
-    auto& list = m_Wrapper->m_NavigationActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::NavigationActions::SetCallbacks(INavigationActions* instance) const
-{
-    auto& list = m_Wrapper->m_NavigationActionsCallbackInterfaces;
-    for (INavigationActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// RelicAbilities
-void PlayerInput::RelicAbilitiesActions::Enable() const { Get().Enable(); }
-void PlayerInput::RelicAbilitiesActions::Disable() const { Get().Disable(); }
-bool PlayerInput::RelicAbilitiesActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::RelicAbilitiesActions::AddCallbacks(IRelicAbilitiesActions* instance) const
-{
-    auto& list = m_Wrapper->m_RelicAbilitiesActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    HeroDash().Started.Add(instance, &IRelicAbilitiesActions::OnHeroDash);
-    HeroDash().Performed.Add(instance, &IRelicAbilitiesActions::OnHeroDash);
-    HeroDash().Canceled.Add(instance, &IRelicAbilitiesActions::OnHeroDash);
-}
-
-void PlayerInput::RelicAbilitiesActions::UnregisterCallbacks(IRelicAbilitiesActions* instance) const
-{
-    HeroDash().Started.Remove(instance, &IRelicAbilitiesActions::OnHeroDash);
-    HeroDash().Performed.Remove(instance, &IRelicAbilitiesActions::OnHeroDash);
-    HeroDash().Canceled.Remove(instance, &IRelicAbilitiesActions::OnHeroDash);
-}
-
-void PlayerInput::RelicAbilitiesActions::RemoveCallbacks(IRelicAbilitiesActions* instance) const
-{
-    auto& list = m_Wrapper->m_RelicAbilitiesActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::RelicAbilitiesActions::SetCallbacks(IRelicAbilitiesActions* instance) const
-{
-    auto& list = m_Wrapper->m_RelicAbilitiesActionsCallbackInterfaces;
-    for (IRelicAbilitiesActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
-
-// Construction
-void PlayerInput::ConstructionActions::Enable() const { Get().Enable(); }
-void PlayerInput::ConstructionActions::Disable() const { Get().Disable(); }
-bool PlayerInput::ConstructionActions::enabled() const { return Get().Enabled(); }
-
-void PlayerInput::ConstructionActions::AddCallbacks(IConstructionActions* instance) const
-{
-    auto& list = m_Wrapper->m_ConstructionActionsCallbackInterfaces;
-    if (!instance || std::find(list.begin(), list.end(), instance) != list.end())
-        return;
-    list.push_back(instance);
-    Build().Started.Add(instance, &IConstructionActions::OnBuild);
-    Build().Performed.Add(instance, &IConstructionActions::OnBuild);
-    Build().Canceled.Add(instance, &IConstructionActions::OnBuild);
-    BuildGamepad().Started.Add(instance, &IConstructionActions::OnBuildGamepad);
-    BuildGamepad().Performed.Add(instance, &IConstructionActions::OnBuildGamepad);
-    BuildGamepad().Canceled.Add(instance, &IConstructionActions::OnBuildGamepad);
-}
-
-void PlayerInput::ConstructionActions::UnregisterCallbacks(IConstructionActions* instance) const
-{
-    Build().Started.Remove(instance, &IConstructionActions::OnBuild);
-    Build().Performed.Remove(instance, &IConstructionActions::OnBuild);
-    Build().Canceled.Remove(instance, &IConstructionActions::OnBuild);
-    BuildGamepad().Started.Remove(instance, &IConstructionActions::OnBuildGamepad);
-    BuildGamepad().Performed.Remove(instance, &IConstructionActions::OnBuildGamepad);
-    BuildGamepad().Canceled.Remove(instance, &IConstructionActions::OnBuildGamepad);
-}
-
-void PlayerInput::ConstructionActions::RemoveCallbacks(IConstructionActions* instance) const
-{
-    auto& list = m_Wrapper->m_ConstructionActionsCallbackInterfaces;
-    const auto it = std::find(list.begin(), list.end(), instance);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    UnregisterCallbacks(instance);
-}
-
-void PlayerInput::ConstructionActions::SetCallbacks(IConstructionActions* instance) const
-{
-    auto& list = m_Wrapper->m_ConstructionActionsCallbackInterfaces;
-    for (IConstructionActions* registered : list)
-        UnregisterCallbacks(registered);
-    list.clear();
-    AddCallbacks(instance);
-}
+// The shared part of the map wrappers is compiled here, once for each map.
+template struct PlayerInput::MapActions<PlayerInput::MovingActions, PlayerInput::IMovingActions>;
+template struct PlayerInput::MapActions<PlayerInput::ResourcesActions, PlayerInput::IResourcesActions>;
+template struct PlayerInput::MapActions<PlayerInput::InteractionActions, PlayerInput::IInteractionActions>;
+template struct PlayerInput::MapActions<PlayerInput::TurretActions, PlayerInput::ITurretActions>;
+template struct PlayerInput::MapActions<PlayerInput::SpiderActions, PlayerInput::ISpiderActions>;
+template struct PlayerInput::MapActions<PlayerInput::BombAbilityActions, PlayerInput::IBombAbilityActions>;
+template struct PlayerInput::MapActions<PlayerInput::ShopAbilitiesActions, PlayerInput::IShopAbilitiesActions>;
+template struct PlayerInput::MapActions<PlayerInput::TargetingActions, PlayerInput::ITargetingActions>;
+template struct PlayerInput::MapActions<PlayerInput::NavigationActions, PlayerInput::INavigationActions>;
+template struct PlayerInput::MapActions<PlayerInput::RelicAbilitiesActions, PlayerInput::IRelicAbilitiesActions>;
+template struct PlayerInput::MapActions<PlayerInput::ConstructionActions, PlayerInput::IConstructionActions>;
 
 } // namespace durnhold

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/input/IInputActionCollection.h"
@@ -46,6 +47,27 @@ public:
     bool Contains(const InputAction& action) const override;
     InputAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const override;
 
+    // What every map wrapper below shares: switching its map on and off, and subscribing receivers to its
+    // actions. `Self` is the map's wrapper (its Get() and its actions), `Receiver` the map's callback interface.
+    template <class Self, class Receiver>
+    struct MapActions {
+        PlayerInput* m_Wrapper;
+        void Enable() const;
+        void Disable() const;
+        bool enabled() const;
+        operator InputActionMap&() const { return self().Get(); }
+        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
+        void AddCallbacks(Receiver* instance) const;
+        void RemoveCallbacks(Receiver* instance) const;
+        // Drops every registered receiver, then adds this one (none: just drops them).
+        void SetCallbacks(Receiver* instance) const;
+
+    private:
+        const Self& self() const { return static_cast<const Self&>(*this); }
+        std::vector<Receiver*>& Receivers() const;
+        void UnregisterCallbacks(Receiver* instance) const;
+    };
+
     // Map "Moving".
     class IMovingActions {
     public:
@@ -55,27 +77,14 @@ public:
         virtual void OnLeft(const CallbackContext& context) = 0;
         virtual void OnRight(const CallbackContext& context) = 0;
     };
-    struct MovingActions {
-        PlayerInput* m_Wrapper;
+    struct MovingActions : MapActions<MovingActions, IMovingActions> {
         InputAction& Up() const { return *m_Wrapper->m_Moving_Up; }
         InputAction& Down() const { return *m_Wrapper->m_Moving_Down; }
         InputAction& Left() const { return *m_Wrapper->m_Moving_Left; }
         InputAction& Right() const { return *m_Wrapper->m_Moving_Right; }
         InputActionMap& Get() const { return *m_Wrapper->m_Moving; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(IMovingActions* instance) const;
-        void RemoveCallbacks(IMovingActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(IMovingActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(IMovingActions* instance) const;
     };
-    MovingActions Moving() { return MovingActions{this}; }
+    MovingActions Moving() { return MovingActions{{this}}; }
 
     // Map "Resources".
     class IResourcesActions {
@@ -84,25 +93,12 @@ public:
         virtual void OnTake(const CallbackContext& context) = 0;
         virtual void OnDrop(const CallbackContext& context) = 0;
     };
-    struct ResourcesActions {
-        PlayerInput* m_Wrapper;
+    struct ResourcesActions : MapActions<ResourcesActions, IResourcesActions> {
         InputAction& Take() const { return *m_Wrapper->m_Resources_Take; }
         InputAction& Drop() const { return *m_Wrapper->m_Resources_Drop; }
         InputActionMap& Get() const { return *m_Wrapper->m_Resources; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(IResourcesActions* instance) const;
-        void RemoveCallbacks(IResourcesActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(IResourcesActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(IResourcesActions* instance) const;
     };
-    ResourcesActions Resources() { return ResourcesActions{this}; }
+    ResourcesActions Resources() { return ResourcesActions{{this}}; }
 
     // Map "Interaction".
     class IInteractionActions {
@@ -112,26 +108,13 @@ public:
         virtual void OnQuit(const CallbackContext& context) = 0;
         virtual void OnSkipDialog(const CallbackContext& context) = 0;
     };
-    struct InteractionActions {
-        PlayerInput* m_Wrapper;
+    struct InteractionActions : MapActions<InteractionActions, IInteractionActions> {
         InputAction& Interact() const { return *m_Wrapper->m_Interaction_Interact; }
         InputAction& Quit() const { return *m_Wrapper->m_Interaction_Quit; }
         InputAction& SkipDialog() const { return *m_Wrapper->m_Interaction_SkipDialog; }
         InputActionMap& Get() const { return *m_Wrapper->m_Interaction; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(IInteractionActions* instance) const;
-        void RemoveCallbacks(IInteractionActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(IInteractionActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(IInteractionActions* instance) const;
     };
-    InteractionActions Interaction() { return InteractionActions{this}; }
+    InteractionActions Interaction() { return InteractionActions{{this}}; }
 
     // Map "Turret".
     class ITurretActions {
@@ -142,27 +125,14 @@ public:
         virtual void OnSwitchPrev(const CallbackContext& context) = 0;
         virtual void OnSwitchTurretWindow(const CallbackContext& context) = 0;
     };
-    struct TurretActions {
-        PlayerInput* m_Wrapper;
+    struct TurretActions : MapActions<TurretActions, ITurretActions> {
         InputAction& Shoot() const { return *m_Wrapper->m_Turret_Shoot; }
         InputAction& SwitchNext() const { return *m_Wrapper->m_Turret_SwitchNext; }
         InputAction& SwitchPrev() const { return *m_Wrapper->m_Turret_SwitchPrev; }
         InputAction& SwitchTurretWindow() const { return *m_Wrapper->m_Turret_SwitchTurretWindow; }
         InputActionMap& Get() const { return *m_Wrapper->m_Turret; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(ITurretActions* instance) const;
-        void RemoveCallbacks(ITurretActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(ITurretActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(ITurretActions* instance) const;
     };
-    TurretActions Turret() { return TurretActions{this}; }
+    TurretActions Turret() { return TurretActions{{this}}; }
 
     // Map "Spider".
     class ISpiderActions {
@@ -176,8 +146,7 @@ public:
         virtual void OnMovingUp(const CallbackContext& context) = 0;
         virtual void OnMovingDown(const CallbackContext& context) = 0;
     };
-    struct SpiderActions {
-        PlayerInput* m_Wrapper;
+    struct SpiderActions : MapActions<SpiderActions, ISpiderActions> {
         InputAction& Docking() const { return *m_Wrapper->m_Spider_Docking; }
         InputAction& Undocking() const { return *m_Wrapper->m_Spider_Undocking; }
         InputAction& PlayerAttaching() const { return *m_Wrapper->m_Spider_PlayerAttaching; }
@@ -186,20 +155,8 @@ public:
         InputAction& MovingUp() const { return *m_Wrapper->m_Spider_MovingUp; }
         InputAction& MovingDown() const { return *m_Wrapper->m_Spider_MovingDown; }
         InputActionMap& Get() const { return *m_Wrapper->m_Spider; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(ISpiderActions* instance) const;
-        void RemoveCallbacks(ISpiderActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(ISpiderActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(ISpiderActions* instance) const;
     };
-    SpiderActions Spider() { return SpiderActions{this}; }
+    SpiderActions Spider() { return SpiderActions{{this}}; }
 
     // Map "BombAbility".
     class IBombAbilityActions {
@@ -207,24 +164,11 @@ public:
         virtual ~IBombAbilityActions() = default;
         virtual void OnDrop(const CallbackContext& context) = 0;
     };
-    struct BombAbilityActions {
-        PlayerInput* m_Wrapper;
+    struct BombAbilityActions : MapActions<BombAbilityActions, IBombAbilityActions> {
         InputAction& Drop() const { return *m_Wrapper->m_BombAbility_Drop; }
         InputActionMap& Get() const { return *m_Wrapper->m_BombAbility; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(IBombAbilityActions* instance) const;
-        void RemoveCallbacks(IBombAbilityActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(IBombAbilityActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(IBombAbilityActions* instance) const;
     };
-    BombAbilityActions BombAbility() { return BombAbilityActions{this}; }
+    BombAbilityActions BombAbility() { return BombAbilityActions{{this}}; }
 
     // Map "ShopAbilities".
     class IShopAbilitiesActions {
@@ -238,8 +182,7 @@ public:
         virtual void OnTeslaCoil(const CallbackContext& context) = 0;
         virtual void OnDashGamepad(const CallbackContext& context) = 0;
     };
-    struct ShopAbilitiesActions {
-        PlayerInput* m_Wrapper;
+    struct ShopAbilitiesActions : MapActions<ShopAbilitiesActions, IShopAbilitiesActions> {
         InputAction& RocketAbility() const { return *m_Wrapper->m_ShopAbilities_RocketAbility; }
         InputAction& DashUp() const { return *m_Wrapper->m_ShopAbilities_DashUp; }
         InputAction& DashDown() const { return *m_Wrapper->m_ShopAbilities_DashDown; }
@@ -248,20 +191,8 @@ public:
         InputAction& TeslaCoil() const { return *m_Wrapper->m_ShopAbilities_TeslaCoil; }
         InputAction& DashGamepad() const { return *m_Wrapper->m_ShopAbilities_DashGamepad; }
         InputActionMap& Get() const { return *m_Wrapper->m_ShopAbilities; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(IShopAbilitiesActions* instance) const;
-        void RemoveCallbacks(IShopAbilitiesActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(IShopAbilitiesActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(IShopAbilitiesActions* instance) const;
     };
-    ShopAbilitiesActions ShopAbilities() { return ShopAbilitiesActions{this}; }
+    ShopAbilitiesActions ShopAbilities() { return ShopAbilitiesActions{{this}}; }
 
     // Map "Targeting".
     class ITargetingActions {
@@ -272,27 +203,14 @@ public:
         virtual void OnPrimary(const CallbackContext& context) = 0;
         virtual void OnAlternative(const CallbackContext& context) = 0;
     };
-    struct TargetingActions {
-        PlayerInput* m_Wrapper;
+    struct TargetingActions : MapActions<TargetingActions, ITargetingActions> {
         InputAction& MouseAim() const { return *m_Wrapper->m_Targeting_MouseAim; }
         InputAction& GamepadAim() const { return *m_Wrapper->m_Targeting_GamepadAim; }
         InputAction& Primary() const { return *m_Wrapper->m_Targeting_Primary; }
         InputAction& Alternative() const { return *m_Wrapper->m_Targeting_Alternative; }
         InputActionMap& Get() const { return *m_Wrapper->m_Targeting; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(ITargetingActions* instance) const;
-        void RemoveCallbacks(ITargetingActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(ITargetingActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(ITargetingActions* instance) const;
     };
-    TargetingActions Targeting() { return TargetingActions{this}; }
+    TargetingActions Targeting() { return TargetingActions{{this}}; }
 
     // Map "Navigation".
     class INavigationActions {
@@ -313,8 +231,7 @@ public:
         virtual void OnStart(const CallbackContext& context) = 0;
         virtual void OnKeyboardAndMousAnyKey(const CallbackContext& context) = 0;
     };
-    struct NavigationActions {
-        PlayerInput* m_Wrapper;
+    struct NavigationActions : MapActions<NavigationActions, INavigationActions> {
         InputAction& TabNext() const { return *m_Wrapper->m_Navigation_TabNext; }
         InputAction& TabPrev() const { return *m_Wrapper->m_Navigation_TabPrev; }
         InputAction& Cancel() const { return *m_Wrapper->m_Navigation_Cancel; }
@@ -330,20 +247,8 @@ public:
         InputAction& Start() const { return *m_Wrapper->m_Navigation_Start; }
         InputAction& KeyboardAndMousAnyKey() const { return *m_Wrapper->m_Navigation_KeyboardAndMousAnyKey; }
         InputActionMap& Get() const { return *m_Wrapper->m_Navigation; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(INavigationActions* instance) const;
-        void RemoveCallbacks(INavigationActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(INavigationActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(INavigationActions* instance) const;
     };
-    NavigationActions Navigation() { return NavigationActions{this}; }
+    NavigationActions Navigation() { return NavigationActions{{this}}; }
 
     // Map "RelicAbilities".
     class IRelicAbilitiesActions {
@@ -351,24 +256,11 @@ public:
         virtual ~IRelicAbilitiesActions() = default;
         virtual void OnHeroDash(const CallbackContext& context) = 0;
     };
-    struct RelicAbilitiesActions {
-        PlayerInput* m_Wrapper;
+    struct RelicAbilitiesActions : MapActions<RelicAbilitiesActions, IRelicAbilitiesActions> {
         InputAction& HeroDash() const { return *m_Wrapper->m_RelicAbilities_HeroDash; }
         InputActionMap& Get() const { return *m_Wrapper->m_RelicAbilities; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(IRelicAbilitiesActions* instance) const;
-        void RemoveCallbacks(IRelicAbilitiesActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(IRelicAbilitiesActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(IRelicAbilitiesActions* instance) const;
     };
-    RelicAbilitiesActions RelicAbilities() { return RelicAbilitiesActions{this}; }
+    RelicAbilitiesActions RelicAbilities() { return RelicAbilitiesActions{{this}}; }
 
     // Map "Construction".
     class IConstructionActions {
@@ -377,25 +269,12 @@ public:
         virtual void OnBuild(const CallbackContext& context) = 0;
         virtual void OnBuildGamepad(const CallbackContext& context) = 0;
     };
-    struct ConstructionActions {
-        PlayerInput* m_Wrapper;
+    struct ConstructionActions : MapActions<ConstructionActions, IConstructionActions> {
         InputAction& Build() const { return *m_Wrapper->m_Construction_Build; }
         InputAction& BuildGamepad() const { return *m_Wrapper->m_Construction_BuildGamepad; }
         InputActionMap& Get() const { return *m_Wrapper->m_Construction; }
-        void Enable() const;
-        void Disable() const;
-        bool enabled() const;
-        operator InputActionMap&() const { return Get(); }
-        // Subscribes every handler of the receiver to the started, performed and canceled callbacks, once.
-        void AddCallbacks(IConstructionActions* instance) const;
-        void RemoveCallbacks(IConstructionActions* instance) const;
-        // Drops every registered receiver, then adds this one (none: just drops them).
-        void SetCallbacks(IConstructionActions* instance) const;
-
-    private:
-        void UnregisterCallbacks(IConstructionActions* instance) const;
     };
-    ConstructionActions Construction() { return ConstructionActions{this}; }
+    ConstructionActions Construction() { return ConstructionActions{{this}}; }
 
 private:
     InputActionMap* FindMap(const char* name);
@@ -406,33 +285,42 @@ private:
     std::vector<std::unique_ptr<InputActionMap>> m_MissingMaps;
     std::vector<std::unique_ptr<InputAction>> m_MissingActions;
 
+    // The receivers registered on each map, one list per callback interface.
+    std::tuple<std::vector<IMovingActions*>,
+               std::vector<IResourcesActions*>,
+               std::vector<IInteractionActions*>,
+               std::vector<ITurretActions*>,
+               std::vector<ISpiderActions*>,
+               std::vector<IBombAbilityActions*>,
+               std::vector<IShopAbilitiesActions*>,
+               std::vector<ITargetingActions*>,
+               std::vector<INavigationActions*>,
+               std::vector<IRelicAbilitiesActions*>,
+               std::vector<IConstructionActions*>>
+        m_Receivers;
+
     InputActionMap* m_Moving = nullptr;
-    std::vector<IMovingActions*> m_MovingActionsCallbackInterfaces;
     InputAction* m_Moving_Up = nullptr;
     InputAction* m_Moving_Down = nullptr;
     InputAction* m_Moving_Left = nullptr;
     InputAction* m_Moving_Right = nullptr;
 
     InputActionMap* m_Resources = nullptr;
-    std::vector<IResourcesActions*> m_ResourcesActionsCallbackInterfaces;
     InputAction* m_Resources_Take = nullptr;
     InputAction* m_Resources_Drop = nullptr;
 
     InputActionMap* m_Interaction = nullptr;
-    std::vector<IInteractionActions*> m_InteractionActionsCallbackInterfaces;
     InputAction* m_Interaction_Interact = nullptr;
     InputAction* m_Interaction_Quit = nullptr;
     InputAction* m_Interaction_SkipDialog = nullptr;
 
     InputActionMap* m_Turret = nullptr;
-    std::vector<ITurretActions*> m_TurretActionsCallbackInterfaces;
     InputAction* m_Turret_Shoot = nullptr;
     InputAction* m_Turret_SwitchNext = nullptr;
     InputAction* m_Turret_SwitchPrev = nullptr;
     InputAction* m_Turret_SwitchTurretWindow = nullptr;
 
     InputActionMap* m_Spider = nullptr;
-    std::vector<ISpiderActions*> m_SpiderActionsCallbackInterfaces;
     InputAction* m_Spider_Docking = nullptr;
     InputAction* m_Spider_Undocking = nullptr;
     InputAction* m_Spider_PlayerAttaching = nullptr;
@@ -442,11 +330,9 @@ private:
     InputAction* m_Spider_MovingDown = nullptr;
 
     InputActionMap* m_BombAbility = nullptr;
-    std::vector<IBombAbilityActions*> m_BombAbilityActionsCallbackInterfaces;
     InputAction* m_BombAbility_Drop = nullptr;
 
     InputActionMap* m_ShopAbilities = nullptr;
-    std::vector<IShopAbilitiesActions*> m_ShopAbilitiesActionsCallbackInterfaces;
     InputAction* m_ShopAbilities_RocketAbility = nullptr;
     InputAction* m_ShopAbilities_DashUp = nullptr;
     InputAction* m_ShopAbilities_DashDown = nullptr;
@@ -456,14 +342,12 @@ private:
     InputAction* m_ShopAbilities_DashGamepad = nullptr;
 
     InputActionMap* m_Targeting = nullptr;
-    std::vector<ITargetingActions*> m_TargetingActionsCallbackInterfaces;
     InputAction* m_Targeting_MouseAim = nullptr;
     InputAction* m_Targeting_GamepadAim = nullptr;
     InputAction* m_Targeting_Primary = nullptr;
     InputAction* m_Targeting_Alternative = nullptr;
 
     InputActionMap* m_Navigation = nullptr;
-    std::vector<INavigationActions*> m_NavigationActionsCallbackInterfaces;
     InputAction* m_Navigation_TabNext = nullptr;
     InputAction* m_Navigation_TabPrev = nullptr;
     InputAction* m_Navigation_Cancel = nullptr;
@@ -480,11 +364,9 @@ private:
     InputAction* m_Navigation_KeyboardAndMousAnyKey = nullptr;
 
     InputActionMap* m_RelicAbilities = nullptr;
-    std::vector<IRelicAbilitiesActions*> m_RelicAbilitiesActionsCallbackInterfaces;
     InputAction* m_RelicAbilities_HeroDash = nullptr;
 
     InputActionMap* m_Construction = nullptr;
-    std::vector<IConstructionActions*> m_ConstructionActionsCallbackInterfaces;
     InputAction* m_Construction_Build = nullptr;
     InputAction* m_Construction_BuildGamepad = nullptr;
 };
