@@ -67,12 +67,7 @@ InputDevice* InputSystem::FirstDevice(DeviceLayout layout) const
 
 void InputSystem::QueueValue(int deviceId, std::uint16_t control, Vec2 value)
 {
-    QueuedInput input;
-    input.kind = QueuedInput::Kind::Value;
-    input.deviceId = deviceId;
-    input.control = control;
-    input.value = value;
-    m_Queue.push_back(input);
+    m_Queue.push_back({.kind = QueuedInput::Kind::Value, .control = control, .deviceId = deviceId, .value = value});
 }
 
 bool InputSystem::QueueValue(const InputControlPath& path, Vec2 value)
@@ -86,12 +81,7 @@ bool InputSystem::QueueValue(const InputControlPath& path, Vec2 value)
 
 void InputSystem::QueueTouch(TouchPhase phase, std::int64_t finger, Vec2 position)
 {
-    QueuedInput input;
-    input.kind = QueuedInput::Kind::Touch;
-    input.phase = phase;
-    input.finger = finger;
-    input.value = position;
-    m_Queue.push_back(input);
+    m_Queue.push_back({.kind = QueuedInput::Kind::Touch, .phase = phase, .finger = finger, .value = position});
 }
 
 void InputSystem::Update()
