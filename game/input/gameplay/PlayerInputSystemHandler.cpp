@@ -25,36 +25,15 @@ using Self = PlayerInputSystemHandler;
 
 PlayerInputSystemHandler::PlayerInputSystemHandler() : m_PlayerInput(std::make_unique<PlayerInput>())
 {
-    PlayerInput& in = *m_PlayerInput;
-    in.Enable();
-
+    m_PlayerInput->Enable();
+    Subscribe(true);
     EnableShopOpening();
-    in.Resources().Take().Started.Add(this, &Self::OnResourcesTake);
-    in.Resources().Drop().Started.Add(this, &Self::OnResourcesDrop);
-    in.Interaction().Interact().Started.Add(this, &Self::OnInteractionInteract);
-    in.Interaction().SkipDialog().Started.Add(this, &Self::OnInteractionSkip);
-    in.Interaction().Quit().Started.Add(this, &Self::OnInteractionQuit);
-    in.Turret().Shoot().Started.Add(this, &Self::OnTurretShootStart);
-    in.Turret().Shoot().Canceled.Add(this, &Self::OnTurretShootFinish);
-    in.Turret().SwitchNext().Started.Add(this, &Self::OnTurretSwitchNext);
-    in.Turret().SwitchPrev().Started.Add(this, &Self::OnTurretSwitchPrev);
     EnableSwitchTurretWindow();
     EnableSpiderDocking();
     EnableSpiderUndocking();
     EnableSpiderPlayerAttaching();
     EnableSpiderPlayerDetaching();
-    in.ShopAbilities().RocketAbility().Started.Add(this, &Self::OnRocketAbility);
-    in.ShopAbilities().DashDown().Started.Add(this, &Self::OnDashAbility);
-    in.ShopAbilities().DashUp().Started.Add(this, &Self::OnUpDashAbility);
-    in.ShopAbilities().DashGamepad().Started.Add(this, &Self::OnDashAbilityGamepad);
-    in.ShopAbilities().ShockWave().Started.Add(this, &Self::OnShockWaveAbility);
-    in.ShopAbilities().Scanner().Started.Add(this, &Self::OnScannerAbility);
-    in.ShopAbilities().TeslaCoil().Started.Add(this, &Self::TeslaCoilAbility);
     EnableHeroDash();
-    in.Targeting().Primary().Started.Add(this, &Self::OnAimPush);
-    in.Targeting().Primary().Canceled.Add(this, &Self::OnAimRelease);
-    in.Targeting().Alternative().Started.Add(this, &Self::OnAimAlternativePush);
-    in.Targeting().Alternative().Canceled.Add(this, &Self::OnAimAlternativeRelease);
     EnableShowConstructionWindow(false);
 
     FillInputNames();
@@ -64,35 +43,48 @@ PlayerInputSystemHandler::PlayerInputSystemHandler() : m_PlayerInput(std::make_u
 PlayerInputSystemHandler::~PlayerInputSystemHandler()
 {
     InputModeUtil::OnInputModeChanged().Remove(this, &Self::OnInputModeChanged);
-    PlayerInput& in = *m_PlayerInput;
+    Subscribe(false);
     DisableShopOpening();
-    in.Resources().Take().Started.Remove(this, &Self::OnResourcesTake);
-    in.Resources().Drop().Started.Remove(this, &Self::OnResourcesDrop);
-    in.Interaction().Interact().Started.Remove(this, &Self::OnInteractionInteract);
-    in.Interaction().SkipDialog().Started.Remove(this, &Self::OnInteractionSkip);
-    in.Interaction().Quit().Started.Remove(this, &Self::OnInteractionQuit);
-    in.Turret().Shoot().Started.Remove(this, &Self::OnTurretShootStart);
-    in.Turret().Shoot().Canceled.Remove(this, &Self::OnTurretShootFinish);
-    in.Turret().SwitchNext().Started.Remove(this, &Self::OnTurretSwitchNext);
-    in.Turret().SwitchPrev().Started.Remove(this, &Self::OnTurretSwitchPrev);
     DisableSwitchTurretWindow();
     DisableSpiderDocking();
     DisableSpiderUndocking();
     DisableSpiderPlayerAttaching();
     DisableSpiderPlayerDetaching();
-    in.ShopAbilities().RocketAbility().Started.Remove(this, &Self::OnRocketAbility);
-    in.ShopAbilities().DashDown().Started.Remove(this, &Self::OnDashAbility);
-    in.ShopAbilities().DashUp().Started.Remove(this, &Self::OnUpDashAbility);
-    in.ShopAbilities().DashGamepad().Started.Remove(this, &Self::OnDashAbilityGamepad);
-    in.ShopAbilities().ShockWave().Started.Remove(this, &Self::OnShockWaveAbility);
-    in.ShopAbilities().Scanner().Started.Remove(this, &Self::OnScannerAbility);
-    in.ShopAbilities().TeslaCoil().Started.Remove(this, &Self::TeslaCoilAbility);
     DisableHeroDash();
-    in.Targeting().Primary().Started.Remove(this, &Self::OnAimPush);
-    in.Targeting().Primary().Canceled.Remove(this, &Self::OnAimRelease);
-    in.Targeting().Alternative().Started.Remove(this, &Self::OnAimAlternativePush);
-    in.Targeting().Alternative().Canceled.Remove(this, &Self::OnAimAlternativeRelease);
     DisableShowConstructionWindow(false);
+}
+
+// The handlers that stay subscribed for the dispatcher's whole life, listed once for adding and removing;
+// the ones that can be switched off go through the Enable/Disable pairs below.
+void PlayerInputSystemHandler::Subscribe(bool add)
+{
+    PlayerInput& in = *m_PlayerInput;
+    auto on = [&](engine::Event<const CallbackContext&>& callback, void (Self::*handler)(const CallbackContext&)) {
+        if (add)
+            callback.Add(this, handler);
+        else
+            callback.Remove(this, handler);
+    };
+    on(in.Resources().Take().Started, &Self::OnResourcesTake);
+    on(in.Resources().Drop().Started, &Self::OnResourcesDrop);
+    on(in.Interaction().Interact().Started, &Self::OnInteractionInteract);
+    on(in.Interaction().SkipDialog().Started, &Self::OnInteractionSkip);
+    on(in.Interaction().Quit().Started, &Self::OnInteractionQuit);
+    on(in.Turret().Shoot().Started, &Self::OnTurretShootStart);
+    on(in.Turret().Shoot().Canceled, &Self::OnTurretShootFinish);
+    on(in.Turret().SwitchNext().Started, &Self::OnTurretSwitchNext);
+    on(in.Turret().SwitchPrev().Started, &Self::OnTurretSwitchPrev);
+    on(in.ShopAbilities().RocketAbility().Started, &Self::OnRocketAbility);
+    on(in.ShopAbilities().DashDown().Started, &Self::OnDashAbility);
+    on(in.ShopAbilities().DashUp().Started, &Self::OnUpDashAbility);
+    on(in.ShopAbilities().DashGamepad().Started, &Self::OnDashAbilityGamepad);
+    on(in.ShopAbilities().ShockWave().Started, &Self::OnShockWaveAbility);
+    on(in.ShopAbilities().Scanner().Started, &Self::OnScannerAbility);
+    on(in.ShopAbilities().TeslaCoil().Started, &Self::TeslaCoilAbility);
+    on(in.Targeting().Primary().Started, &Self::OnAimPush);
+    on(in.Targeting().Primary().Canceled, &Self::OnAimRelease);
+    on(in.Targeting().Alternative().Started, &Self::OnAimAlternativePush);
+    on(in.Targeting().Alternative().Canceled, &Self::OnAimAlternativeRelease);
 }
 
 void PlayerInputSystemHandler::Inject(TimeEntity& time) { m_Time = &time; }

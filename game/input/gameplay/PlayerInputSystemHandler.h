@@ -187,6 +187,7 @@ private:
     // own address, not one of its interfaces) as the one pause owner.
     bool IsPlayingOrTutorPause() const;
     void FillInputNames();
+    void Subscribe(bool add);
 
     engine::Event<engine::Vec2> m_OnInput;
     engine::Event<> m_OnTake;
