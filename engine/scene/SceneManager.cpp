@@ -352,32 +352,22 @@ void SceneManager::KeepAcrossLoads(SceneObject& root)
 void SceneManager::Update()
 {
     ProcessOperations();
-    for (size_t i = 0; i < m_Scenes.size(); ++i)
-        if (di::Container* context = m_Scenes[i]->Context())
-            context->Tick();
-    m_Persistent->Update();
-    for (size_t i = 0; i < m_Scenes.size(); ++i)
-        m_Scenes[i]->Update();
+    RunPhase(&di::Container::Tick, &Scene::Update);
 }
 
-void SceneManager::FixedUpdate()
+void SceneManager::FixedUpdate() { RunPhase(&di::Container::FixedTick, &Scene::FixedUpdate); }
+void SceneManager::LateUpdate() { RunPhase(&di::Container::LateTick, &Scene::LateUpdate); }
+
+// Every frame phase keeps one order: the loaded scenes' containers, then the persistent objects, then the
+// loaded scenes' objects. Indexes, not iterators: an object may create a scene while the phase runs.
+void SceneManager::RunPhase(void (di::Container::*containerPhase)(), void (Scene::*scenePhase)())
 {
     for (size_t i = 0; i < m_Scenes.size(); ++i)
         if (di::Container* context = m_Scenes[i]->Context())
-            context->FixedTick();
-    m_Persistent->FixedUpdate();
+            (context->*containerPhase)();
+    (m_Persistent.get()->*scenePhase)();
     for (size_t i = 0; i < m_Scenes.size(); ++i)
-        m_Scenes[i]->FixedUpdate();
-}
-
-void SceneManager::LateUpdate()
-{
-    for (size_t i = 0; i < m_Scenes.size(); ++i)
-        if (di::Container* context = m_Scenes[i]->Context())
-            context->LateTick();
-    m_Persistent->LateUpdate();
-    for (size_t i = 0; i < m_Scenes.size(); ++i)
-        m_Scenes[i]->LateUpdate();
+        (m_Scenes[i].get()->*scenePhase)();
 }
 
 void SceneManager::EndOfFrame()

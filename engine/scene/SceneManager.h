@@ -100,6 +100,7 @@ private:
     void BuildObjects(Scene& scene, SceneData& data);
     std::shared_ptr<SceneData> Prepare(std::string_view name);
     void ProcessOperations();
+    void RunPhase(void (di::Container::*containerPhase)(), void (Scene::*scenePhase)());
     void Complete(AsyncOperation& operation);
     void ReleaseUnreferenced();
     Scene* FindBySerial(unsigned long long serial) const;
