@@ -169,23 +169,18 @@ void Scene::Update()
     }
 }
 
-void Scene::FixedUpdate()
-{
-    const size_t count = m_Components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i];
-        if (c && c->m_Started && c->IsActiveAndEnabled())
-            c->OnFixedUpdate();
-    }
-}
+void Scene::FixedUpdate() { RunStarted(&Component::OnFixedUpdate); }
+void Scene::LateUpdate() { RunStarted(&Component::OnLateUpdate); }
 
-void Scene::LateUpdate()
+// Only Update starts components, so the later phases reach just the ones already started; components
+// registered while the phase runs wait for the next frame.
+void Scene::RunStarted(void (Component::*phase)())
 {
     const size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
         if (c && c->m_Started && c->IsActiveAndEnabled())
-            c->OnLateUpdate();
+            (c->*phase)();
     }
 }
 

@@ -75,6 +75,7 @@ private:
     void MarkDestroyed(SceneObject& object);
     void RemoveRoot(SceneObject& object);
     void DestroyNow(SceneObject& object);
+    void RunStarted(void (Component::*phase)());
 
     std::string m_Name;
     int m_BuildIndex;
