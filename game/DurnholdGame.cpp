@@ -1,5 +1,6 @@
 #include "game/DurnholdGame.h"
 
+#include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -21,7 +22,8 @@ DurnholdGame::~DurnholdGame() = default;
 void DurnholdGame::Boot(engine::Application& app)
 {
     if (app.Options().seed)
-        engine::Random::Global().Seed(*app.Options().seed);
+        engine::Random::SetProcessSeed(*app.Options().seed);
+    engine::async::Scheduler::Main().Attach(app);
 
     m_Assets = std::make_unique<engine::assets::AssetRegistry>(app.Options().contentDir);
     RegisterGameAssetTypes(*m_Assets);
@@ -62,6 +64,9 @@ void DurnholdGame::Boot(engine::Application& app)
 
 void DurnholdGame::Shutdown(engine::Application& app)
 {
+    // Routines and tasks unwind while the services they use still exist.
+    engine::async::Scheduler::Main().StopAll();
+    engine::async::Scheduler::Main().Detach();
     app.RemoveStage(m_TickStage);
     if (m_SceneContainer)
         m_SceneContainer->Dispose();

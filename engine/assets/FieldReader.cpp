@@ -38,6 +38,8 @@ void FieldReader::Error(const std::string& path, std::string_view expected, cons
 void FieldReader::Error(const std::string& path, const std::string& message)
 {
     ++*m_Errors;
+    if (s_QuietDepth > 0)
+        return;
     Logger::Error(m_File + ": field '" + path + "': " + message);
 }
 

@@ -64,6 +64,19 @@ public:
 
     size_t ErrorCount() const { return *m_Errors; }
     const std::string& File() const { return m_File; }
+    AssetRegistry* Registry() const { return m_Registry; }
+    // The full path of a field of this object, as error lines spell it.
+    std::string FieldPath(std::string_view name) const { return Join(name); }
+
+    // While one is alive on this thread, errors are counted but not logged: for data re-read after its
+    // errors were already reported once (every copy made from a template).
+    class QuietScope {
+    public:
+        QuietScope() { ++s_QuietDepth; }
+        ~QuietScope() { --s_QuietDepth; }
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+    };
 
     template <class T>
     void Read(const nlohmann::json& j, T& field, const std::string& path)
@@ -80,6 +93,8 @@ public:
             if (j.is_number()) field = static_cast<T>(j.get<double>()); else Error(path, "a number", j);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (j.is_string()) field = j.get<std::string>(); else Error(path, "a text", j);
+        } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+            field = j; // kept as written, for data that a reader of its own interprets later (components by type)
         } else if constexpr (std::is_same_v<T, Vec2>) {
             ReadNumbers(j, path, {&field.x, &field.y});
         } else if constexpr (std::is_same_v<T, Vec2Int>) {
@@ -243,6 +258,7 @@ private:
     std::string m_Path;
     std::set<std::string> m_Described;
     std::shared_ptr<size_t> m_Errors;
+    static inline thread_local int s_QuietDepth = 0;
 };
 
 } // namespace engine::assets

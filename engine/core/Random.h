@@ -75,9 +75,25 @@ public:
         return global;
     }
 
+    // --seed: seeds the global source and every source the game seeds afresh, so a run can be reproduced.
+    static void SetProcessSeed(std::uint64_t seed)
+    {
+        s_ProcessSeed = seed;
+        s_HasProcessSeed = true;
+        ++s_ProcessSeedGeneration;
+        Global().Seed(seed);
+    }
+    static bool HasProcessSeed() { return s_HasProcessSeed; }
+    static std::uint64_t ProcessSeed() { return s_ProcessSeed; }
+    // Changes whenever the process seed is set, so seeded counters can start over.
+    static std::uint64_t ProcessSeedGeneration() { return s_ProcessSeedGeneration; }
+
 private:
     static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
     std::uint32_t m_State[4] = {};
+    static inline std::uint64_t s_ProcessSeed = 0;
+    static inline bool s_HasProcessSeed = false;
+    static inline std::uint64_t s_ProcessSeedGeneration = 0;
 };
 
 } // namespace engine

@@ -3,6 +3,9 @@
 // Bindings are by type, by interfaces and the type itself, from an instance, a factory or a constructor
 // whose parameters are resolved from the container; one instance per binding (or a fresh one per
 // resolve), optionally by id, optionally copied into every direct child container.
+// Objects state what they need in one place: their constructor (FromNew<Deps...>) or one public
+// Inject(...) method, which the container calls with each parameter resolved (see Inject below).
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -14,9 +17,46 @@
 
 #include "engine/di/Lifecycle.h"
 
+namespace engine {
+class Component;
+class Scene;
+} // namespace engine
+
 namespace engine::di {
 
 class Container;
+
+// An injected parameter asked for by binding id: Inject(Id<"Up", DashDownDescription&> up).
+// Id<"Up", T&> must be bound with that id; Id<"Up", T*> reads null when nothing is.
+template <std::size_t N>
+struct IdText {
+    char text[N]{};
+    constexpr IdText(const char (&s)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            text[i] = s[i];
+    }
+    std::string Str() const { return std::string(text, N - 1); }
+};
+template <IdText Name, class T>
+struct Id;
+template <IdText Name, class T>
+struct Id<Name, T&> {
+    T& value;
+    operator T&() const { return value; }
+    T* operator->() const { return &value; }
+};
+template <IdText Name, class T>
+struct Id<Name, T*> {
+    T* value;
+    operator T*() const { return value; }
+    T* operator->() const { return value; }
+};
+
+// A class whose Inject is overloaded names the parameters of the one the container calls:
+// using InjectParameters = engine::di::Parameters<engine::di::Container&>;
+template <class... A>
+struct Parameters {};
 
 class ResolveError : public std::runtime_error {
 public:
@@ -26,7 +66,10 @@ public:
 namespace detail {
 template <class T>
 struct ArgResolver;
-}
+// The first component in the scene's hierarchy, inactive objects and disabled components included, for
+// which cast answers non-null; that answer, or null.
+void* FindInHierarchy(Scene& scene, void* (*cast)(Component&));
+} // namespace detail
 
 class Container {
 public:
@@ -104,7 +147,19 @@ public:
         Builder& FromNew()
         {
             m_Binding.factory = [](Container& c) {
-                return std::static_pointer_cast<void>(std::make_shared<T>(detail::ArgResolver<Args>::Get(c)...));
+                auto made = std::make_shared<T>(detail::ArgResolver<Args>::Get(c)...);
+                c.Inject(*made);
+                return std::static_pointer_cast<void>(made);
+            };
+            return *this;
+        }
+        // A component already in the scene's hierarchy, inactive objects included, looked up at the first
+        // resolve. It must live as long as the container; until one exists the binding answers nothing.
+        Builder& FromComponentInHierarchy(Scene& scene)
+        {
+            m_Binding.factory = [&scene](Container&) {
+                auto* found = static_cast<T*>(detail::FindInHierarchy(scene, [](Component& c) -> void* { return dynamic_cast<T*>(&c); }));
+                return std::static_pointer_cast<void>(std::shared_ptr<T>(std::shared_ptr<T>{}, found));
             };
             return *this;
         }
@@ -132,7 +187,11 @@ public:
         if constexpr (std::is_base_of_v<IDisposable, T>)
             binding->asDisposable = [](void* p) -> void* { return static_cast<IDisposable*>(static_cast<T*>(p)); };
         if constexpr (std::is_default_constructible_v<T>)
-            binding->factory = [](Container&) { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+            binding->factory = [](Container& c) {
+                auto made = std::make_shared<T>();
+                c.Inject(*made);
+                return std::static_pointer_cast<void>(made);
+            };
         m_Bindings.push_back(std::move(binding));
         return Builder<T>(*this, *m_Bindings.back());
     }
@@ -164,6 +223,13 @@ public:
         CollectAll(typeid(T), [&](void* p) { out.push_back(static_cast<T*>(p)); });
         return out;
     }
+
+    // Calls the object's public Inject(...) with every parameter resolved from this container, left to right:
+    // T& must be bound (ResolveError otherwise), T* may be null, std::vector<T*> gets every T, Container&
+    // is this container, Id<"id", T&> asks by id. Objects without an Inject are left as they are.
+    // Objects this container creates are injected right after construction.
+    template <class T>
+    void Inject(T& object);
 
     // Creates every non-lazy and every lifecycle-bearing single binding, then runs Initialize in binding order.
     void Initialize();
@@ -210,6 +276,42 @@ template <class T>
 struct ArgResolver<std::vector<T*>> {
     static std::vector<T*> Get(Container& c) { return c.ResolveAll<T>(); }
 };
+template <IdText Name, class T>
+struct ArgResolver<Id<Name, T&>> {
+    static Id<Name, T&> Get(Container& c) { return {c.Resolve<std::remove_cv_t<T>>(Name.Str())}; }
+};
+template <IdText Name, class T>
+struct ArgResolver<Id<Name, T*>> {
+    static Id<Name, T*> Get(Container& c) { return {c.TryResolve<std::remove_cv_t<T>>(Name.Str())}; }
+};
+
+template <class T>
+concept HasInjectMethod = requires { &T::Inject; };
+template <class T>
+concept NamesInjectParameters = requires { typename T::InjectParameters; };
+
+template <class T, class C, class R, class... Args>
+void CallInject(Container& c, T& object, R (C::*method)(Args...))
+{
+    // Braced initialisation resolves the parameters left to right.
+    std::tuple<Args...> args{ArgResolver<Args>::Get(c)...};
+    std::apply([&](auto&&... a) { (object.*method)(std::forward<decltype(a)>(a)...); }, args);
+}
+
+template <class T, class... Args>
+void CallNamedInject(Container& c, T& object, Parameters<Args...>)
+{
+    CallInject(c, object, static_cast<void (T::*)(Args...)>(&T::Inject));
+}
 } // namespace detail
+
+template <class T>
+void Container::Inject(T& object)
+{
+    if constexpr (detail::NamesInjectParameters<T>)
+        detail::CallNamedInject(*this, object, typename T::InjectParameters{});
+    else if constexpr (detail::HasInjectMethod<T>)
+        detail::CallInject(*this, object, &T::Inject);
+}
 
 } // namespace engine::di

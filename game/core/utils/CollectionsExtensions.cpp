@@ -27,8 +27,13 @@ std::uint64_t BaseSeed()
 
 std::uint64_t CollectionsExtensions::FreshSeed()
 {
-    static const std::uint64_t base = BaseSeed();
+    static const std::uint64_t entropy = BaseSeed();
     static std::atomic<std::uint64_t> counter{0};
+    static std::atomic<std::uint64_t> generation{0};
+    // A run started with --seed draws the same fresh seeds in the same order, so it can be reproduced.
+    if (const std::uint64_t g = engine::Random::ProcessSeedGeneration(); generation.exchange(g) != g)
+        counter.store(0);
+    const std::uint64_t base = engine::Random::HasProcessSeed() ? engine::Random::ProcessSeed() : entropy;
     // Mixed, not just counted: the random source spreads its seed over consecutive states, so nearby raw
     // seeds would give overlapping streams.
     return Mix(base + counter.fetch_add(1, std::memory_order_relaxed) * 0xD1B54A32D192ED03ull);

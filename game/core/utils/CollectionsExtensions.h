@@ -9,7 +9,10 @@
 #include <iterator>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/async/WhenAll.h"
 #include "engine/core/Random.h"
 
 namespace durnhold {
@@ -31,6 +34,27 @@ public:
             const int lower = mid - step;
             if (lower >= 0 && lower != upper && lower < Count(source))
                 std::invoke(action, source[static_cast<std::size_t>(lower)], lower, step);
+        }
+    }
+
+    // The same order with asynchronous work: action(element, index) returns a Task<void>. Both actions of a
+    // pair are started before the pair is awaited; the next pair starts only once both have completed. A
+    // failed task fails the walk with the first failure of its step (after the whole step finished) and no
+    // later step starts; an action that throws ends the walk at once. The list must outlive the task.
+    template <class List, class Action>
+    static engine::async::Task<void> RubicForTask(List& source, Action action)
+    {
+        const int mid = Middle(Count(source));
+        std::vector<engine::async::Task<void>> pending;
+        pending.reserve(2);
+        for (int step = 0; step <= mid; ++step) {
+            const int upper = mid + step;
+            if (upper < Count(source))
+                pending.push_back(std::invoke(action, source[static_cast<std::size_t>(upper)], upper));
+            const int lower = mid - step;
+            if (lower >= 0 && lower != upper && lower < Count(source))
+                pending.push_back(std::invoke(action, source[static_cast<std::size_t>(lower)], lower));
+            co_await engine::async::WhenAll(std::exchange(pending, {}));
         }
     }
 

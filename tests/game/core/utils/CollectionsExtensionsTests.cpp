@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/log/Log.h"
+
 namespace durnhold {
 namespace {
 
@@ -180,6 +183,99 @@ TEST(CollectionsExtensions, InitAppendsEmptyEntriesAndRestoreDropsTheOnesLeftEmp
     CollectionsExtensions::Init(values, 2);
     CollectionsExtensions::Restore(values);
     EXPECT_EQ(values, (std::vector<int>{0, 0}));
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+// Each index gets a completion source, so the test decides when its step's work finishes.
+class RubicForTaskTest : public ::testing::Test {
+protected:
+    engine::async::Task<void> Walk(std::vector<int>& source, int throwAt = -1)
+    {
+        return CollectionsExtensions::RubicForTask(source, [this, throwAt](int element, int index) {
+            EXPECT_EQ(element, index * 10);
+            if (index == throwAt)
+                throw std::runtime_error("no tier template");
+            started.push_back(index);
+            return sources[index].GetTask();
+        });
+    }
+    static std::vector<int> List(int count)
+    {
+        std::vector<int> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back(i * 10);
+        return list;
+    }
+
+    std::vector<int> started;
+    std::map<int, engine::async::TaskCompletionSource<void>> sources;
+};
+
+TEST_F(RubicForTaskTest, StartsEachPairOnlyAfterThePreviousPairCompleted)
+{
+    std::vector<int> five = List(5);
+    engine::async::Task<void> walk = Walk(five);
+    EXPECT_EQ(started, std::vector<int>{2});
+    sources[2].SetResult();
+    EXPECT_EQ(started, (std::vector<int>{2, 3, 1})); // both of the pair in flight together
+    sources[3].SetResult();
+    EXPECT_EQ(started, (std::vector<int>{2, 3, 1}));
+    sources[1].SetResult();
+    EXPECT_EQ(started, (std::vector<int>{2, 3, 1, 4, 0}));
+    sources[0].SetResult();
+    EXPECT_FALSE(walk.IsCompleted());
+    sources[4].SetResult();
+    EXPECT_TRUE(walk.IsSucceeded());
+
+    started.clear();
+    sources.clear();
+    std::vector<int> four = List(4);
+    engine::async::Task<void> even = Walk(four);
+    sources[2].SetResult();
+    sources[1].SetResult();
+    sources[3].SetResult();
+    EXPECT_EQ(started, (std::vector<int>{2, 3, 1, 0}));
+    sources[0].SetResult();
+    EXPECT_TRUE(even.IsSucceeded());
+
+    std::vector<int> none;
+    EXPECT_TRUE(Walk(none).IsSucceeded());
+}
+
+TEST_F(RubicForTaskTest, AFailedStepFailsTheWalkOnceTheStepIsDoneAndNoLaterStepStarts)
+{
+    std::vector<int> five = List(5);
+    engine::async::Task<void> walk = Walk(five);
+    sources[2].SetResult();
+    sources[3].SetException(std::make_exception_ptr(std::runtime_error("tier 3 failed")));
+    EXPECT_FALSE(walk.IsCompleted()); // its partner is still running
+    sources[1].SetResult();
+    ASSERT_TRUE(walk.IsFaulted());
+    EXPECT_EQ(started, (std::vector<int>{2, 3, 1}));
+    try {
+        walk.Result();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "tier 3 failed");
+    }
+}
+
+TEST_F(RubicForTaskTest, AThrowingActionEndsTheWalkAtOnce)
+{
+    engine::ScopedCapture capture;
+    std::vector<int> five = List(5);
+    engine::async::Task<void> walk = Walk(five, 1);
+    sources[2].SetResult();
+    ASSERT_TRUE(walk.IsFaulted());
+    EXPECT_EQ(started, (std::vector<int>{2, 3}));
+    EXPECT_THROW(walk.Result(), std::runtime_error);
+    sources[3].SetResult(); // left running alone; finishing later harms nothing
+    EXPECT_TRUE(capture->Lines().empty());
 }
 
 } // namespace

@@ -1,0 +1,235 @@
+#include "engine/async/Routine.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "tests/engine/async/AsyncTestSupport.h"
+
+namespace engine::async::testing {
+namespace {
+
+using RoutineTest = AsyncTest;
+
+// Sets a flag when the routine's frame goes, however it ends.
+struct Alive {
+    bool* flag;
+    explicit Alive(bool* f) : flag(f) { *flag = true; }
+    ~Alive() { *flag = false; }
+};
+
+Routine CountFrames(int* count, int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        ++*count;
+        co_await NextFrame{};
+    }
+    ++*count;
+}
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartThenOneStepPerFrame)
+{
+    Host& owner = MakeOwner();
+    int count = 0;
+    const RoutineHandle handle = m_Scheduler.Start(owner, CountFrames(&count, 3));
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(m_Scheduler.IsRunning(handle));
+    Frame();
+    EXPECT_EQ(count, 2);
+    Frame();
+    Frame();
+    EXPECT_EQ(count, 4);
+    EXPECT_FALSE(m_Scheduler.IsRunning(handle));
+    Frame();
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(m_Scheduler.RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineStartedDuringAPassWaitsForTheNextFrame)
+{
+    Host& owner = MakeOwner();
+    int inner = 0;
+    auto outer = [&]() -> Routine {
+        co_await NextFrame{};
+        m_Scheduler.Start(owner, CountFrames(&inner, 5));
+        co_await NextFrame{};
+    };
+    m_Scheduler.Start(owner, outer());
+    Frame();
+    EXPECT_EQ(inner, 1); // its first step only, not a second one in the same pass
+    Frame();
+    EXPECT_EQ(inner, 2);
+}
+
+TEST_F(RoutineTest, SecondsAreScaledTimeAndStandStillAtTimeScaleZero)
+{
+    Host& owner = MakeOwner();
+    bool done = false;
+    auto wait = [&]() -> Routine {
+        co_await WaitForSeconds(0.1);
+        done = true;
+    };
+    m_Scheduler.Start(owner, wait());
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_FALSE(done);
+    Time::SetTimeScale(0.0f);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_FALSE(done);
+    Time::SetTimeScale(1.0f);
+    Frame(); // the fifth 0.02 s
+    EXPECT_TRUE(done);
+}
+
+TEST_F(RoutineTest, EndOfFrameAndPhysicsStepWaitsResumeInTheirStages)
+{
+    Host& owner = MakeOwner();
+    std::vector<std::string> log;
+    auto routine = [&]() -> Routine {
+        co_await WaitForEndOfFrame{};
+        log.push_back("end");
+        co_await WaitForFixedUpdate{};
+        log.push_back("fixed");
+        co_await WaitForFixedUpdate{};
+        log.push_back("fixed");
+        co_await WaitForEndOfFrame{};
+        log.push_back("end");
+    };
+    m_Scheduler.Start(owner, routine());
+    Time::BeginFrame(0.02f);
+    m_Scheduler.Update();
+    EXPECT_TRUE(log.empty());
+    m_Scheduler.EndOfFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"end"}));
+    Time::BeginFrame(0.04f);
+    m_Scheduler.Update();
+    m_Scheduler.FixedStep();
+    m_Scheduler.FixedStep();
+    EXPECT_EQ(log.size(), 3u);
+    m_Scheduler.EndOfFrame();
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(RoutineTest, AnAwaitedRoutineRunsInsideTheOuterOneAndPassesItsFailureOut)
+{
+    Host& owner = MakeOwner();
+    std::vector<std::string> log;
+    auto inner = [&]() -> Routine {
+        log.push_back("inner start");
+        co_await NextFrame{};
+        log.push_back("inner after frame");
+        throw std::runtime_error("inner broke");
+    };
+    auto outer = [&]() -> Routine {
+        try {
+            co_await inner();
+        } catch (const std::runtime_error& e) {
+            log.push_back(std::string("caught ") + e.what());
+        }
+        co_await NextFrame{};
+        log.push_back("outer end");
+    };
+    m_Scheduler.Start(owner, outer());
+    EXPECT_EQ(log, (std::vector<std::string>{"inner start"}));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner after frame", "caught inner broke"}));
+    Frame();
+    EXPECT_EQ(log.back(), "outer end");
+}
+
+TEST_F(RoutineTest, AnUncaughtFailureEndsTheRoutineAndIsLogged)
+{
+    ScopedCapture capture;
+    Host& owner = MakeOwner();
+    auto failing = []() -> Routine {
+        co_await NextFrame{};
+        throw std::out_of_range("wave 7 has no spawn point");
+    };
+    const RoutineHandle handle = m_Scheduler.Start(owner, failing());
+    Frame();
+    EXPECT_FALSE(m_Scheduler.IsRunning(handle));
+    EXPECT_EQ(capture->Count("Routine failed: std::out_of_range: wave 7 has no spawn point"), 1u);
+    EXPECT_EQ(capture->CountSeverity(Severity::Error), 1u);
+}
+
+TEST_F(RoutineTest, RoutinesStopWithTheirOwnerAndTheirFrameGoes)
+{
+    Host& owner = MakeOwner("doomed");
+    Host& other = MakeOwner("other");
+    bool alive = false, otherAlive = false;
+    int steps = 0;
+    auto routine = [](bool* flag, int* steps) -> Routine {
+        Alive guard(flag);
+        while (true) {
+            ++*steps;
+            co_await NextFrame{};
+        }
+    };
+    const RoutineHandle handle = m_Scheduler.Start(owner, routine(&alive, &steps));
+    m_Scheduler.Start(other, routine(&otherAlive, &steps));
+    EXPECT_TRUE(alive);
+    DestroyOwner(owner);
+    EXPECT_FALSE(m_Scheduler.IsRunning(handle));
+    steps = 0;
+    Frame();
+    EXPECT_EQ(steps, 1); // only the other owner's routine
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(otherAlive);
+    EXPECT_EQ(m_Scheduler.RunningCount(), 1u);
+}
+
+TEST_F(RoutineTest, StopEndsARoutineAtOnceOrAtItsNextWaitWhenItStopsItself)
+{
+    Host& owner = MakeOwner();
+    bool alive = false;
+    int count = 0;
+    auto forever = [](bool* flag, int* count) -> Routine {
+        Alive guard(flag);
+        while (true) {
+            ++*count;
+            co_await NextFrame{};
+        }
+    };
+    const RoutineHandle handle = m_Scheduler.Start(owner, forever(&alive, &count));
+    m_Scheduler.Stop(handle);
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(m_Scheduler.IsRunning(handle));
+    m_Scheduler.Stop(handle); // already gone: ignored
+    m_Scheduler.Stop(RoutineHandle{});
+
+    RoutineHandle self;
+    std::vector<int> seen;
+    auto stopsItself = [&]() -> Routine {
+        for (int i = 0;; ++i) {
+            seen.push_back(i);
+            if (i == 1)
+                m_Scheduler.Stop(self);
+            co_await NextFrame{};
+        }
+    };
+    self = m_Scheduler.Start(owner, stopsItself());
+    Frame();
+    Frame();
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(m_Scheduler.IsRunning(self));
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(RoutineTest, AHandleFromAnEndedRoutineDoesNotStopTheOneThatReusedItsSlot)
+{
+    Host& owner = MakeOwner();
+    int a = 0, b = 0;
+    const RoutineHandle first = m_Scheduler.Start(owner, CountFrames(&a, 0));
+    EXPECT_FALSE(m_Scheduler.IsRunning(first));
+    const RoutineHandle second = m_Scheduler.Start(owner, CountFrames(&b, 5));
+    m_Scheduler.Stop(first);
+    EXPECT_TRUE(m_Scheduler.IsRunning(second));
+    Scheduler otherScheduler;
+    otherScheduler.Stop(second);
+    EXPECT_TRUE(m_Scheduler.IsRunning(second));
+}
+
+} // namespace
+} // namespace engine::async::testing
