@@ -2,7 +2,9 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputRuntime.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/DataFolder.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/log/Log.h"
@@ -13,6 +15,9 @@
 #include "game/core/settings/VersionSettings.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/input/actions/PlayerInput.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/input/navigation/NavigationInputSystemHandler.h"
 
 namespace durnhold {
 
@@ -37,14 +42,41 @@ void DurnholdGame::Boot(engine::Application& app)
         timeSettings = &m_Assets->LoadOrDefault<TimeSettings>("Settings/DefaultTimeSettings");
     }
 
+    m_Physics = std::make_unique<engine::PhysicsWorld>();
+    m_Physics->AttachTo(app);
+
     m_Project = std::make_unique<engine::di::Container>("Project");
     m_Project->Bind<engine::SceneManager>().FromExisting(&app.Scenes());
+    m_Project->Bind<engine::PhysicsWorld>().FromExisting(m_Physics.get());
     m_Project->Bind<TimeSettings>().FromExisting(timeSettings).CopyIntoDirectSubContainers();
     m_Project->Bind<TimeEntity>().As<ISessionEntity>().FromNew<TimeSettings&, engine::SceneManager*>();
     m_Project->Bind<SessionEntitiesInitable>().FromNew<TimeEntity&>();
     m_Project->Bind<SessionEntitiesRegisterHandler>()
         .FromNew<std::vector<ISessionEntity*>, SessionEntitiesInitable&>()
         .MoveIntoDirectSubContainers();
+
+    // Input: the devices and the input script feed the input system at the start of every frame; the
+    // gameplay dispatcher and the navigation service each build their own copy of the actions.
+    m_Input = std::make_unique<engine::input::InputRuntime>(app);
+    PlayerInput::LoadAssetText(m_Assets->ContentRoot());
+    m_Project->Bind<PlayerInputSystemHandler>()
+        .As<IMovementInput>()
+        .As<engine::di::ITickable>()
+        .As<ITakingInput>()
+        .As<ITurretInput>()
+        .As<IStoreInput>()
+        .As<ISpiderInput>()
+        .As<IShopAbilityInput>()
+        .As<IAimInput>()
+        .As<IRelicInput>()
+        .As<IConstructionInput>()
+        .FromMethod([](engine::di::Container& c) {
+            auto handler = std::make_shared<PlayerInputSystemHandler>();
+            handler->Inject(c.Resolve<TimeEntity>());
+            return handler;
+        });
+    m_Project->Bind<NavigationInputSystemHandler>().As<INavigationInput>().As<engine::di::ITickable>().As<IInteractInput>();
+
     m_Project->Initialize();
     m_TickStage = app.AddStage(engine::FrameStage::Tick, [this] {
         m_Project->Tick();
@@ -68,12 +100,15 @@ void DurnholdGame::Shutdown(engine::Application& app)
     engine::async::Scheduler::Main().StopAll();
     engine::async::Scheduler::Main().Detach();
     app.RemoveStage(m_TickStage);
+    if (m_Physics)
+        m_Physics->Detach();
     if (m_SceneContainer)
         m_SceneContainer->Dispose();
     m_SceneContainer.reset();
     if (m_Project)
         m_Project->Dispose();
     m_Project.reset();
+    m_Input.reset();
     engine::assets::AssetRegistry::SetMain(nullptr);
     ShortAccess::Reset();
     m_Assets.reset();

@@ -7,6 +7,14 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/Container.h"
 
+namespace engine {
+class PhysicsWorld;
+}
+
+namespace engine::input {
+class InputRuntime;
+}
+
 namespace durnhold {
 
 class DurnholdGame final : public engine::IGame {
@@ -25,8 +33,10 @@ public:
 
 private:
     std::unique_ptr<engine::assets::AssetRegistry> m_Assets;
+    std::unique_ptr<engine::PhysicsWorld> m_Physics; // outlives the scenes, which the application unloads last
     std::unique_ptr<engine::di::Container> m_Project;
     std::unique_ptr<engine::di::Container> m_SceneContainer;
+    std::unique_ptr<engine::input::InputRuntime> m_Input;
     std::size_t m_TickStage = 0;
 };
 

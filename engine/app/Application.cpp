@@ -102,9 +102,11 @@ void Application::RunStage(FrameStage stage)
 void Application::PollEvents()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
             m_QuitRequested = true;
+        OnSdlEvent.Raise(event);
+    }
 }
 
 float Application::NextFrameTime()

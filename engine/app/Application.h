@@ -14,6 +14,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/SceneManager.h"
 
+union SDL_Event;
+
 namespace engine {
 
 enum class FrameStage { Input, Tick, Update, Routines, FixedStep, LateUpdate, EndOfFrame, Draw, Count };
@@ -63,6 +65,8 @@ public:
 
     // Raised once when the application is about to quit.
     Event<> OnQuitting;
+    // Every SDL event of the frame, raised while events are polled, before the Input stage runs.
+    Event<const SDL_Event&> OnSdlEvent;
 
     static Application* Current() { return s_Current; }
 

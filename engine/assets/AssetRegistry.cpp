@@ -75,13 +75,11 @@ std::unique_ptr<Asset> AssetRegistry::ReadFile(std::string_view path, bool cache
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions*/ false);
-    if (json.is_discarded()) {
-        try {
-            (void)nlohmann::json::parse(buffer.str());
-        } catch (const nlohmann::json::parse_error& e) {
-            Logger::Error(file + ": not valid JSON: " + e.what());
-        }
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(buffer.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        Logger::Error(file + ": not valid JSON: " + e.what());
         return nullptr;
     }
     if (!json.is_object() || !json.contains("$type") || !json["$type"].is_string()) {

@@ -1,13 +1,15 @@
 #pragma once
 // A behaviour attached to a scene object. The hooks run in the engine's frame order:
 // created, enabled, started (before the first update), per frame, per physics step, late per frame,
-// disabled, destroyed.
+// disabled, destroyed; and the contact hooks, delivered after the physics step that found the contact.
 #include "engine/core/Object.h"
 
 namespace engine {
 
 class SceneObject;
 class Scene;
+class Collider;
+struct Collision;
 
 class Component : public Object {
 public:
@@ -30,9 +32,16 @@ protected:
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
+    // Contacts of a collider on this object, or on a child whose body is on this object.
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class PhysicsWorld;
 
     void RunCreated();
     void RunEnabled();

@@ -26,6 +26,10 @@ public:
     // A vein with no ore per cluster (n <= 0) gets (0, 0).
     void CalculateCountBlocks();
 
+    // The identity two equal veins share: the resource tag, else the resource, else the record itself. It
+    // stays valid as a table key after a copied record is gone.
+    const void* Identity() const;
+
     template <class V>
     void Describe(V& v)
     {
@@ -36,10 +40,6 @@ public:
         v("SetResourceChance", SetResourceChance);
         v("ResourceName", ResourceName);
     }
-
-private:
-    // The identity two equal veins share: the resource tag, else the resource, else the record itself.
-    const void* Identity() const;
 };
 
 } // namespace durnhold

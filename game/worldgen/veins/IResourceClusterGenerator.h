@@ -21,7 +21,7 @@ public:
     // prepared.
     virtual const std::vector<ClusterData>& operator[](const ZoneDescription* zone) const = 0;
 
-    // The vein record must outlive this generator's clusters (they point at it).
+    // The vein record must outlive the generator: its clusters point at it.
     virtual void Prepare(const std::vector<engine::Vec3Int>& cells, const LevelResourceData& vein, const ZoneDescription* zone,
                          std::string_view zoneName) = 0;
     virtual void Prepare(const std::vector<engine::Vec3Int>& cells, const LevelVoidData& vein, const ZoneDescription* zone,

@@ -4,9 +4,9 @@
 // until the kind says the vein is done. The kinds supply how a cluster starts and grows.
 //
 // All draws come from two sources seeded once from the generator's seed: Random for seed picks and box
-// steps, and a second stream for the coins and ore draws. Reseeding from the clock before every attempt,
-// as a first version did, replayed the same failed pick for a whole millisecond and so lowered the seed
-// distance without trying another cell; it also made a seeded world impossible to reproduce.
+// steps, and a second stream for the coins and ore draws. Reseeding from the clock before every attempt
+// would replay the same refused pick for a whole millisecond, lowering the seed distance without trying
+// another cell, and would make a seeded world impossible to reproduce.
 #include <algorithm>
 #include <cstdint>
 #include <exception>

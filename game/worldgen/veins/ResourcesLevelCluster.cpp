@@ -17,7 +17,7 @@ void ResourcesLevelCluster::PrepareCreatedCluster(const LevelResourceData& vein,
     // The same failure the first ore draw would raise, raised before any cluster of the vein is kept.
     if (max < min)
         throw std::out_of_range("Random range [" + std::to_string(min) + ", " + std::to_string(max) + ") is reversed");
-    ResourcesCountInPreparedClusters[&vein] += min;
+    ResourcesCountInPreparedClusters[vein.Identity()] += min;
     for (int& count : cluster.ResourceCount)
         if (count == 0)
             count = min;
@@ -26,7 +26,7 @@ void ResourcesLevelCluster::PrepareCreatedCluster(const LevelResourceData& vein,
 
 bool ResourcesLevelCluster::CanPrepareClusters(const LevelResourceData& vein)
 {
-    auto it = ResourcesCountInPreparedClusters.find(&vein);
+    auto it = ResourcesCountInPreparedClusters.find(vein.Identity());
     return it != ResourcesCountInPreparedClusters.end() && it->second < vein.OreQuantity;
 }
 
@@ -79,14 +79,14 @@ void ResourcesLevelCluster::ContinuePrepareCluster(ClusterData& cluster, const L
                                                    int growthPass)
 {
     const int min = vein.ResourcesCountInBlock.x, max = vein.ResourcesCountInBlock.y;
-    int& placed = ResourcesCountInPreparedClusters[&vein];
+    int& placed = ResourcesCountInPreparedClusters[vein.Identity()];
     if (vein.OreQuantity - placed <= 0)
         return;
     if (!available.Contains(cluster.ClusterBounds.position)) {
         Log::e(Text(cluster.ClusterBounds.position) + " not available!");
         return;
     }
-    if (PreparedResources.count(&vein)) {
+    if (PreparedResources.count(vein.Identity())) {
         const long long capacity = static_cast<long long>(cluster.ResourcePosition.size()) * max;
         if (vein.OreQuantity - placed < min && capacity >= static_cast<long long>(cluster.GeneratedOre) + 1) {
             AddOneOre(cluster, max);
@@ -103,7 +103,7 @@ void ResourcesLevelCluster::ContinuePrepareCluster(ClusterData& cluster, const L
     if (growthPass > 0)
         p = span == 0 ? -1.0f : (1.0f / static_cast<float>(span)) * (static_cast<float>(span) - static_cast<float>(growthPass));
     if (p <= 0.0f || static_cast<float>(Fresh().NextDouble()) > p) {
-        PreparedResources.insert(&vein);
+        PreparedResources.insert(vein.Identity());
         return;
     }
     if (Fresh().NextDouble() <= vein.SetResourceChance && cluster.GeneratedOre < max) {

@@ -1,7 +1,7 @@
 #pragma once
 // Grows resource clusters: each first thickens its seed's ore, then spreads cell by cell, until the vein's
-// OreQuantity is placed. One instance serves every resource vein of a zone; its tables are keyed by vein
-// equality, so veins of one resource share the ore count.
+// OreQuantity is placed. One instance serves every resource vein of a zone; its tables are keyed by the
+// veins' identity (LevelResourceData::Identity), so equal veins share the ore count.
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,9 +15,9 @@ public:
     using LevelCluster::LevelCluster;
 
     // Ore placed so far, per vein.
-    std::unordered_map<const LevelVeinData*, int, LevelVeinDataHash, LevelVeinDataEqual> ResourcesCountInPreparedClusters;
+    std::unordered_map<const void*, int> ResourcesCountInPreparedClusters;
     // Veins whose clusters are in the spreading stage.
-    std::unordered_set<const LevelVeinData*, LevelVeinDataHash, LevelVeinDataEqual> PreparedResources;
+    std::unordered_set<const void*> PreparedResources;
 
 protected:
     void PrepareCreatedCluster(const LevelResourceData& vein, ClusterData& cluster) override;

@@ -1,0 +1,838 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/app/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+PhysicsWorld* g_Current = nullptr;
+constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+constexpr std::size_t ReservedContacts = 256;
+constexpr std::size_t ReservedQueryResults = 64;
+
+Collider* ColliderOf(b2Fixture* fixture)
+{
+    return fixture ? reinterpret_cast<Collider*>(fixture->GetUserData().pointer) : nullptr;
+}
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+bool InMask(LayerMask mask, const Collider& collider)
+{
+    return (mask & (LayerMask{1} << collider.Owner().Layer())) != 0;
+}
+
+// The object's scale as its colliders see it: the product of the local scales up the parent chain.
+Vec2 WorldScale(const SceneObject& object)
+{
+    Vec2 scale{1.0f, 1.0f};
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        scale.x *= std::abs(o->LocalScale().x);
+        scale.y *= std::abs(o->LocalScale().y);
+    }
+    return scale;
+}
+
+// Walks the broad phase with the child index that b2World::QueryAABB leaves out, which chain shapes need.
+template <class Fn>
+struct ProxyQuery {
+    const b2BroadPhase& broadPhase;
+    Fn fn;
+    bool QueryCallback(int32 proxyId)
+    {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        fn(*proxy->fixture, proxy->childIndex);
+        return true;
+    }
+};
+
+template <class Fn>
+void QueryProxies(const b2World& world, const b2AABB& box, Fn fn)
+{
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    ProxyQuery<Fn> query{broadPhase, std::move(fn)};
+    broadPhase.Query(&query, box);
+}
+
+bool SameRef(const Ref<SceneObject>& a, const Ref<SceneObject>& b) { return a.Handle() == b.Handle(); }
+} // namespace
+
+class PhysicsWorld::Listener final : public b2ContactListener {
+public:
+    explicit Listener(PhysicsWorld& world) : m_World(world) {}
+    void BeginContact(b2Contact* contact) override { m_World.OnBeginContact(*contact); }
+    void EndContact(b2Contact* contact) override { m_World.OnEndContact(*contact); }
+
+private:
+    PhysicsWorld& m_World;
+};
+
+// Box2D's own filter knows 16 categories; the layer matrix has 32, so every pair is decided here.
+class PhysicsWorld::Filter final : public b2ContactFilter {
+public:
+    explicit Filter(PhysicsWorld& world) : m_World(world) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override
+    {
+        const Collider* ca = ColliderOf(a);
+        const Collider* cb = ColliderOf(b);
+        if (!ca || !cb)
+            return b2ContactFilter::ShouldCollide(a, b); // fixtures made directly on Box2D, e.g. by joints code
+        return m_World.ShouldCollide(*ca, *cb);
+    }
+
+private:
+    PhysicsWorld& m_World;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : m_World(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      m_Listener(std::make_unique<Listener>(*this)),
+      m_Filter(std::make_unique<Filter>(*this))
+{
+    m_World->SetContactListener(m_Listener.get());
+    m_World->SetContactFilter(m_Filter.get());
+    m_Queue.reserve(ReservedContacts);
+    m_Dirty.reserve(ReservedContacts);
+    m_OverlapKeys.reserve(ReservedContacts);
+    m_KeyScratch.reserve(ReservedContacts);
+    m_HitScratch.reserve(ReservedQueryResults);
+    m_ColliderScratch.reserve(ReservedQueryResults);
+    g_Current = this;
+}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    Detach();
+    // Whatever is still enabled lets go of its Box2D objects, which the world frees below.
+    for (Collider* c : m_Colliders) {
+        c->m_World = nullptr;
+        c->m_Body = nullptr;
+        c->m_OwnsBody = false;
+        c->m_Rigidbody = nullptr;
+        c->m_Fixtures.clear();
+        c->m_IgnoredPairs = 0;
+    }
+    for (Rigidbody* rb : m_Bodies) {
+        rb->m_World = nullptr;
+        rb->m_Body = nullptr;
+        rb->m_Colliders.clear();
+    }
+    m_World->SetContactListener(nullptr);
+    m_World->SetContactFilter(nullptr);
+    m_World.reset();
+    if (g_Current == this)
+        g_Current = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_Current; }
+
+void PhysicsWorld::AttachTo(Application& app)
+{
+    Detach();
+    m_App = &app;
+    m_StageId = app.AddStage(FrameStage::FixedStep, [this] {
+        if (Time::TimeScale() > 0.0f)
+            Step(Time::FixedDeltaTime);
+    });
+}
+
+void PhysicsWorld::Detach()
+{
+    if (m_App && Application::Current() == m_App)
+        m_App->RemoveStage(m_StageId);
+    m_App = nullptr;
+    m_StageId = 0;
+}
+
+Vec2 PhysicsWorld::Gravity() const { return FromB2(m_World->GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 gravity) { m_World->SetGravity(ToB2(gravity)); }
+
+std::uint64_t PhysicsWorld::Key(const Collider& a, const Collider& b)
+{
+    const std::uint32_t lo = std::min(a.m_Sequence, b.m_Sequence);
+    const std::uint32_t hi = std::max(a.m_Sequence, b.m_Sequence);
+    return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+
+// ---- filtering ----
+
+bool PhysicsWorld::ShouldCollide(const Collider& a, const Collider& b) const
+{
+    if (!m_Layers.Collide(a.m_Layer, b.m_Layer))
+        return false;
+    return a.m_IgnoredPairs == 0 || b.m_IgnoredPairs == 0 || !m_Ignored.contains(Key(a, b));
+}
+
+void PhysicsWorld::Refilter(Collider& collider)
+{
+    for (b2Fixture* f : collider.m_Fixtures)
+        f->Refilter();
+}
+
+void PhysicsWorld::FindNewContacts()
+{
+    if (!m_World->IsLocked())
+        const_cast<b2ContactManager&>(m_World->GetContactManager()).FindNewContacts();
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore)
+{
+    if (!PhysicsLayers::IsValid(a) || !PhysicsLayers::IsValid(b) || m_Layers.Collide(a, b) == !ignore)
+        return;
+    m_Layers.SetCollision(a, b, !ignore);
+    for (Collider* c : m_Colliders)
+        if (c->m_Layer == a || c->m_Layer == b)
+            Refilter(*c);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore)
+{
+    if (&a == &b)
+        return;
+    const std::uint64_t key = Key(a, b);
+    if (ignore) {
+        if (!m_Ignored.insert(key).second)
+            return;
+        ++a.m_IgnoredPairs;
+        ++b.m_IgnoredPairs;
+    } else {
+        if (m_Ignored.erase(key) == 0)
+            return;
+        a.m_IgnoredPairs = std::max(0, a.m_IgnoredPairs - 1);
+        b.m_IgnoredPairs = std::max(0, b.m_IgnoredPairs - 1);
+    }
+    // Box2D re-tests the pair in the next step: its contact ends, or a new one may begin.
+    Refilter(a);
+}
+
+bool PhysicsWorld::IsCollisionIgnored(const Collider& a, const Collider& b) const
+{
+    return m_Ignored.contains(Key(a, b));
+}
+
+// ---- colliders and bodies ----
+
+Rigidbody* PhysicsWorld::FindRigidbody(const SceneObject& object)
+{
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        if (auto* rb = o->GetComponent<Rigidbody>(true))
+            return rb;
+    return nullptr;
+}
+
+b2Body* PhysicsWorld::EnsureBody(Rigidbody& rb)
+{
+    if (rb.m_Body)
+        return rb.m_Body;
+    if (rb.m_World != this) {
+        rb.m_World = this;
+        m_Bodies.push_back(&rb);
+    }
+    const SceneObject& owner = rb.Owner();
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = ToB2(owner.Position());
+    def.angle = owner.Rotation() * RadiansPerDegree;
+    def.enabled = rb.IsActiveAndEnabled();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.m_Body = m_World->CreateBody(&def);
+    rb.ApplySettings();
+    rb.m_SyncedPosition = owner.Position();
+    rb.m_SyncedRotation = owner.Rotation();
+    return rb.m_Body;
+}
+
+void PhysicsWorld::BuildCollider(Collider& c)
+{
+    if (c.IsBuilt() || m_Stepping)
+        return;
+    if (c.m_World != this) {
+        c.m_World = this;
+        m_Colliders.push_back(&c);
+    }
+    Rigidbody* rb = FindRigidbody(c.Owner());
+    const SceneObject& frame = rb ? rb->Owner() : c.Owner();
+    b2Body* body = nullptr;
+    if (rb) {
+        body = EnsureBody(*rb);
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2(frame.Position());
+        def.angle = frame.Rotation() * RadiansPerDegree;
+        body = m_World->CreateBody(&def);
+    }
+    c.m_Body = body;
+    c.m_OwnsBody = rb == nullptr;
+    c.m_Rigidbody = rb;
+    c.m_FramePosition = frame.Position();
+    c.m_FrameRotation = frame.Rotation();
+    const Vec2 scale = WorldScale(c.Owner());
+    c.m_RadiusScale = std::max(scale.x, scale.y);
+    c.m_Layer = c.Owner().Layer();
+
+    b2FixtureDef def;
+    def.density = c.m_Density;
+    def.friction = c.m_Friction;
+    def.restitution = c.m_Restitution;
+    def.isSensor = c.m_IsTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.AddShapes(*body, def);
+
+    if (c.m_Fixtures.empty()) {
+        if (c.m_OwnsBody)
+            m_World->DestroyBody(body);
+        c.m_Body = nullptr;
+        c.m_OwnsBody = false;
+        c.m_Rigidbody = nullptr;
+        return;
+    }
+    if (rb)
+        rb->m_Colliders.push_back(&c);
+    c.m_SyncedPosition = frame.Position();
+    c.m_SyncedRotation = frame.Rotation();
+}
+
+void PhysicsWorld::ReleaseCollider(Collider& c, bool reportExits)
+{
+    ReportExits(c, reportExits);
+    if (c.m_Body) {
+        // Box2D ends the contacts of these fixtures now; their pairs are gone already, so nothing more is said.
+        for (b2Fixture* f : c.m_Fixtures)
+            c.m_Body->DestroyFixture(f);
+        if (c.m_OwnsBody)
+            m_World->DestroyBody(c.m_Body);
+    }
+    c.m_Fixtures.clear();
+    if (c.m_Rigidbody)
+        std::erase(c.m_Rigidbody->m_Colliders, &c);
+    c.m_Body = nullptr;
+    c.m_OwnsBody = false;
+    c.m_Rigidbody = nullptr;
+    if (reportExits)
+        Deliver();
+}
+
+void PhysicsWorld::Forget(Collider& c)
+{
+    ReleaseCollider(c, false);
+    if (c.m_IgnoredPairs > 0) {
+        for (auto it = m_Ignored.begin(); it != m_Ignored.end();) {
+            const auto lo = static_cast<std::uint32_t>(*it >> 32), hi = static_cast<std::uint32_t>(*it);
+            it = lo == c.m_Sequence || hi == c.m_Sequence ? m_Ignored.erase(it) : std::next(it);
+        }
+        c.m_IgnoredPairs = 0;
+    }
+    std::erase(m_Colliders, &c);
+    c.m_World = nullptr;
+}
+
+void PhysicsWorld::EnableBody(Rigidbody& rb)
+{
+    b2Body* body = EnsureBody(rb);
+    const SceneObject& owner = rb.Owner();
+    if (owner.Position() != rb.m_SyncedPosition || owner.Rotation() != rb.m_SyncedRotation) {
+        body->SetTransform(ToB2(owner.Position()), owner.Rotation() * RadiansPerDegree);
+        rb.m_SyncedPosition = owner.Position();
+        rb.m_SyncedRotation = owner.Rotation();
+    }
+    if (!body->IsEnabled())
+        body->SetEnabled(true);
+    // Colliders below that were built before this body existed (or on a body further up) move onto it.
+    std::vector<Collider*> below;
+    owner.GetComponentsInChildren(below, true);
+    std::vector<Ref<Collider>> moving;
+    for (Collider* c : below)
+        if (c->IsBuilt() && c->m_Rigidbody != &rb && FindRigidbody(c->Owner()) == &rb)
+            moving.emplace_back(c);
+    for (auto& ref : moving) {
+        if (Collider* c = ref.Get()) {
+            ReleaseCollider(*c, true);
+            if (c->IsActiveAndEnabled())
+                BuildCollider(*c);
+        }
+    }
+}
+
+void PhysicsWorld::DisableBody(Rigidbody& rb)
+{
+    if (!rb.m_Body || !rb.m_Body->IsEnabled())
+        return;
+    for (Collider* c : rb.m_Colliders)
+        ReportExits(*c, true);
+    rb.m_Body->SetEnabled(false);
+    Deliver();
+}
+
+void PhysicsWorld::DestroyBody(Rigidbody& rb, bool rebuildColliders)
+{
+    if (rb.m_Body) {
+        std::vector<Ref<Collider>> colliders(rb.m_Colliders.begin(), rb.m_Colliders.end());
+        for (auto& ref : colliders)
+            if (Collider* c = ref.Get())
+                ReleaseCollider(*c, rebuildColliders);
+        if (rb.m_Body)
+            m_World->DestroyBody(rb.m_Body);
+        rb.m_Body = nullptr;
+        if (rebuildColliders)
+            for (auto& ref : colliders)
+                if (Collider* c = ref.Get(); c && c->IsActiveAndEnabled())
+                    BuildCollider(*c); // onto its own static body, or a body further up
+    }
+    std::erase(m_Bodies, &rb);
+    rb.m_Colliders.clear();
+    rb.m_World = nullptr;
+}
+
+// ---- contacts ----
+
+PhysicsWorld::Pair& PhysicsWorld::PairFor(Collider& x, Collider& y, bool trigger)
+{
+    auto [it, added] = m_Pairs.try_emplace(Key(x, y));
+    Pair& pair = it->second;
+    if (added) {
+        const bool xFirst = x.m_Sequence < y.m_Sequence;
+        pair.a = xFirst ? &x : &y;
+        pair.b = xFirst ? &y : &x;
+        pair.trigger = trigger;
+    }
+    return pair;
+}
+
+void PhysicsWorld::MarkDirty(std::uint64_t key, Pair& pair)
+{
+    if (pair.dirty)
+        return;
+    pair.dirty = true;
+    m_Dirty.push_back(key);
+}
+
+void PhysicsWorld::OnBeginContact(b2Contact& contact)
+{
+    b2Fixture* fa = contact.GetFixtureA();
+    b2Fixture* fb = contact.GetFixtureB();
+    Collider* x = ColliderOf(fa);
+    Collider* y = ColliderOf(fb);
+    if (!x || !y || x == y)
+        return;
+    const bool trigger = fa->IsSensor() || fb->IsSensor();
+    Pair& pair = PairFor(*x, *y, trigger);
+    ++pair.touching;
+    pair.touched = true;
+    if (!pair.trigger && !pair.reported) {
+        // The enter carries the points of the contact that began it.
+        b2WorldManifold manifold;
+        contact.GetWorldManifold(&manifold);
+        const float sign = pair.a == x ? 1.0f : -1.0f; // Box2D's normal points from fixture A to fixture B
+        const b2Vec2 normal = sign * manifold.normal;
+        pair.pointCount = std::min(contact.GetManifold()->pointCount, 2);
+        for (int i = 0; i < pair.pointCount; ++i) {
+            pair.points[i].point = FromB2(manifold.points[i]);
+            pair.points[i].normal = FromB2(normal);
+            pair.points[i].separation = manifold.separations[i];
+        }
+        const b2Vec2 at = pair.pointCount > 0 ? manifold.points[0] : fa->GetBody()->GetWorldCenter();
+        b2Body* bodyA = pair.a == x ? fa->GetBody() : fb->GetBody();
+        b2Body* bodyB = pair.a == x ? fb->GetBody() : fa->GetBody();
+        pair.relativeVelocity = FromB2(bodyB->GetLinearVelocityFromWorldPoint(at) - bodyA->GetLinearVelocityFromWorldPoint(at));
+    }
+    MarkDirty(Key(*x, *y), pair);
+}
+
+void PhysicsWorld::OnEndContact(b2Contact& contact)
+{
+    Collider* x = ColliderOf(contact.GetFixtureA());
+    Collider* y = ColliderOf(contact.GetFixtureB());
+    if (!x || !y || x == y)
+        return;
+    const std::uint64_t key = Key(*x, *y);
+    auto it = m_Pairs.find(key);
+    if (it == m_Pairs.end())
+        return; // the pair already ended with a collider that went away
+    if (it->second.touching > 0)
+        --it->second.touching;
+    MarkDirty(key, it->second);
+}
+
+void PhysicsWorld::TestSensorOverlaps()
+{
+    const std::uint64_t stamp = m_StepCount;
+    for (Collider* s : m_Colliders) {
+        if (!s->m_IsTrigger || !s->IsBuilt() || !s->m_Body->IsEnabled() || s->m_Body->GetType() == b2_dynamicBody)
+            continue;
+        const b2Transform& xfS = s->m_Body->GetTransform();
+        for (b2Fixture* fs : s->m_Fixtures) {
+            const b2Shape* shapeS = fs->GetShape();
+            for (int childS = 0; childS < shapeS->GetChildCount(); ++childS) {
+                b2AABB box;
+                shapeS->ComputeAABB(&box, xfS, childS);
+                QueryProxies(*m_World, box, [&](b2Fixture& fo, int childO) {
+                    Collider* o = ColliderOf(&fo);
+                    b2Body* bodyO = fo.GetBody();
+                    if (!o || o == s || bodyO == s->m_Body || bodyO->GetType() == b2_dynamicBody)
+                        return; // pairs with a dynamic body are Box2D's own contacts
+                    if (o->m_IsTrigger && o->m_Sequence < s->m_Sequence)
+                        return; // two such sensors: the older one tests the pair
+                    if (!ShouldCollide(*s, *o))
+                        return;
+                    const std::uint64_t key = Key(*s, *o);
+                    if (auto it = m_Pairs.find(key); it != m_Pairs.end() && it->second.overlapStep == stamp)
+                        return; // already found through another child
+                    if (!b2TestOverlap(shapeS, childS, fo.GetShape(), childO, xfS, bodyO->GetTransform()))
+                        return;
+                    Pair& pair = PairFor(*s, *o, true);
+                    pair.overlapStep = stamp;
+                    if (!pair.overlapping) {
+                        pair.overlapping = true;
+                        pair.touched = true;
+                        m_OverlapKeys.push_back(key);
+                        MarkDirty(key, pair);
+                    }
+                });
+            }
+        }
+    }
+    // Pairs the test did not find this time have stopped overlapping.
+    std::size_t kept = 0;
+    for (std::uint64_t key : m_OverlapKeys) {
+        auto it = m_Pairs.find(key);
+        if (it == m_Pairs.end() || !it->second.overlapping)
+            continue;
+        if (it->second.overlapStep != stamp) {
+            it->second.overlapping = false;
+            MarkDirty(key, it->second);
+            continue;
+        }
+        m_OverlapKeys[kept++] = key;
+    }
+    m_OverlapKeys.resize(kept);
+}
+
+void PhysicsWorld::Enqueue(ContactKind kind, const Pair& pair)
+{
+    Pending p;
+    p.kind = kind;
+    p.a = Ref<Collider>(pair.a);
+    p.b = Ref<Collider>(pair.b);
+    p.bodyA = pair.a->m_Rigidbody;
+    p.bodyB = pair.b->m_Rigidbody;
+    if (kind == ContactKind::CollisionEnter) {
+        p.pointCount = pair.pointCount;
+        for (int i = 0; i < pair.pointCount; ++i)
+            p.points[i] = pair.points[i];
+        p.relativeVelocity = pair.relativeVelocity;
+    }
+    m_Queue.push_back(p);
+}
+
+void PhysicsWorld::EvaluatePairs()
+{
+    // Keys put the older collider in the high half: sorting them gives the colliders' creation order,
+    // whatever order Box2D found the contacts in.
+    std::sort(m_Dirty.begin(), m_Dirty.end());
+    for (std::uint64_t key : m_Dirty) {
+        auto it = m_Pairs.find(key);
+        if (it == m_Pairs.end())
+            continue;
+        Pair& pair = it->second;
+        pair.dirty = false;
+        const bool now = pair.touching > 0 || pair.overlapping;
+        const ContactKind enter = pair.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter;
+        const ContactKind exit = pair.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit;
+        if (now && !pair.reported) {
+            Enqueue(enter, pair);
+            pair.reported = true;
+        } else if (!now && pair.reported) {
+            Enqueue(exit, pair);
+            pair.reported = false;
+        } else if (!now && pair.touched) {
+            Enqueue(enter, pair); // began and ended within one step
+            Enqueue(exit, pair);
+        }
+        pair.touched = false;
+        if (!now)
+            m_Pairs.erase(it);
+    }
+    m_Dirty.clear();
+}
+
+void PhysicsWorld::ReportExits(Collider& collider, bool enqueue)
+{
+    m_KeyScratch.clear();
+    for (auto& [key, pair] : m_Pairs)
+        if (pair.a == &collider || pair.b == &collider)
+            m_KeyScratch.push_back(key);
+    std::sort(m_KeyScratch.begin(), m_KeyScratch.end());
+    for (std::uint64_t key : m_KeyScratch) {
+        auto it = m_Pairs.find(key);
+        if (enqueue && it->second.reported)
+            Enqueue(it->second.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit, it->second);
+        m_Pairs.erase(it);
+    }
+}
+
+void PhysicsWorld::Deliver()
+{
+    // A delivery that is running takes what is queued meanwhile; the step delivers once it is done.
+    if (m_Delivering || m_Stepping)
+        return;
+    m_Delivering = true;
+    struct Reset {
+        PhysicsWorld& w;
+        ~Reset()
+        {
+            w.m_Queue.clear();
+            w.m_Delivering = false;
+        }
+    } reset{*this};
+    for (std::size_t i = 0; i < m_Queue.size(); ++i) {
+        const Pending pending = m_Queue[i]; // a copy: handlers may queue more and move the vector
+        DeliverToSide(pending, true);
+        DeliverToSide(pending, false);
+    }
+}
+
+void PhysicsWorld::DeliverToSide(const Pending& pending, bool sideA)
+{
+    const Ref<Collider>& ownRef = sideA ? pending.a : pending.b;
+    const Ref<Collider>& otherRef = sideA ? pending.b : pending.a;
+    Collider* own = ownRef.Get();
+    Collider* other = otherRef.Get();
+    if (!own || !other)
+        return;
+
+    Collision collision;
+    const bool isCollision = pending.kind == ContactKind::CollisionEnter || pending.kind == ContactKind::CollisionExit;
+    if (isCollision) {
+        collision.collider = other;
+        collision.otherCollider = own;
+        collision.rigidbody = (sideA ? pending.bodyB : pending.bodyA).Get();
+        // Stored from a toward b; each side sees the velocity of the other and a normal pointing at itself.
+        collision.relativeVelocity = sideA ? pending.relativeVelocity : -pending.relativeVelocity;
+        collision.contactCount = pending.pointCount;
+        for (int i = 0; i < pending.pointCount; ++i) {
+            ContactPoint& p = collision.contacts[i];
+            p = pending.points[i];
+            p.normal = sideA ? -p.normal : p.normal;
+            p.collider = other;
+            p.otherCollider = own;
+        }
+    }
+
+    Ref<SceneObject> targets[2] = {Ref<SceneObject>(&own->Owner()), {}};
+    if (Rigidbody* body = (sideA ? pending.bodyA : pending.bodyB).Get())
+        if (Ref<SceneObject> bodyObject(&body->Owner()); !SameRef(bodyObject, targets[0]))
+            targets[1] = bodyObject;
+
+    for (const Ref<SceneObject>& target : targets) {
+        SceneObject* object = target.Get();
+        if (!object)
+            continue;
+        const std::size_t count = object->Components().size(); // components added by a handler wait
+        for (std::size_t i = 0; i < count; ++i) {
+            // A handler may have unloaded a scene: look everything up again before each call.
+            object = target.Get();
+            if (!object || i >= object->Components().size() || !ownRef.Get() || !otherRef.Get())
+                break;
+            Component* c = object->Components()[i].get();
+            if (!c->IsActiveAndEnabled())
+                continue;
+            switch (pending.kind) {
+            case ContactKind::TriggerEnter: c->OnTriggerEnter(*other); break;
+            case ContactKind::TriggerExit: c->OnTriggerExit(*other); break;
+            case ContactKind::CollisionEnter: c->OnCollisionEnter(collision); break;
+            case ContactKind::CollisionExit: c->OnCollisionExit(collision); break;
+            }
+        }
+    }
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::SyncBodiesFromObjects()
+{
+    for (Rigidbody* rb : m_Bodies) {
+        b2Body* body = rb->m_Body;
+        if (!body || !body->IsEnabled())
+            continue;
+        const SceneObject& owner = rb->Owner();
+        const Vec2 p = owner.Position();
+        const float r = owner.Rotation();
+        if (p != rb->m_SyncedPosition || r != rb->m_SyncedRotation) {
+            body->SetTransform(ToB2(p), r * RadiansPerDegree);
+            body->SetAwake(true);
+            rb->m_SyncedPosition = p;
+            rb->m_SyncedRotation = r;
+        }
+    }
+    for (Collider* c : m_Colliders) {
+        if (!c->IsBuilt())
+            continue;
+        if (c->m_OwnsBody) {
+            const SceneObject& owner = c->Owner();
+            const Vec2 p = owner.Position();
+            const float r = owner.Rotation();
+            if (p != c->m_SyncedPosition || r != c->m_SyncedRotation) {
+                c->m_Body->SetTransform(ToB2(p), r * RadiansPerDegree);
+                c->m_SyncedPosition = p;
+                c->m_SyncedRotation = r;
+            }
+        }
+        if (const int layer = c->Owner().Layer(); layer != c->m_Layer) {
+            c->m_Layer = layer;
+            Refilter(*c);
+        }
+    }
+}
+
+void PhysicsWorld::SyncObjectsFromBodies()
+{
+    for (Rigidbody* rb : m_Bodies) {
+        b2Body* body = rb->m_Body;
+        if (!body || !body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody)
+            continue;
+        SceneObject& owner = rb->Owner();
+        owner.SetPosition(FromB2(body->GetPosition()));
+        owner.SetRotation(body->GetAngle() / RadiansPerDegree);
+        // What the object reports back, so rounding through a parent is not taken for a move by code.
+        rb->m_SyncedPosition = owner.Position();
+        rb->m_SyncedRotation = owner.Rotation();
+    }
+}
+
+void PhysicsWorld::Step(float seconds)
+{
+    if (!(seconds > 0.0f) || m_Stepping || m_Delivering)
+        return;
+    m_Stepping = true;
+    SyncBodiesFromObjects();
+    m_World->Step(seconds, VelocityIterations, PositionIterations);
+    ++m_StepCount;
+    TestSensorOverlaps();
+    SyncObjectsFromBodies();
+    EvaluatePairs();
+    m_Stepping = false;
+    Deliver();
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit& hit, LayerMask mask, bool includeTriggers)
+{
+    hit = {};
+    const Vec2 d = direction.Normalized();
+    if (!(distance > 0.0f) || !std::isfinite(distance) || d.SqrLength() == 0.0f)
+        return false;
+    struct Closest final : b2RayCastCallback {
+        RaycastHit& hit;
+        LayerMask mask;
+        bool triggers;
+        float length;
+        Closest(RaycastHit& h, LayerMask m, bool t, float l) : hit(h), mask(m), triggers(t), length(l) {}
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override
+        {
+            Collider* c = ColliderOf(f);
+            if (!c || (!triggers && f->IsSensor()) || !InMask(mask, *c))
+                return -1.0f;
+            if (!hit.collider || fraction < hit.fraction || (fraction == hit.fraction && c->Sequence() < hit.collider->Sequence()))
+                hit = {c, FromB2(point), FromB2(normal), fraction * length, fraction};
+            return fraction;
+        }
+    } callback(hit, mask, includeTriggers, distance);
+    m_World->RayCast(&callback, ToB2(origin), ToB2(origin + d * distance));
+    return hit.collider != nullptr;
+}
+
+int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::span<RaycastHit> hits, LayerMask mask, bool includeTriggers)
+{
+    const Vec2 d = direction.Normalized();
+    if (hits.empty() || !(distance > 0.0f) || !std::isfinite(distance) || d.SqrLength() == 0.0f)
+        return 0;
+    m_HitScratch.clear();
+    struct All final : b2RayCastCallback {
+        std::vector<RaycastHit>& found;
+        LayerMask mask;
+        bool triggers;
+        float length;
+        All(std::vector<RaycastHit>& v, LayerMask m, bool t, float l) : found(v), mask(m), triggers(t), length(l) {}
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override
+        {
+            Collider* c = ColliderOf(f);
+            if (!c || (!triggers && f->IsSensor()) || !InMask(mask, *c))
+                return -1.0f;
+            const RaycastHit h{c, FromB2(point), FromB2(normal), fraction * length, fraction};
+            // A ray crosses a chain loop at several edges: keep the collider's nearest point only.
+            auto same = std::find_if(found.begin(), found.end(), [&](const RaycastHit& e) { return e.collider == c; });
+            if (same == found.end())
+                found.push_back(h);
+            else if (fraction < same->fraction)
+                *same = h;
+            return 1.0f;
+        }
+    } callback(m_HitScratch, mask, includeTriggers, distance);
+    m_World->RayCast(&callback, ToB2(origin), ToB2(origin + d * distance));
+    std::sort(m_HitScratch.begin(), m_HitScratch.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->Sequence() < y.collider->Sequence();
+    });
+    const std::size_t n = std::min(hits.size(), m_HitScratch.size());
+    std::copy_n(m_HitScratch.begin(), n, hits.begin());
+    return static_cast<int>(n);
+}
+
+int PhysicsWorld::Overlap(const b2Shape& shape, std::span<Collider*> results, LayerMask mask, bool includeTriggers)
+{
+    if (results.empty())
+        return 0;
+    m_ColliderScratch.clear();
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    shape.ComputeAABB(&box, identity, 0);
+    QueryProxies(*m_World, box, [&](b2Fixture& f, int child) {
+        Collider* c = ColliderOf(&f);
+        if (!c || (!includeTriggers && f.IsSensor()) || !InMask(mask, *c))
+            return;
+        if (std::find(m_ColliderScratch.begin(), m_ColliderScratch.end(), c) != m_ColliderScratch.end())
+            return;
+        if (b2TestOverlap(&shape, 0, f.GetShape(), child, identity, f.GetBody()->GetTransform()))
+            m_ColliderScratch.push_back(c);
+    });
+    std::sort(m_ColliderScratch.begin(), m_ColliderScratch.end(),
+              [](const Collider* x, const Collider* y) { return x->Sequence() < y->Sequence(); });
+    const std::size_t n = std::min(results.size(), m_ColliderScratch.size());
+    std::copy_n(m_ColliderScratch.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::span<Collider*> results, LayerMask mask, bool includeTriggers)
+{
+    if (!(radius > 0.0f) || !std::isfinite(radius))
+        return 0;
+    b2CircleShape circle;
+    circle.m_p = ToB2(center);
+    circle.m_radius = radius;
+    return Overlap(circle, results, mask, includeTriggers);
+}
+
+int PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::span<Collider*> results, LayerMask mask, bool includeTriggers)
+{
+    const float hx = std::abs(size.x) * 0.5f, hy = std::abs(size.y) * 0.5f;
+    if (!(hx > 0.0f) || !(hy > 0.0f) || !std::isfinite(hx) || !std::isfinite(hy))
+        return 0;
+    b2PolygonShape box;
+    box.SetAsBox(hx, hy, ToB2(center), angleDegrees * RadiansPerDegree);
+    return Overlap(box, results, mask, includeTriggers);
+}
+
+} // namespace engine

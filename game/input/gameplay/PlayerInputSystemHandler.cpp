@@ -1,0 +1,574 @@
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/input/InputAction.h"
+#include "engine/input/InputCallbackContext.h"
+#include "game/core/time/TimeEntity.h"
+#include "game/input/actions/PlayerInput.h"
+#include "game/input/mode/InputModeUtil.h"
+#include "game/porting/mobile/AttachPlayerToSpiderButton.h"
+#include "game/porting/mobile/DetachPlayerFromSpiderButton.h"
+#include "game/porting/mobile/DockingButton.h"
+#include "game/porting/mobile/HeroDashButton.h"
+#include "game/porting/mobile/MobilePlatform.h"
+#include "game/porting/mobile/OpenConstructionWindowButton.h"
+#include "game/porting/mobile/ShopOpeningButton.h"
+#include "game/porting/mobile/UndockingButton.h"
+#include "game/porting/mobile/WeaponSwitchButton.h"
+
+namespace durnhold {
+
+using Self = PlayerInputSystemHandler;
+
+PlayerInputSystemHandler::PlayerInputSystemHandler() : m_PlayerInput(std::make_unique<PlayerInput>())
+{
+    PlayerInput& in = *m_PlayerInput;
+    in.Enable();
+
+    EnableShopOpening();
+    in.Resources().Take().Started.Add(this, &Self::OnResourcesTake);
+    in.Resources().Drop().Started.Add(this, &Self::OnResourcesDrop);
+    in.Interaction().Interact().Started.Add(this, &Self::OnInteractionInteract);
+    in.Interaction().SkipDialog().Started.Add(this, &Self::OnInteractionSkip);
+    in.Interaction().Quit().Started.Add(this, &Self::OnInteractionQuit);
+    in.Turret().Shoot().Started.Add(this, &Self::OnTurretShootStart);
+    in.Turret().Shoot().Canceled.Add(this, &Self::OnTurretShootFinish);
+    in.Turret().SwitchNext().Started.Add(this, &Self::OnTurretSwitchNext);
+    in.Turret().SwitchPrev().Started.Add(this, &Self::OnTurretSwitchPrev);
+    EnableSwitchTurretWindow();
+    EnableSpiderDocking();
+    EnableSpiderUndocking();
+    EnableSpiderPlayerAttaching();
+    EnableSpiderPlayerDetaching();
+    in.ShopAbilities().RocketAbility().Started.Add(this, &Self::OnRocketAbility);
+    in.ShopAbilities().DashDown().Started.Add(this, &Self::OnDashAbility);
+    in.ShopAbilities().DashUp().Started.Add(this, &Self::OnUpDashAbility);
+    in.ShopAbilities().DashGamepad().Started.Add(this, &Self::OnDashAbilityGamepad);
+    in.ShopAbilities().ShockWave().Started.Add(this, &Self::OnShockWaveAbility);
+    in.ShopAbilities().Scanner().Started.Add(this, &Self::OnScannerAbility);
+    in.ShopAbilities().TeslaCoil().Started.Add(this, &Self::TeslaCoilAbility);
+    EnableHeroDash();
+    in.Targeting().Primary().Started.Add(this, &Self::OnAimPush);
+    in.Targeting().Primary().Canceled.Add(this, &Self::OnAimRelease);
+    in.Targeting().Alternative().Started.Add(this, &Self::OnAimAlternativePush);
+    in.Targeting().Alternative().Canceled.Add(this, &Self::OnAimAlternativeRelease);
+    EnableShowConstructionWindow(false);
+
+    FillInputNames();
+    InputModeUtil::OnInputModeChanged().Add(this, &Self::OnInputModeChanged);
+}
+
+PlayerInputSystemHandler::~PlayerInputSystemHandler()
+{
+    InputModeUtil::OnInputModeChanged().Remove(this, &Self::OnInputModeChanged);
+    PlayerInput& in = *m_PlayerInput;
+    DisableShopOpening();
+    in.Resources().Take().Started.Remove(this, &Self::OnResourcesTake);
+    in.Resources().Drop().Started.Remove(this, &Self::OnResourcesDrop);
+    in.Interaction().Interact().Started.Remove(this, &Self::OnInteractionInteract);
+    in.Interaction().SkipDialog().Started.Remove(this, &Self::OnInteractionSkip);
+    in.Interaction().Quit().Started.Remove(this, &Self::OnInteractionQuit);
+    in.Turret().Shoot().Started.Remove(this, &Self::OnTurretShootStart);
+    in.Turret().Shoot().Canceled.Remove(this, &Self::OnTurretShootFinish);
+    in.Turret().SwitchNext().Started.Remove(this, &Self::OnTurretSwitchNext);
+    in.Turret().SwitchPrev().Started.Remove(this, &Self::OnTurretSwitchPrev);
+    DisableSwitchTurretWindow();
+    DisableSpiderDocking();
+    DisableSpiderUndocking();
+    DisableSpiderPlayerAttaching();
+    DisableSpiderPlayerDetaching();
+    in.ShopAbilities().RocketAbility().Started.Remove(this, &Self::OnRocketAbility);
+    in.ShopAbilities().DashDown().Started.Remove(this, &Self::OnDashAbility);
+    in.ShopAbilities().DashUp().Started.Remove(this, &Self::OnUpDashAbility);
+    in.ShopAbilities().DashGamepad().Started.Remove(this, &Self::OnDashAbilityGamepad);
+    in.ShopAbilities().ShockWave().Started.Remove(this, &Self::OnShockWaveAbility);
+    in.ShopAbilities().Scanner().Started.Remove(this, &Self::OnScannerAbility);
+    in.ShopAbilities().TeslaCoil().Started.Remove(this, &Self::TeslaCoilAbility);
+    DisableHeroDash();
+    in.Targeting().Primary().Started.Remove(this, &Self::OnAimPush);
+    in.Targeting().Primary().Canceled.Remove(this, &Self::OnAimRelease);
+    in.Targeting().Alternative().Started.Remove(this, &Self::OnAimAlternativePush);
+    in.Targeting().Alternative().Canceled.Remove(this, &Self::OnAimAlternativeRelease);
+    DisableShowConstructionWindow(false);
+}
+
+void PlayerInputSystemHandler::Inject(TimeEntity& time) { m_Time = &time; }
+
+void PlayerInputSystemHandler::FillInputNames()
+{
+    PlayerInput& in = *m_PlayerInput;
+    m_InputNames = {
+        {"ShopAbilities_RocketAbility", &in.ShopAbilities().RocketAbility()},
+        {"ShopAbilities_DashDown", &in.ShopAbilities().DashDown()},
+        {"ShopAbilities_DashUp", &in.ShopAbilities().DashUp()},
+        {"ShopAbilities_DashGamepad", &in.ShopAbilities().DashGamepad()},
+        {"ShopAbilities_ShockWave", &in.ShopAbilities().ShockWave()},
+        {"ShopAbilities_Scanner", &in.ShopAbilities().Scanner()},
+        {"ShopAbilities_TeslaCoil", &in.ShopAbilities().TeslaCoil()},
+        {"Turret_Shoot", &in.Turret().Shoot()},
+        {"Turret_SwitchNext", &in.Turret().SwitchNext()},
+        {"Turret_SwitchPrev", &in.Turret().SwitchPrev()},
+        {"RelicAbilities_HeroDash", &in.RelicAbilities().HeroDash()},
+        {"Construction_Build", &in.Construction().Build()},
+        {"Resources_Take", &in.Resources().Take()},
+        {"Resources_Drop", &in.Resources().Drop()},
+        {"Interaction_Interact", &in.Interaction().Interact()},
+        {"Interaction_Quit", &in.Interaction().Quit()},
+        {"Spider_Docking", &in.Spider().Docking()},
+        {"Spider_ShopOpening", &in.Spider().ShopOpening()},
+        {"Spider_PlayerAttaching", &in.Spider().PlayerAttaching()},
+        {"Spider_PlayerDeattaching", &in.Spider().PlayerDeattaching()},
+        {"Spider_MovingUp", &in.Spider().MovingUp()},
+        {"Spider_MovingDown", &in.Spider().MovingDown()},
+        {"Targeting_Primary", &in.Targeting().Primary()},
+        {"Targeting_Alternative", &in.Targeting().Alternative()},
+        {"Navigation_TabNext", &in.Navigation().TabNext()},
+        {"Navigation_TabPrev", &in.Navigation().TabPrev()},
+    };
+}
+
+std::string PlayerInputSystemHandler::ToString() const
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(m_Horizontal), static_cast<double>(m_Vertical));
+    return text;
+}
+
+// --- gates -----------------------------------------------------------------------------------------------
+
+bool PlayerInputSystemHandler::IsNameLocked(std::string_view name) const
+{
+    for (const std::string& locked : m_InputLocked)
+        if (locked == name)
+            return true;
+    return false;
+}
+
+// A clock that was never injected counts as running: a press is better passed than a crash.
+bool PlayerInputSystemHandler::IsPaused() const { return m_Time && m_Time->IsPaused(); }
+
+bool PlayerInputSystemHandler::IsPlayingOrTutorPause() const
+{
+    return !IsPaused() || m_Time->IsTutorPause(static_cast<const void*>(this));
+}
+
+void PlayerInputSystemHandler::LockByName(std::string_view inputName)
+{
+    if (!IsNameLocked(inputName))
+        m_InputLocked.emplace_back(inputName);
+}
+
+void PlayerInputSystemHandler::UnlockByName(std::string_view inputName)
+{
+    m_InputLocked.erase(std::remove(m_InputLocked.begin(), m_InputLocked.end(), inputName), m_InputLocked.end());
+}
+
+void PlayerInputSystemHandler::LockAllExcept(const std::vector<std::string>* keyNames)
+{
+    (void)keyNames; // the tutorial passes its list, but every name is locked all the same
+    for (const auto& entry : m_InputNames)
+        LockByName(entry.first);
+    m_IsLocked = true;
+}
+
+void PlayerInputSystemHandler::UnlockAll()
+{
+    m_InputLocked.clear();
+    m_IsLocked = false;
+}
+
+// --- per frame -------------------------------------------------------------------------------------------
+
+void PlayerInputSystemHandler::Tick()
+{
+    CheckAimInput();
+    if (m_IsLocked || IsPaused())
+        return;
+    PlayerInput& in = *m_PlayerInput;
+    const float up = in.Moving().Up().ReadValueFloat();
+    const float down = in.Moving().Down().ReadValueFloat();
+    const float left = in.Moving().Left().ReadValueFloat();
+    const float right = in.Moving().Right().ReadValueFloat();
+    // Raised before storing: a handler reading the properties sees the previous frame's values.
+    m_OnInput.Raise({right - left, up - down});
+    m_Horizontal = right - left;
+    m_Vertical = up - down;
+
+    const float spiderUp = IsNameLocked("Spider_MovingUp") ? 0.0f : (in.Spider().MovingUp().ReadValueFloat() > 0.0f ? 1.0f : 0.0f);
+    const float spiderDown = IsNameLocked("Spider_MovingDown") ? 0.0f : (in.Spider().MovingDown().ReadValueFloat() > 0.0f ? 1.0f : 0.0f);
+    m_SpiderMoveValue = spiderUp - spiderDown;
+    m_OnSpiderInput.Raise(m_SpiderMoveValue);
+
+    if (MobilePlatform::IsMobile())
+        CheckTouchInput();
+}
+
+void PlayerInputSystemHandler::CheckAimInput()
+{
+    PlayerInput& in = *m_PlayerInput;
+    const engine::Vec2 aim = InputModeUtil::CurrentInputMode() == InputMode::KeyboardAndMouse ? in.Targeting().MouseAim().ReadValueVec2()
+                                                                                              : in.Targeting().GamepadAim().ReadValueVec2();
+    m_OnAimInput.Raise(aim);
+}
+
+void PlayerInputSystemHandler::CheckTouchInput()
+{
+    const engine::Vec2 aim = m_PlayerInput->Targeting().GamepadAim().ReadValueVec2();
+    const bool active = aim.Length() > 0.01f;
+    const CallbackContext none{};
+    if (active && m_Dig) {
+        OnAimPush(none);
+    } else {
+        m_OnPrimaryRelease.Raise();
+        m_IsPrimaryPushed = false;
+    }
+    if (active && !m_Dig) {
+        OnAimAlternativePush(none);
+    } else {
+        m_OnAlternativeRelease.Raise();
+        m_IsAlternativePushed = false;
+    }
+    if (active)
+        OnTurretShootStart(none);
+    else
+        OnTurretShootFinish(none);
+}
+
+// --- action handlers -------------------------------------------------------------------------------------
+
+void PlayerInputSystemHandler::OnSpiderShopOpening(const CallbackContext&)
+{
+    if (!IsNameLocked("Spider_ShopOpening") && !IsPaused())
+        m_OnShopOpening.Raise();
+}
+
+void PlayerInputSystemHandler::OnResourcesTake(const CallbackContext&)
+{
+    if (!IsNameLocked("Resources_Take") && !IsPaused())
+        m_OnTake.Raise();
+}
+
+void PlayerInputSystemHandler::OnResourcesDrop(const CallbackContext&)
+{
+    if (!IsNameLocked("Resources_Drop") && !IsPaused())
+        m_OnDrop.Raise();
+}
+
+void PlayerInputSystemHandler::OnInteractionInteract(const CallbackContext&) { m_OnInteract.Raise(); }
+void PlayerInputSystemHandler::OnInteractionSkip(const CallbackContext&) { m_OnSkip.Raise(); }
+void PlayerInputSystemHandler::OnInteractionQuit(const CallbackContext&) { m_OnQuitInteraction.Raise(); }
+
+void PlayerInputSystemHandler::OnTurretShootStart(const CallbackContext&)
+{
+    if (!IsNameLocked("Turret_Shoot") && !IsPaused())
+        m_OnShootStart.Raise();
+}
+
+void PlayerInputSystemHandler::OnTurretShootFinish(const CallbackContext&)
+{
+    if (!IsNameLocked("Turret_Shoot") && !IsPaused())
+        m_OnShootFinish.Raise();
+}
+
+void PlayerInputSystemHandler::OnTurretSwitchNext(const CallbackContext&)
+{
+    if (!IsNameLocked("Turret_SwitchNext") && IsPlayingOrTutorPause())
+        m_OnSwitchTurret.Raise(1);
+}
+
+void PlayerInputSystemHandler::OnTurretSwitchPrev(const CallbackContext&)
+{
+    if (!IsNameLocked("Turret_SwitchPrev") && IsPlayingOrTutorPause())
+        m_OnSwitchTurret.Raise(-1);
+}
+
+void PlayerInputSystemHandler::OnTurretSwitchStart(const CallbackContext&)
+{
+    if (!IsNameLocked("Turret_SwitchTurretWindow") && IsPlayingOrTutorPause())
+        m_OnSwitchTurretWindow.Raise(true);
+}
+
+void PlayerInputSystemHandler::OnTurretSwitchFinish(const CallbackContext&)
+{
+    if (!IsNameLocked("Turret_SwitchTurretWindow"))
+        m_OnSwitchTurretWindow.Raise(false);
+}
+
+void PlayerInputSystemHandler::OnSpiderDocking(const CallbackContext&)
+{
+    if (!IsNameLocked("Spider_Docking") && !IsPaused())
+        m_OnDocking.Raise();
+}
+
+void PlayerInputSystemHandler::OnSpiderUndocking(const CallbackContext&)
+{
+    if (!IsNameLocked("Spider_Docking") && !IsPaused())
+        m_OnUndocking.Raise();
+}
+
+void PlayerInputSystemHandler::OnSpiderPlayerAttaching(const CallbackContext&)
+{
+    if (!IsNameLocked("Spider_PlayerAttaching") && !IsPaused())
+        m_OnPlayerAttaching.Raise();
+}
+
+void PlayerInputSystemHandler::OnSpiderPlayerDeattaching(const CallbackContext&)
+{
+    if (!IsNameLocked("Spider_PlayerDeattaching") && !IsPaused())
+        m_OnPlayerDeattaching.Raise();
+}
+
+void PlayerInputSystemHandler::OnRocketAbility(const CallbackContext&)
+{
+    if (IsPlayingOrTutorPause())
+        m_OnAbilityShot.Raise(1);
+}
+
+void PlayerInputSystemHandler::OnUpDashAbility(const CallbackContext&)
+{
+    if (!IsNameLocked("ShopAbilities_DashUp") && IsPlayingOrTutorPause())
+        m_OnAbilityShot.Raise(2);
+}
+
+void PlayerInputSystemHandler::OnDashAbility(const CallbackContext&)
+{
+    if (!IsNameLocked("ShopAbilities_DashDown") && IsPlayingOrTutorPause())
+        m_OnAbilityShot.Raise(3);
+}
+
+void PlayerInputSystemHandler::OnShockWaveAbility(const CallbackContext&)
+{
+    if (!IsNameLocked("ShopAbilities_ShockWave") && IsPlayingOrTutorPause())
+        m_OnAbilityShot.Raise(4);
+}
+
+void PlayerInputSystemHandler::OnScannerAbility(const CallbackContext&)
+{
+    if (!IsNameLocked("ShopAbilities_Scanner") && IsPlayingOrTutorPause())
+        m_OnAbilityShot.Raise(5);
+}
+
+void PlayerInputSystemHandler::TeslaCoilAbility(const CallbackContext&)
+{
+    if (!IsNameLocked("ShopAbilities_TeslaCoil") && IsPlayingOrTutorPause())
+        m_OnAbilityShot.Raise(6);
+}
+
+void PlayerInputSystemHandler::OnDashAbilityGamepad(const CallbackContext&)
+{
+    if (IsNameLocked("ShopAbilities_DashGamepad") || IsPaused() || std::abs(m_SpiderMoveValue) <= 0.1f)
+        return;
+    m_OnAbilityShot.Raise(m_SpiderMoveValue > 0.0f ? 2 : 3);
+}
+
+void PlayerInputSystemHandler::OnHeroDashRelic(const CallbackContext&)
+{
+    if (!IsNameLocked("RelicAbilities_HeroDash") && IsPlayingOrTutorPause())
+        m_OnRelicInput.Raise(0);
+}
+
+void PlayerInputSystemHandler::OnAimPush(const CallbackContext&)
+{
+    if (IsPaused() || m_IsPrimaryPushed)
+        return;
+    m_OnPrimaryPush.Raise();
+    m_IsPrimaryPushed = true;
+}
+
+void PlayerInputSystemHandler::OnAimRelease(const CallbackContext&)
+{
+    m_OnPrimaryRelease.Raise();
+    m_IsPrimaryPushed = false;
+}
+
+void PlayerInputSystemHandler::OnAimAlternativePush(const CallbackContext&)
+{
+    if (IsPaused() || m_IsAlternativePushed)
+        return;
+    m_OnAlternativePush.Raise();
+    m_IsAlternativePushed = true;
+}
+
+void PlayerInputSystemHandler::OnAimAlternativeRelease(const CallbackContext&)
+{
+    m_OnAlternativeRelease.Raise();
+    m_IsAlternativePushed = false;
+}
+
+void PlayerInputSystemHandler::OnBuildInput(const CallbackContext&)
+{
+    if (!IsNameLocked("Construction_Build"))
+        m_OnBuild.Raise();
+}
+
+void PlayerInputSystemHandler::OnBuildCloseInput(const CallbackContext&)
+{
+    if (!IsNameLocked("Construction_Build"))
+        m_OnBuildClose.Raise();
+}
+
+void PlayerInputSystemHandler::OnNextTab(const CallbackContext&) { m_OnTabNext.Raise(); }
+void PlayerInputSystemHandler::OnPrevTab(const CallbackContext&) { m_OnTabPrev.Raise(); }
+
+void PlayerInputSystemHandler::OnInputModeChanged(InputMode)
+{
+    // The porting layer's face-button swap for Switch pads runs here once it exists; no mode this build
+    // reaches asks for it.
+}
+
+// --- switches --------------------------------------------------------------------------------------------
+
+void PlayerInputSystemHandler::EnableShopOpening()
+{
+    m_PlayerInput->Spider().ShopOpening().Started.Add(this, &Self::OnSpiderShopOpening);
+    ShopOpeningButton::Active = true;
+}
+
+void PlayerInputSystemHandler::DisableShopOpening()
+{
+    m_PlayerInput->Spider().ShopOpening().Started.Remove(this, &Self::OnSpiderShopOpening);
+    ShopOpeningButton::Active = false;
+}
+
+void PlayerInputSystemHandler::EnableSwitchTurretWindow()
+{
+    m_PlayerInput->Turret().SwitchTurretWindow().Started.Add(this, &Self::OnTurretSwitchStart);
+    m_PlayerInput->Turret().SwitchTurretWindow().Canceled.Add(this, &Self::OnTurretSwitchFinish);
+    WeaponSwitchButton::Active = true;
+}
+
+void PlayerInputSystemHandler::DisableSwitchTurretWindow()
+{
+    m_PlayerInput->Turret().SwitchTurretWindow().Started.Remove(this, &Self::OnTurretSwitchStart);
+    m_PlayerInput->Turret().SwitchTurretWindow().Canceled.Remove(this, &Self::OnTurretSwitchFinish);
+    WeaponSwitchButton::Active = false;
+}
+
+void PlayerInputSystemHandler::EnableSpiderDocking()
+{
+    m_PlayerInput->Spider().Docking().Started.Add(this, &Self::OnSpiderDocking);
+    DockingButton::Active = true;
+}
+
+void PlayerInputSystemHandler::DisableSpiderDocking()
+{
+    m_PlayerInput->Spider().Docking().Started.Remove(this, &Self::OnSpiderDocking);
+    DockingButton::Active = false;
+}
+
+void PlayerInputSystemHandler::EnableSpiderUndocking()
+{
+    m_PlayerInput->Spider().Undocking().Started.Add(this, &Self::OnSpiderUndocking);
+    UndockingButton::Active = true;
+}
+
+void PlayerInputSystemHandler::DisableSpiderUndocking()
+{
+    m_PlayerInput->Spider().Undocking().Started.Remove(this, &Self::OnSpiderUndocking);
+    UndockingButton::Active = false;
+}
+
+// Attaching and detaching both listen on the attach action: the detach action shares its keys and serves
+// only as the lock name's action.
+void PlayerInputSystemHandler::EnableSpiderPlayerAttaching()
+{
+    m_PlayerInput->Spider().PlayerAttaching().Started.Add(this, &Self::OnSpiderPlayerAttaching);
+    AttachPlayerToSpiderButton::Active = true;
+}
+
+void PlayerInputSystemHandler::DisableSpiderPlayerAttaching()
+{
+    m_PlayerInput->Spider().PlayerAttaching().Started.Remove(this, &Self::OnSpiderPlayerAttaching);
+    AttachPlayerToSpiderButton::Active = false;
+}
+
+void PlayerInputSystemHandler::EnableSpiderPlayerDetaching()
+{
+    m_PlayerInput->Spider().PlayerAttaching().Started.Add(this, &Self::OnSpiderPlayerDeattaching);
+    DetachPlayerFromSpiderButton::Active = true;
+}
+
+void PlayerInputSystemHandler::DisableSpiderPlayerDetaching()
+{
+    m_PlayerInput->Spider().PlayerAttaching().Started.Remove(this, &Self::OnSpiderPlayerDeattaching);
+    DetachPlayerFromSpiderButton::Active = false;
+}
+
+void PlayerInputSystemHandler::EnableHeroDash()
+{
+    m_PlayerInput->RelicAbilities().HeroDash().Performed.Add(this, &Self::OnHeroDashRelic);
+    HeroDashButton::Active = true;
+}
+
+void PlayerInputSystemHandler::DisableHeroDash()
+{
+    m_PlayerInput->RelicAbilities().HeroDash().Performed.Remove(this, &Self::OnHeroDashRelic);
+    HeroDashButton::Active = false;
+}
+
+void PlayerInputSystemHandler::EnableShowConstructionWindow(bool buildOnly)
+{
+    m_PlayerInput->Construction().Build().Started.Add(this, &Self::OnBuildInput);
+    if (!buildOnly) {
+        m_PlayerInput->Construction().BuildGamepad().Started.Add(this, &Self::OnBuildInput);
+        m_PlayerInput->Construction().BuildGamepad().Canceled.Add(this, &Self::OnBuildCloseInput);
+    }
+    OpenConstructionWindowButton::Active = true;
+}
+
+void PlayerInputSystemHandler::DisableShowConstructionWindow(bool buildOnly)
+{
+    m_PlayerInput->Construction().Build().Started.Remove(this, &Self::OnBuildInput);
+    if (!buildOnly) {
+        m_PlayerInput->Construction().BuildGamepad().Started.Remove(this, &Self::OnBuildInput);
+        m_PlayerInput->Construction().BuildGamepad().Canceled.Remove(this, &Self::OnBuildCloseInput);
+    }
+    OpenConstructionWindowButton::Active = false;
+}
+
+// --- touch entry points ----------------------------------------------------------------------------------
+
+void PlayerInputSystemHandler::ConnectOrDisconnectFromSpider()
+{
+    if (!MobilePlatform::IsMobile())
+        return;
+    OnSpiderPlayerAttaching(CallbackContext{});
+    OnSpiderPlayerDeattaching(CallbackContext{});
+}
+
+void PlayerInputSystemHandler::DockOrUndockFromWall()
+{
+    if (!MobilePlatform::IsMobile())
+        return;
+    OnSpiderDocking(CallbackContext{});
+    OnSpiderUndocking(CallbackContext{});
+}
+
+void PlayerInputSystemHandler::OpenShop()
+{
+    if (MobilePlatform::IsMobile())
+        OnSpiderShopOpening(CallbackContext{});
+}
+
+void PlayerInputSystemHandler::OpenConstructionWindow()
+{
+    if (MobilePlatform::IsMobile())
+        OnBuildInput(CallbackContext{});
+}
+
+void PlayerInputSystemHandler::TriggerHeroDash()
+{
+    if (MobilePlatform::IsMobile())
+        OnHeroDashRelic(CallbackContext{});
+}
+
+void PlayerInputSystemHandler::SwitchBetweenDiggingAndVacuuming()
+{
+    if (MobilePlatform::IsMobile())
+        m_Dig = !m_Dig;
+}
+
+} // namespace durnhold

@@ -1,0 +1,40 @@
+#pragma once
+// The current input mode of the whole program and its change notices. The mode starts as KeyboardAndMouse;
+// the first input that reaches the navigation service switches it to Touch, which then stays.
+#include "engine/core/Event.h"
+#include "game/input/mode/InputMode.h"
+
+namespace engine::input {
+class InputDevice;
+struct InputCallbackContext;
+} // namespace engine::input
+
+namespace durnhold {
+
+class InputModeUtil {
+public:
+    static constexpr InputMode FALLBACKINPUTMODE = InputMode::XBoxController;
+
+    static InputMode CurrentInputMode() { return s_CurrentInputMode; }
+
+    // The gate in front of every navigation action: true when the mode is Touch already; otherwise logs the
+    // shift, sets Touch, announces it and returns false, so the caller drops this input.
+    static bool MatchInputMode(const engine::input::InputCallbackContext& context);
+    // A key binding has changed: prompts redraw.
+    static void NotifyInput();
+    // An Xbox pad by its name, or a Sony one by its maker; a device that tells neither is no gamepad.
+    static bool IsGamepad(const engine::input::InputDevice& device);
+
+    static engine::Event<InputMode>& OnInputModeChanged() { return s_OnInputModeChanged; }
+    static engine::Event<>& OnChangeInputButton() { return s_OnChangeInputButton; }
+
+    // Back to the start of the process: KeyboardAndMouse, no listeners. For tests.
+    static void Reset();
+
+private:
+    static inline InputMode s_CurrentInputMode = InputMode::KeyboardAndMouse;
+    static inline engine::Event<InputMode> s_OnInputModeChanged;
+    static inline engine::Event<> s_OnChangeInputButton;
+};
+
+} // namespace durnhold

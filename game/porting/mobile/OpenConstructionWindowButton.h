@@ -1,0 +1,13 @@
+#pragma once
+// The phone layout's button that opens the construction window.
+// While Active is false it stays hidden and cannot be pressed; the gameplay input dispatcher's switches
+// write the flag (all on once the dispatcher is made).
+
+namespace durnhold {
+
+class OpenConstructionWindowButton {
+public:
+    static inline bool Active = false;
+};
+
+} // namespace durnhold

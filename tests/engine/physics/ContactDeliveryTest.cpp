@@ -1,0 +1,278 @@
+// Contacts as components hear them: enter and exit for every pair of body types, exits when things go away,
+// delivery order, and handlers that change the world while a contact is being delivered.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
+
+namespace {
+
+using engine::BodyType;
+using physicstest::Log;
+using physicstest::Recorder;
+
+struct BodyCase {
+    const char* name;
+    std::optional<BodyType> other;
+    bool otherIsTrigger;
+};
+
+class KinematicSensorTest : public ::testing::TestWithParam<BodyCase> {};
+
+// Box2D makes no contact between two non-dynamic bodies; the world's own test must cover these pairs.
+TEST_P(KinematicSensorTest, ReportsEnterAndExitAgainstAnyBody)
+{
+    const BodyCase& c = GetParam();
+    physicstest::World w;
+    auto& sensor = w.Box("sensor", {-5.0f, 0.0f}, BodyType::Kinematic, true);
+    w.Box("other", {0.0f, 0.0f}, c.other, c.otherIsTrigger);
+    w.Steps(2);
+    EXPECT_TRUE(w.Take().empty());
+
+    sensor.SetPosition({0.5f, 0.0f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"sensor trigger-enter other", "other trigger-enter sensor"}));
+    w.Steps(3);
+    EXPECT_TRUE(w.Take().empty()) << "one enter per overlap, not one per step";
+
+    sensor.SetPosition({5.0f, 0.0f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"sensor trigger-exit other", "other trigger-exit sensor"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, KinematicSensorTest,
+                         ::testing::Values(BodyCase{"ColliderWithoutBody", std::nullopt, false},
+                                           BodyCase{"StaticBody", BodyType::Static, false},
+                                           BodyCase{"KinematicBody", BodyType::Kinematic, false},
+                                           BodyCase{"KinematicSensor", BodyType::Kinematic, true},
+                                           BodyCase{"DynamicBody", BodyType::Dynamic, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContactDelivery, SwitchingKinematicAndDynamicKeepsATriggerContactQuiet)
+{
+    physicstest::World w;
+    auto& sensor = w.Box("sensor", {0.0f, 0.0f}, BodyType::Kinematic, true);
+    w.Box("wall", {0.5f, 0.0f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take().size(), 2u);
+    // The pair moves from the world's own test to Box2D's contacts and back: still one overlap.
+    sensor.GetComponent<engine::Rigidbody>()->SetBodyType(BodyType::Dynamic);
+    w.Steps(2);
+    sensor.GetComponent<engine::Rigidbody>()->SetBodyType(BodyType::Kinematic);
+    w.Steps(2);
+    EXPECT_EQ(w.Take(), Log{});
+}
+
+enum class GoAway { DeactivateObject, DisableCollider, DisableBody, DestroyObject };
+
+struct GoAwayCase {
+    const char* name;
+    GoAway how;
+    Log expected;
+};
+
+class ExitWhenGoneTest : public ::testing::TestWithParam<GoAwayCase> {};
+
+TEST_P(ExitWhenGoneTest, ReportsExitAtOnce)
+{
+    const GoAwayCase& c = GetParam();
+    physicstest::World w;
+    auto& sensor = w.Box("sensor", {0.0f, 0.0f}, BodyType::Kinematic, true);
+    w.Box("other", {0.5f, 0.0f}, BodyType::Kinematic);
+    w.Steps(1);
+    w.Take();
+
+    switch (c.how) {
+    case GoAway::DeactivateObject: sensor.SetActive(false); break;
+    case GoAway::DisableCollider: sensor.GetComponent<engine::Collider>()->SetEnabled(false); break;
+    case GoAway::DisableBody: sensor.GetComponent<engine::Rigidbody>()->SetEnabled(false); break;
+    case GoAway::DestroyObject:
+        w.scene.Destroy(sensor);
+        EXPECT_TRUE(w.Take().empty()) << "still there until the end of the frame";
+        w.scene.EndOfFrame();
+        break;
+    }
+    EXPECT_EQ(w.Take(), c.expected);
+    w.Steps(2);
+    EXPECT_TRUE(w.Take().empty()) << "the exit is not repeated by the next step";
+}
+
+// A switched-off object hears nothing; a collider switched off on a live object is still heard there.
+INSTANTIATE_TEST_SUITE_P(Ways, ExitWhenGoneTest,
+                         ::testing::Values(GoAwayCase{"DeactivateObject", GoAway::DeactivateObject, {"other trigger-exit sensor"}},
+                                           GoAwayCase{"DisableCollider", GoAway::DisableCollider,
+                                                      {"sensor trigger-exit other", "other trigger-exit sensor"}},
+                                           GoAwayCase{"DisableBody", GoAway::DisableBody,
+                                                      {"sensor trigger-exit other", "other trigger-exit sensor"}},
+                                           GoAwayCase{"DestroyObject", GoAway::DestroyObject, {"other trigger-exit sensor"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContactDelivery, ReactivatedObjectEntersAgain)
+{
+    physicstest::World w;
+    auto& sensor = w.Box("sensor", {0.0f, 0.0f}, BodyType::Kinematic, true);
+    w.Box("other", {0.5f, 0.0f});
+    w.Steps(1);
+    sensor.SetActive(false);
+    sensor.SetActive(true);
+    w.Take();
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"sensor trigger-enter other", "other trigger-enter sensor"}));
+}
+
+TEST(ContactDelivery, ContactsArriveInTheCollidersCreationOrder)
+{
+    physicstest::World w;
+    // Made far apart and in an order Box2D's tree will not follow, then all moved onto the probe at once.
+    std::vector<engine::SceneObject*> zones;
+    for (int i = 0; i < 6; ++i)
+        zones.push_back(&w.Box("zone" + std::to_string(i), {100.0f * ((i * 7) % 6), 50.0f}, BodyType::Static, true, {1, 1}, false));
+    w.Box("probe", {0.0f, 0.0f}, BodyType::Kinematic);
+    w.Steps(1);
+    for (auto* z : zones)
+        z->SetPosition({0.2f, 0.0f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"probe trigger-enter zone0", "probe trigger-enter zone1", "probe trigger-enter zone2",
+                             "probe trigger-enter zone3", "probe trigger-enter zone4", "probe trigger-enter zone5"}));
+}
+
+TEST(ContactDelivery, BodyOnTheParentHearsItsChildColliders)
+{
+    physicstest::World w;
+    auto& parent = w.scene.CreateObject("parent");
+    parent.AddComponent<Recorder>(w.log);
+    parent.AddComponent<engine::Rigidbody>(BodyType::Kinematic);
+    auto& child = w.scene.CreateObject("child", &parent);
+    child.SetLocalPosition({3.0f, 0.0f});
+    child.AddComponent<Recorder>(w.log);
+    auto& box = child.AddComponent<engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    EXPECT_EQ(box.AttachedRigidbody(), parent.GetComponent<engine::Rigidbody>());
+    w.Box("wall", {3.0f, 0.5f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"child trigger-enter wall", "parent trigger-enter wall", "wall trigger-enter child"}));
+}
+
+TEST(ContactDelivery, SolidContactsCarryPointsWithNormalsTowardTheListener)
+{
+    physicstest::World w;
+    w.physics.SetGravity({0.0f, -10.0f});
+    auto& crate = w.Box("crate", {0.0f, 1.0f}, BodyType::Dynamic);
+    auto& ground = w.Box("ground", {0.0f, 0.0f}, std::nullopt, false, {10.0f, 1.0f});
+    w.Steps(30);
+    const Log log = w.Take();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "crate collision-enter ground");
+    EXPECT_EQ(log[1], "ground collision-enter crate");
+
+    const auto& heard = crate.GetComponent<Recorder>()->collisions;
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard[0].otherCollider, crate.GetComponent<engine::Collider>());
+    EXPECT_EQ(heard[0].rigidbody, nullptr) << "the ground has no body of its own";
+    ASSERT_GT(heard[0].contactCount, 0);
+    EXPECT_NEAR(heard[0].contacts[0].normal.y, 1.0f, 1e-4f);
+    const auto& groundHeard = ground.GetComponent<Recorder>()->collisions;
+    ASSERT_FALSE(groundHeard.empty());
+    EXPECT_NEAR(groundHeard[0].contacts[0].normal.y, -1.0f, 1e-4f);
+    EXPECT_EQ(groundHeard[0].rigidbody, crate.GetComponent<engine::Rigidbody>());
+
+    // Resting: the current contact points of the crate are the two corners on the ground.
+    engine::ContactPoint points[4];
+    const int n = crate.GetComponent<engine::Collider>()->GetContacts(points);
+    ASSERT_EQ(n, 2);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_NEAR(points[i].point.y, 0.5f, 0.02f);
+        EXPECT_NEAR(points[i].normal.y, 1.0f, 1e-4f);
+        EXPECT_EQ(points[i].collider, ground.GetComponent<engine::Collider>());
+    }
+    EXPECT_NEAR(crate.Position().y, 1.0f, 0.02f);
+}
+
+// Run under the asan preset: delivery must not touch what a handler destroyed.
+TEST(ContactDelivery, HandlerDestroyingTheOtherObjectIsSafe)
+{
+    physicstest::World w;
+    w.physics.SetGravity({0.0f, -10.0f});
+    auto& ground = w.Box("ground", {0.0f, 0.0f}, std::nullopt, false, {10.0f, 1.0f});
+    w.Box("crate", {0.0f, 1.2f}, BodyType::Dynamic);
+    w.Box("crate2", {3.0f, 1.2f}, BodyType::Dynamic);
+    ground.GetComponent<Recorder>()->onCollisionEnter = [&](const engine::Collision& c) { w.scene.Destroy(c.collider->Owner()); };
+    w.Steps(30);
+    w.scene.EndOfFrame();
+    w.Steps(5);
+    const Log log = w.Take();
+    // Each crate was heard by the ground, destroyed, and left: the crates' own hooks were already switched off.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ground collision-enter crate"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ground collision-exit crate"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ground collision-exit crate2"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "crate collision-enter ground"), 0);
+    EXPECT_EQ(w.scene.ObjectCount(), 1u);
+}
+
+TEST(ContactDelivery, HandlerUnloadingTheOtherSceneMidDeliveryIsSafe)
+{
+    engine::PhysicsWorld physics;
+    physics.SetGravity({0.0f, 0.0f});
+    engine::SceneManager scenes;
+    engine::Scene& home = scenes.CreateScene("Home", 1);
+    engine::Scene& away = scenes.CreateScene("Away", 2);
+    Log log;
+    auto& zone = home.CreateObject("zone");
+    auto& recorder = zone.AddComponent<Recorder>(log);
+    zone.AddComponent<Recorder>(log); // a second listener after the one that unloads
+    zone.AddComponent<engine::Rigidbody>(BodyType::Kinematic);
+    zone.AddComponent<engine::BoxCollider>(engine::Vec2{4.0f, 4.0f}).SetIsTrigger(true);
+    for (int i = 0; i < 3; ++i) {
+        auto& o = away.CreateObject("visitor" + std::to_string(i));
+        o.SetPosition({0.5f * i, 0.0f});
+        o.AddComponent<Recorder>(log);
+        o.AddComponent<engine::BoxCollider>();
+    }
+    recorder.onTriggerEnter = [&](engine::Collider&) {
+        if (scenes.Find("Away"))
+            scenes.Unload(away);
+    };
+    physics.Step(engine::Time::FixedDeltaTime);
+    physics.Step(engine::Time::FixedDeltaTime);
+    // The first enter reached the first listener; everything after it in the unloaded scene is gone quietly.
+    EXPECT_EQ(log, (Log{"zone trigger-enter visitor0"}));
+}
+
+TEST(ContactDelivery, ColliderSwitchedOffByAHandlerStillEntersBeforeItExits)
+{
+    physicstest::World w;
+    auto& sensor = w.Box("sensor", {0.0f, 0.0f}, BodyType::Kinematic, true);
+    w.Box("other", {0.5f, 0.0f});
+    sensor.GetComponent<Recorder>()->onTriggerEnter = [&](engine::Collider&) { sensor.GetComponent<engine::Collider>()->SetEnabled(false); };
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"sensor trigger-enter other", "other trigger-enter sensor", "sensor trigger-exit other",
+                             "other trigger-exit sensor"}));
+}
+
+class IgnoredPairTest : public ::testing::TestWithParam<BodyType> {};
+
+// Kinematic: the world's own sensor test; dynamic: Box2D's contacts, refiltered.
+TEST_P(IgnoredPairTest, StopsTouchingAndTouchesAgainWhenRestored)
+{
+    physicstest::World w;
+    auto& sensor = w.Box("sensor", {0.0f, 0.0f}, GetParam(), true);
+    auto& other = w.Box("other", {0.5f, 0.0f});
+    auto* a = sensor.GetComponent<engine::Collider>();
+    auto* b = other.GetComponent<engine::Collider>();
+    w.Steps(2);
+    w.Take();
+    w.physics.IgnoreCollision(*a, *b);
+    EXPECT_TRUE(w.physics.IsCollisionIgnored(*b, *a));
+    w.Steps(2);
+    EXPECT_EQ(w.Take(), (Log{"sensor trigger-exit other", "other trigger-exit sensor"}));
+    w.physics.IgnoreCollision(*a, *b, false);
+    EXPECT_FALSE(w.physics.IsCollisionIgnored(*a, *b));
+    w.Steps(2);
+    EXPECT_EQ(w.Take(), (Log{"sensor trigger-enter other", "other trigger-enter sensor"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, IgnoredPairTest, ::testing::Values(BodyType::Kinematic, BodyType::Dynamic),
+                         [](const auto& info) { return info.param == BodyType::Kinematic ? std::string("Kinematic") : std::string("Dynamic"); });
+
+} // namespace
