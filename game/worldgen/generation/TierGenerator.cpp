@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <exception>
 #include <map>
-#include <optional>
 
 #include "engine/core/Random.h"
 #include "game/core/log/Log.h"

@@ -50,14 +50,15 @@ ZoneMetadata ZoneGenerator::CreateMetadata(const ZoneDescription& zone, engine::
     for (const engine::Vec2Int c : cells)
         cells3.emplace_back(c.x, c.y, 0);
     const engine::Vec3Int enter3{enter.x, enter.y, 0};
+
+    // The zone asset is shared by biomes generated at once: its veins carry this biome's resources only in
+    // copies, made before the cluster generator so they outlive the clusters that point at them.
+    std::vector<LevelResourceData> veins(zone.Resources.begin(), zone.Resources.end());
     ClusterGeneratorVisitor generator(enter3, (static_cast<std::uint64_t>(random.NextUInt()) << 32) | random.NextUInt());
 
     for (const LevelVoidData& vein : zone.Voids)
         GenerateVoids(record, zone, cells3, vein, generator);
 
-    // The zone asset is shared by biomes generated at once: its veins carry this biome's resources only in
-    // copies, which live as long as the clusters that point at them.
-    std::vector<LevelResourceData> veins(zone.Resources.begin(), zone.Resources.end());
     if (!veins.empty()) {
         record.Resources[ZoneMetadata::BaseResourceIndex].Tag = TagOf(biome.BaseResType);
         veins[0].Description = biome.BaseResType;
