@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,14 +68,24 @@ struct Wall {
     size_t Tiers = 0, Branches = 0;
 };
 
+// One arena per thread count for the whole program, as the game keeps its pool for the whole process:
+// a fresh arena per wall would time the pool's start-up too.
+tbb::task_arena& Arena(int threads)
+{
+    static std::map<int, std::unique_ptr<tbb::task_arena>> arenas;
+    auto& arena = arenas[threads];
+    if (!arena)
+        arena = std::make_unique<tbb::task_arena>(threads);
+    return *arena;
+}
+
 Wall Generate(const durnhold::WorldDescription& world, int threads, std::uint64_t seed)
 {
     auto clock = std::make_shared<TierClock>();
     engine::Logger::AddSink(clock);
     Profile profile;
     Wall wall;
-    tbb::task_arena arena(threads);
-    arena.execute([&] {
+    Arena(threads).execute([&] {
         clock->Start();
         const auto start = Clock::now();
         durnhold::WorldMetadata model = durnhold::WorldGenerator::Generate(world, durnhold::GenerationProfile::Of(profile), seed);

@@ -1,7 +1,7 @@
 #include "game/worldgen/generation/RelicCandidates.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
 
 #include "game/worldgen/MetadataExtentions.h"
 #include "game/worldgen/metadata/BiomeMetadata.h"
@@ -49,30 +49,56 @@ std::vector<engine::Vec2Int> RelicCandidates::WowCells(const BiomeMetadata& bran
     return cells;
 }
 
-std::vector<engine::Vec2Int> RelicCandidates::Collect(const BiomeMetadata& branch, const ZoneDescription& zone,
-                                                      const std::vector<engine::Vec2Int>& wowCells)
+bool RelicCandidates::ForEach(const BiomeMetadata& branch, const ZoneDescription& zone, const std::vector<engine::Vec2Int>& wowCells,
+                              const std::function<bool(engine::Vec2Int)>& visit)
 {
-    std::unordered_set<engine::Vec2Int> taken(wowCells.begin(), wowCells.end());
+    const engine::Grid& grid = branch.Blocks;
+    std::vector<std::uint8_t> taken(static_cast<size_t>(grid.Columns()) * static_cast<size_t>(grid.Rows()), 0);
+    const auto take = [&](engine::Vec2Int c) {
+        if (grid.Contains(c.x, c.y))
+            taken[static_cast<size_t>(c.x) * static_cast<size_t>(grid.Rows()) + static_cast<size_t>(c.y)] = 1;
+    };
+    for (const engine::Vec2Int c : wowCells)
+        take(c);
     for (const ZoneMetadata& z : branch.Zones) {
-        taken.insert(z.Voids.Positions.begin(), z.Voids.Positions.end());
+        for (const engine::Vec2Int c : z.Voids.Positions)
+            take(c);
         for (const ResourceMetadata& r : z.Resources)
-            taken.insert(r.Positions.begin(), r.Positions.end());
+            for (const engine::Vec2Int c : r.Positions)
+                take(c);
     }
     const engine::Vec2Int enter{0, branch.EnterHeight};
     const long long min = zone.MinDistanceFromEnterPoint(), max = zone.MaxDistanceFromEnterPoint();
-    std::vector<engine::Vec2Int> cells;
-    for (int x = 0; x < branch.Blocks.Columns(); ++x)
-        for (int y = 0; y < branch.Blocks.Rows(); ++y) {
-            const std::uint8_t code = branch.Blocks.At(x, y);
+    for (int x = 0; x < grid.Columns(); ++x)
+        for (int y = 0; y < grid.Rows(); ++y) {
+            const std::uint8_t code = grid.At(x, y);
             if (code < MetadataExtentions::FirstBlockId || code > MetadataExtentions::ThirdBlockId)
                 continue;
             const engine::Vec2Int cell{x, y};
             const long long dx = x - enter.x, dy = y - enter.y, d = dx * dx + dy * dy;
-            if (cell == enter || d < min * min || d > max * max || taken.count(cell))
+            if (cell == enter || d < min * min || d > max * max ||
+                taken[static_cast<size_t>(x) * static_cast<size_t>(grid.Rows()) + static_cast<size_t>(y)])
                 continue;
-            cells.push_back(cell);
+            if (!visit(cell))
+                return true;
         }
+    return false;
+}
+
+std::vector<engine::Vec2Int> RelicCandidates::Collect(const BiomeMetadata& branch, const ZoneDescription& zone,
+                                                      const std::vector<engine::Vec2Int>& wowCells)
+{
+    std::vector<engine::Vec2Int> cells;
+    ForEach(branch, zone, wowCells, [&](engine::Vec2Int c) {
+        cells.push_back(c);
+        return true;
+    });
     return cells;
+}
+
+bool RelicCandidates::Any(const BiomeMetadata& branch, const ZoneDescription& zone, const std::vector<engine::Vec2Int>& wowCells)
+{
+    return ForEach(branch, zone, wowCells, [](engine::Vec2Int) { return false; });
 }
 
 } // namespace durnhold

@@ -2,6 +2,7 @@
 // The cells of a cave branch where a zone's relic can lie and be found: blocks in the zone's ring that no
 // void, ore or wow content will take when the branch is built. A relic given to a zone without such a cell
 // would be destroyed unseen by the build, so generation places relics only in zones that have one.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,13 @@ public:
     // itself excluded, that are neither a void nor an ore cell of any zone nor in wowCells. Column by column.
     static std::vector<engine::Vec2Int> Collect(const BiomeMetadata& branch, const ZoneDescription& zone,
                                                 const std::vector<engine::Vec2Int>& wowCells);
+    // Whether there is at least one such cell.
+    static bool Any(const BiomeMetadata& branch, const ZoneDescription& zone, const std::vector<engine::Vec2Int>& wowCells);
+
+private:
+    // Visits the cells in that order until visit returns false; true when it was stopped.
+    static bool ForEach(const BiomeMetadata& branch, const ZoneDescription& zone, const std::vector<engine::Vec2Int>& wowCells,
+                        const std::function<bool(engine::Vec2Int)>& visit);
 };
 
 } // namespace durnhold

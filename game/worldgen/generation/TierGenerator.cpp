@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "game/core/log/Log.h"
@@ -111,41 +112,45 @@ private:
         }
     }
 
+    // Every attempt of every entry is one iteration of the parallel loop, so an entry of several
+    // branches does not hold up the tier. Attempts are listed, seeded and kept in entry order.
     void BuildBranches()
     {
-        const size_t count = m_Tier.Biomes.size();
+        std::vector<size_t> attempts; // the entry of each attempt
+        for (size_t k = 0; k < m_Tier.Biomes.size(); ++k) {
+            const BiomeSpawnSettings& entry = m_Tier.Biomes[k];
+            if (entry.RoomWeight.empty())
+                continue;
+            for (int i = 0; entry.Weight > static_cast<float>(i); ++i)
+                attempts.push_back(k);
+        }
         std::vector<engine::Random> sources;
-        sources.reserve(count);
-        for (size_t k = 0; k < count; ++k)
+        sources.reserve(attempts.size());
+        for (size_t a = 0; a < attempts.size(); ++a)
             sources.push_back(m_Random.Derive());
-        std::vector<std::vector<BiomeMetadata>> built(count);
-        std::vector<std::exception_ptr> failures(count);
+        std::vector<std::optional<BiomeMetadata>> built(attempts.size());
+        std::vector<std::exception_ptr> failures(attempts.size());
         tbb::parallel_for(
-            tbb::blocked_range<size_t>(0, count, 1),
+            tbb::blocked_range<size_t>(0, attempts.size(), 1),
             [&](const tbb::blocked_range<size_t>& range) {
-                for (size_t k = range.begin(); k != range.end(); ++k) {
+                for (size_t a = range.begin(); a != range.end(); ++a) {
                     try {
-                        const BiomeSpawnSettings& entry = m_Tier.Biomes[k];
-                        for (int i = 0; entry.Weight > static_cast<float>(i); ++i) {
-                            if (entry.RoomWeight.empty())
-                                continue;
-                            BiomeMetadata branch = BiomeGenerator::CreateMetadata(entry, m_Tier.Name, sources[k]);
-                            if (!branch.Rooms.empty())
-                                built[k].push_back(std::move(branch));
-                        }
+                        BiomeMetadata branch = BiomeGenerator::CreateMetadata(m_Tier.Biomes[attempts[a]], m_Tier.Name, sources[a]);
+                        if (!branch.Rooms.empty())
+                            built[a] = std::move(branch);
                     } catch (...) {
-                        failures[k] = std::current_exception();
+                        failures[a] = std::current_exception();
                     }
                 }
             },
             tbb::simple_partitioner());
-        // The first failure in entry order fails the tier, whichever thread met it first.
+        // The first failure in list order fails the tier, whichever thread met it first.
         for (const std::exception_ptr& failure : failures)
             if (failure)
                 std::rethrow_exception(failure);
-        for (auto& entryBranches : built)
-            for (BiomeMetadata& branch : entryBranches)
-                m_Slots.push_back({std::move(branch)});
+        for (auto& branch : built)
+            if (branch)
+                m_Slots.push_back({std::move(*branch)});
         if (m_Profile.StartDungeonNames)
             for (const Slot& slot : m_Slots)
                 if (auto names = BiomeGenerator::StartDungeonNamesOf(slot.Branch))
@@ -366,7 +371,7 @@ private:
                 const ZoneDescription* description = biome->Zones[z];
                 if (!description || !zone.IsCanContainsRelic || !MetadataExtentions::IsBlank(zone.RelicName))
                     continue;
-                if (RelicCandidates::Collect(b, *description, wowCells).empty())
+                if (!RelicCandidates::Any(b, *description, wowCells))
                     continue;
                 const DraggingRelicDescription* relic = PickRelic(biome->Relics, m_Pool, biome->Relics.size() + 1, m_Random);
                 if (!relic)

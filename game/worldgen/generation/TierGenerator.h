@@ -4,9 +4,9 @@
 // and story rooms along the tier's rows from its starting border, and the relics of the branches' zones.
 //
 // The result depends only on the seed, the designer data, the profile and the run's lists, never on the
-// number of threads: every biome entry draws from its own source seeded from the tier's, the branches are
-// listed in entry order, wow content goes to the first entry of a name in list order, and the start rooms
-// of the profile are rewritten in list order after the loop.
+// number of threads: every branch attempt draws from its own source seeded from the tier's, the branches
+// are listed in entry order, wow content goes to the first entry of a name in list order, and the start
+// rooms of the profile are rewritten in list order after the loop.
 #include <cstdint>
 #include <string>
 #include <vector>
