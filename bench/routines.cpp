@@ -13,35 +13,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "game/core/routines/CoroutineHelper.h"
+#include "tests/support/AllocationCounter.h"
 
-namespace {
-std::atomic<unsigned long long> g_Allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0)
-        size = 1;
-    void* p = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                                                    : std::malloc(size);
-    if (!p)
-        throw std::bad_alloc();
-    return p;
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, 0); }
-void* operator new[](std::size_t size) { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -94,14 +67,14 @@ void RoutineHost(benchmark::State& state)
     Scheduler::Main().Update(); // warm-up
 
     double totalNs = 0.0;
-    const unsigned long long before = g_Allocations.load();
+    const testsupport::AllocationWindow window;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::Time::BeginFrame(0.02f);
         Scheduler::Main().Update();
         totalNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     }
-    const unsigned long long allocations = g_Allocations.load() - before;
+    const unsigned long long allocations = window.Count();
     benchmark::DoNotOptimize(steps);
     const double frames = static_cast<double>(state.iterations());
     Report(state, totalNs, frames * count, Resumes ? RoutineStepBudgetNs : RoutineIdleBudgetNs, allocations, frames);
@@ -127,13 +100,13 @@ void BM_EventRaise(benchmark::State& state)
     for (Listener& l : listeners)
         event.Add(&l, &Listener::OnHit);
     double totalNs = 0.0;
-    const unsigned long long before = g_Allocations.load();
+    const testsupport::AllocationWindow window;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         event.Raise(1);
         totalNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     }
-    const unsigned long long allocations = g_Allocations.load() - before;
+    const unsigned long long allocations = window.Count();
     benchmark::DoNotOptimize(listeners.front().hits);
     const double raises = static_cast<double>(state.iterations());
     Report(state, totalNs, raises * count, HandlerBudgetNs, allocations, raises);

@@ -9,6 +9,7 @@
 
 namespace engine {
 class PhysicsWorld;
+class RenderSystem;
 }
 
 namespace engine::input {
@@ -30,6 +31,8 @@ public:
 
     // The master settings asset of a run.
     static constexpr const char* SettingsContainerPath = "Settings/SettingsContainer";
+    // The audio manager's settings.
+    static constexpr const char* AudioSettingsPath = "Settings/GameAudioSettings";
 
 private:
     std::unique_ptr<engine::assets::AssetRegistry> m_Assets;
@@ -38,6 +41,8 @@ private:
     std::unique_ptr<engine::di::Container> m_SceneContainer;
     std::unique_ptr<engine::input::InputRuntime> m_Input;
     std::size_t m_TickStage = 0;
+    std::unique_ptr<engine::RenderSystem> m_Renderer;
+    std::size_t m_DrawStage = 0;
 };
 
 } // namespace durnhold

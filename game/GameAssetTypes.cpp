@@ -2,6 +2,8 @@
 
 #include "engine/templates/TemplateAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
+#include "game/core/audio/AudioAssetTypes.h"
+#include "game/core/camera/CameraAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
@@ -11,6 +13,8 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
 {
     engine::templates::RegisterTemplateAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
+    RegisterAudioAssetTypes(registry);
+    RegisterCameraAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
 }

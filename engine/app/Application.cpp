@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
@@ -60,6 +61,10 @@ bool Application::Start()
         if (!m_Render)
             m_Render = CreateNullBackend(HeadlessWidth, HeadlessHeight);
     }
+    // Only --headless records instead of playing: a run that merely lacks a display still has its sound.
+    // The system advances after the frame's updates, so a clip started this frame is heard from this frame.
+    m_Audio = audio::AudioSystem::Open(m_Options.headless);
+    m_AudioStage = AddStage(FrameStage::LateUpdate, [this] { m_Audio->Update(Time::UnscaledDeltaTime()); });
     m_LastCounter = SDL_GetPerformanceCounter();
     m_Started = true;
     return true;
@@ -71,6 +76,8 @@ void Application::Stop()
         return;
     m_Started = false;
     m_Scenes.UnloadAll();
+    RemoveStage(m_AudioStage);
+    m_Audio.reset();
     m_Render.reset();
     if (m_SdlReady) {
         IMG_Quit();

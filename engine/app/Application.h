@@ -22,6 +22,10 @@ enum class FrameStage { Input, Tick, Update, Routines, FixedStep, LateUpdate, En
 
 class Application;
 
+namespace audio {
+class AudioSystem;
+}
+
 // What the engine runs: the game composes itself in Boot and tears down in Shutdown.
 class IGame {
 public:
@@ -56,6 +60,8 @@ public:
     bool IsHeadless() const { return m_Headless; }
     SceneManager& Scenes() { return m_Scenes; }
     RenderBackend& Render() { return *m_Render; }
+    // The audio device, or the recorder of a headless run; null before Start.
+    audio::AudioSystem* Audio() const { return m_Audio.get(); }
     int ScreenWidth() const { return m_Render ? m_Render->Width() : 0; }
     int ScreenHeight() const { return m_Render ? m_Render->Height() : 0; }
     void SetTargetFrameRate(int fps) { m_TargetFrameRate = fps; }
@@ -96,6 +102,8 @@ private:
     std::vector<StageEntry> m_Stages[static_cast<int>(FrameStage::Count)];
     SceneManager m_Scenes;
     std::unique_ptr<RenderBackend> m_Render;
+    std::unique_ptr<audio::AudioSystem> m_Audio;
+    std::size_t m_AudioStage = 0;
     static inline Application* s_Current = nullptr;
 };
 

@@ -117,6 +117,12 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld)
     const Vec2 world = Position();
     const float worldRotation = Rotation();
     DetachFromParent();
+    if (parent && &parent->OwnerScene() != m_Scene) {
+        // Children live in their parent's scene: the subtree moves over first, so it goes with that scene.
+        m_Scene->m_Roots.push_back(this);
+        m_Scene->MoveRootTo(*this, parent->OwnerScene());
+        m_Scene->RemoveRoot(*this);
+    }
     m_Parent = parent;
     if (parent)
         parent->m_Children.push_back(this);

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/TextureRegistry.h"
 
 namespace engine {
 namespace {
@@ -22,48 +26,222 @@ bool SaveRendererPng(SDL_Renderer* renderer, int width, int height, const std::s
     return ok;
 }
 
-class WindowBackend final : public RenderBackend {
+// The drawing shared by the window and the software surface: both are an SDL_Renderer.
+class SdlRendererBackend : public RenderBackend {
 public:
-    WindowBackend(SDL_Window* window, SDL_Renderer* renderer) : m_Window(window), m_Renderer(renderer) {}
+    explicit SdlRendererBackend(SDL_Renderer* renderer) : m_Renderer(renderer)
+    {
+        m_Vertices.reserve(4 * 1024);
+        m_Indices.reserve(6 * 1024);
+    }
+    ~SdlRendererBackend() override { Shutdown(); }
+
+    void BeginFrame(Color c) override
+    {
+        m_DrawCalls = 0;
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+        SDL_RenderClear(m_Renderer);
+    }
+    void EndFrame() override
+    {
+        Flush();
+        SDL_RenderPresent(m_Renderer);
+    }
+    SDL_Renderer* Native() const override { return m_Renderer; }
+    bool Draws() const override { return true; }
+    int DrawCalls() const override { return m_DrawCalls; }
+
+    void SetClip(const PixelRect* clip) override
+    {
+        Flush();
+        if (!clip) {
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            return;
+        }
+        const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+        SDL_RenderSetClipRect(m_Renderer, &r);
+    }
+
+    bool HasTexture(int texture) override { return Texture(texture) != nullptr; }
+
+    void DrawQuad(int texture, const ScreenQuad& q) override
+    {
+        SDL_Texture* tex = Texture(texture);
+        if (!m_BatchOpen || tex != m_BatchTexture || m_Vertices.size() >= MaxBatchVertices) {
+            Flush();
+            m_BatchOpen = true;
+            m_BatchTexture = tex;
+            ++m_DrawCalls;
+        }
+        const bool upright = q.corners[0].y == q.corners[1].y && q.corners[0].x == q.corners[3].x;
+        if (m_PreferBlits && upright) {
+            Blit(tex, texture > 0 && static_cast<size_t>(texture) < m_Opaque.size() && m_Opaque[static_cast<size_t>(texture)], q);
+            return;
+        }
+        const SDL_Color color{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
+        const int base = static_cast<int>(m_Vertices.size());
+        const float us[4] = {q.u0, q.u1, q.u1, q.u0};
+        const float vs[4] = {q.v0, q.v0, q.v1, q.v1};
+        for (int i = 0; i < 4; ++i)
+            m_Vertices.push_back(SDL_Vertex{{q.corners[i].x, q.corners[i].y}, color, {us[i], vs[i]}});
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        for (int i : idx)
+            m_Indices.push_back(base + i);
+        if (m_PreferBlits)
+            SendVertices(); // blits go out at once, so a turned quad must too to keep the drawing order
+    }
+
+    void Flush() override
+    {
+        SendVertices();
+        m_BatchOpen = false;
+    }
+
+protected:
+    // Textures and the renderer go before the window or surface they draw into; safe to call twice.
+    void Shutdown()
+    {
+        for (SDL_Texture*& t : m_Textures)
+            if (t) {
+                SDL_DestroyTexture(t);
+                t = nullptr;
+            }
+        if (m_Renderer)
+            SDL_DestroyRenderer(m_Renderer);
+        m_Renderer = nullptr;
+    }
+
+    SDL_Renderer* m_Renderer;
+    // SDL's software renderer fills triangles slowly but blits upright rectangles fast: there a batch is
+    // sent as blits. The count of draw calls stays the count of batches, as a window's renderer sends them.
+    bool m_PreferBlits = false;
+
+private:
+    static constexpr size_t MaxBatchVertices = 4 * 4096;
+
+    static bool IsOpaque(SDL_Surface* picture)
+    {
+        if (!picture->format->Amask)
+            return true;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!rgba)
+            return false;
+        bool opaque = true;
+        for (int y = 0; y < rgba->h && opaque; ++y) {
+            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w && opaque; ++x)
+                opaque = row[x * 4 + 3] == 255;
+        }
+        SDL_FreeSurface(rgba);
+        return opaque;
+    }
+
+    void SendVertices()
+    {
+        if (m_Vertices.empty())
+            return;
+        SDL_RenderGeometry(m_Renderer, m_BatchTexture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
+                           static_cast<int>(m_Indices.size()));
+        m_Vertices.clear();
+        m_Indices.clear();
+    }
+
+    void Blit(SDL_Texture* tex, bool opaquePicture, const ScreenQuad& q)
+    {
+        // Edges on whole pixels, so neighbouring tiles meet without a seam.
+        const float x0 = std::round(std::min(q.corners[0].x, q.corners[1].x)), x1 = std::round(std::max(q.corners[0].x, q.corners[1].x));
+        const float y0 = std::round(std::min(q.corners[0].y, q.corners[3].y)), y1 = std::round(std::max(q.corners[0].y, q.corners[3].y));
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (!tex) {
+            SDL_SetRenderDrawColor(m_Renderer, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a));
+            SDL_RenderFillRectF(m_Renderer, &dst);
+            return;
+        }
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const float ul = std::min(q.u0, q.u1), ur = std::max(q.u0, q.u1);
+        const float vt = std::min(q.v0, q.v1), vb = std::max(q.v0, q.v1);
+        const SDL_Rect src{static_cast<int>(ul * w + 0.5f), static_cast<int>(vt * h + 0.5f), static_cast<int>((ur - ul) * w + 0.5f),
+                           static_cast<int>((vb - vt) * h + 0.5f)};
+        int flip = SDL_FLIP_NONE;
+        if (q.u0 > q.u1)
+            flip |= SDL_FLIP_HORIZONTAL;
+        if (q.v0 < q.v1)
+            flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(tex, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
+        SDL_SetTextureAlphaMod(tex, ToByte(q.color.a));
+        const bool opaque = q.color.a >= 1.0f && opaquePicture;
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+
+    SDL_Texture* Texture(int id)
+    {
+        if (id <= 0)
+            return nullptr;
+        const size_t slot = static_cast<size_t>(id);
+        if (slot >= m_Textures.size()) {
+            m_Textures.resize(slot + 1, nullptr);
+            m_Tried.resize(slot + 1, false);
+            m_Opaque.resize(slot + 1, false);
+        }
+        if (!m_Tried[slot]) {
+            m_Tried[slot] = true;
+            const std::string& path = TextureRegistry::PathOf(id);
+            if (SDL_Surface* picture = IMG_Load(path.c_str())) {
+                m_Opaque[slot] = IsOpaque(picture);
+                m_Textures[slot] = SDL_CreateTextureFromSurface(m_Renderer, picture);
+                SDL_FreeSurface(picture);
+            }
+            if (!m_Textures[slot])
+                Logger::Error("Could not load the picture " + path + ": " + SDL_GetError() + "; drawn as a plain rectangle");
+            else
+                SDL_SetTextureBlendMode(m_Textures[slot], SDL_BLENDMODE_BLEND);
+        }
+        return m_Textures[slot];
+    }
+
+    std::vector<SDL_Texture*> m_Textures;
+    std::vector<bool> m_Tried;
+    std::vector<bool> m_Opaque; // pictures without a transparent pixel, blitted without blending
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<int> m_Indices;
+    SDL_Texture* m_BatchTexture = nullptr;
+    bool m_BatchOpen = false;
+    int m_DrawCalls = 0;
+};
+
+class WindowBackend final : public SdlRendererBackend {
+public:
+    WindowBackend(SDL_Window* window, SDL_Renderer* renderer) : SdlRendererBackend(renderer), m_Window(window) {}
     ~WindowBackend() override
     {
-        SDL_DestroyRenderer(m_Renderer);
+        Shutdown();
         SDL_DestroyWindow(m_Window);
     }
     int Width() const override { int w = 0, h = 0; SDL_GetRendererOutputSize(m_Renderer, &w, &h); return w; }
     int Height() const override { int w = 0, h = 0; SDL_GetRendererOutputSize(m_Renderer, &w, &h); return h; }
-    void BeginFrame(Color c) override
-    {
-        SDL_SetRenderDrawColor(m_Renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-        SDL_RenderClear(m_Renderer);
-    }
-    void EndFrame() override { SDL_RenderPresent(m_Renderer); }
-    SDL_Renderer* Native() const override { return m_Renderer; }
     bool SavePng(const std::string& path) const override { return SaveRendererPng(m_Renderer, Width(), Height(), path); }
     bool HasWindow() const override { return true; }
 
 private:
     SDL_Window* m_Window;
-    SDL_Renderer* m_Renderer;
 };
 
-class SoftwareBackend final : public RenderBackend {
+class SoftwareBackend final : public SdlRendererBackend {
 public:
-    SoftwareBackend(SDL_Surface* surface, SDL_Renderer* renderer) : m_Surface(surface), m_Renderer(renderer) {}
+    SoftwareBackend(SDL_Surface* surface, SDL_Renderer* renderer) : SdlRendererBackend(renderer), m_Surface(surface)
+    {
+        m_PreferBlits = true;
+    }
     ~SoftwareBackend() override
     {
-        SDL_DestroyRenderer(m_Renderer);
+        Shutdown();
         SDL_FreeSurface(m_Surface);
     }
     int Width() const override { return m_Surface->w; }
     int Height() const override { return m_Surface->h; }
-    void BeginFrame(Color c) override
-    {
-        SDL_SetRenderDrawColor(m_Renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-        SDL_RenderClear(m_Renderer);
-    }
-    void EndFrame() override { SDL_RenderPresent(m_Renderer); }
-    SDL_Renderer* Native() const override { return m_Renderer; }
     bool SavePng(const std::string& path) const override
     {
         if (IMG_SavePNG(m_Surface, path.c_str()) == 0)
@@ -74,7 +252,6 @@ public:
 
 private:
     SDL_Surface* m_Surface;
-    SDL_Renderer* m_Renderer;
 };
 
 class NullBackend final : public RenderBackend {
@@ -95,6 +272,19 @@ private:
     int m_Width, m_Height;
 };
 } // namespace
+
+void RenderBackend::FillRect(const PixelRect& rect, Color color)
+{
+    ScreenQuad q;
+    const float l = static_cast<float>(rect.x), t = static_cast<float>(rect.y);
+    const float r = l + static_cast<float>(rect.width), b = t + static_cast<float>(rect.height);
+    q.corners[0] = {l, b};
+    q.corners[1] = {r, b};
+    q.corners[2] = {r, t};
+    q.corners[3] = {l, t};
+    q.color = color;
+    DrawQuad(0, q);
+}
 
 std::unique_ptr<RenderBackend> CreateWindowBackend(const std::string& title, int width, int height)
 {
@@ -118,7 +308,7 @@ std::unique_ptr<RenderBackend> CreateWindowBackend(const std::string& title, int
 
 std::unique_ptr<RenderBackend> CreateSoftwareBackend(int width, int height)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
         return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

@@ -1,6 +1,7 @@
 #include "game/core/CoreAssetTypes.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "game/core/PersistenceAssetTypes.h"
 #include "game/core/data/Tag.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/CheatsSettings.h"
@@ -27,6 +28,7 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<CheatsSettings>();
     r.RegisterType<TimeSettings>();
     r.RegisterType<SettingsContainer>();
+    RegisterPersistenceAssetTypes(r);
 }
 
 } // namespace durnhold

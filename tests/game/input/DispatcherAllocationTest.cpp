@@ -1,45 +1,12 @@
-// Counts heap allocations on this thread while a counting window is open, to show that a frame of input
-// costs none once the run is up.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// Counts heap allocations on this thread, to show that a frame of input costs none once the run is up.
 #include "engine/input/OnScreenStick.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
 #include "game/input/gameplay/PlayerInputSystemHandler.h"
 #include "game/input/navigation/NavigationInputSystemHandler.h"
 #include "tests/game/input/InputTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
-namespace {
-thread_local bool t_Counting = false;
-std::atomic<long> g_Allocations{0};
-
-void* Allocate(std::size_t size)
-{
-    if (t_Counting)
-        ++g_Allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    if (t_Counting)
-        ++g_Allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace durnhold;
 
@@ -90,19 +57,17 @@ TEST_F(DispatcherAllocationTest, AFrameOfInputAndTheDispatchersTickAllocateNothi
     ASSERT_EQ(InputModeUtil::CurrentInputMode(), InputMode::Touch);
 
     const long before = events;
-    g_Allocations = 0;
-    t_Counting = true;
+    const testsupport::AllocationWindow window;
     for (int i = 60; i < 660; ++i)
         frame(i);
-    t_Counting = false;
-    EXPECT_EQ(g_Allocations.load(), 0) << "heap allocations in 600 frames";
+    const unsigned long long allocations = window.Count();
+    EXPECT_EQ(allocations, 0u) << "heap allocations in 600 frames";
     EXPECT_GT(events - before, 600 * 3) << "the frames did deliver input";
 
     // The counter itself sees an allocation (a direct call, which the compiler may not leave out).
-    g_Allocations = 0;
-    t_Counting = true;
+    const testsupport::AllocationWindow probeWindow;
     void* probe = ::operator new(16);
-    t_Counting = false;
+    const unsigned long long probed = probeWindow.Count();
     ::operator delete(probe);
-    EXPECT_EQ(g_Allocations.load(), 1);
+    EXPECT_EQ(probed, 1u);
 }

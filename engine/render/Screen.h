@@ -1,0 +1,15 @@
+#pragma once
+// The size of the screen the game draws to, in pixels. Read from the running application's back end
+// (1920 x 1080 when headless); tests may set a size of their own. A minimised window can report 0.
+namespace engine {
+
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    // For tests and tools: a fixed size in place of the application's; ClearOverride returns to it.
+    static void SetOverride(int width, int height);
+    static void ClearOverride();
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#include "game/core/audio/AudioAssetTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "game/core/audio/AudioChannel.h"
+#include "game/core/audio/GameAudioSettings.h"
+
+namespace durnhold {
+
+void RegisterAudioAssetTypes(engine::assets::AssetRegistry& r)
+{
+    r.RegisterType<engine::audio::AudioClip>();
+    r.RegisterType<engine::audio::AudioMixer>();
+    r.RegisterType<GameAudioSettings>();
+    // The channel template names these components; they must be known before any template is read.
+    auto& components = engine::templates::ComponentRegistry::Main();
+    components.Register<engine::audio::AudioSource>();
+    components.Register<AudioChannel>();
+}
+
+} // namespace durnhold
