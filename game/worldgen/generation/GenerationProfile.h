@@ -12,7 +12,7 @@ struct GenerationProfile {
     const std::vector<std::string>* LockedGenerationRelics = nullptr;
     std::vector<std::string>* StartDungeonNames = nullptr;
 
-    // Any profile record with these three lists.
+    // Any profile record with these three lists: the chosen ProfileEntity, or a test's own record.
     template <class Profile>
     static GenerationProfile Of(Profile& profile)
     {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/log/Log.h"
+#include "game/core/profile/ProfileEntity.h"
 #include "game/core/utils/CollectionsExtensions.h"
 #include "game/worldgen/generation/TierGenerator.h"
 #include "game/worldgen/settings/StoryLocationsHandler.h"
@@ -147,6 +148,11 @@ WorldMetadata WorldGenerator::Generate(const WorldDescription& world, const Gene
 engine::async::Task<WorldMetadata> WorldGenerator::CreateMetadata(const WorldDescription& world, GenerationProfile profile)
 {
     return CreateMetadata(world, profile, CollectionsExtensions::FreshSeed());
+}
+
+engine::async::Task<WorldMetadata> WorldGenerator::CreateMetadata(const WorldDescription& world, ProfileEntity* profile)
+{
+    return CreateMetadata(world, profile ? GenerationProfile::Of(*profile) : GenerationProfile{});
 }
 
 engine::async::Task<WorldMetadata> WorldGenerator::CreateMetadata(const WorldDescription& world, GenerationProfile profile, std::uint64_t seed)

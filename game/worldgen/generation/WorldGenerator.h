@@ -16,6 +16,7 @@ namespace durnhold {
 
 class DraggingRelicDescription;
 class LocationDescription;
+class ProfileEntity;
 class TierDescription;
 class WorldDescription;
 
@@ -27,6 +28,9 @@ public:
     // come. The seed comes from the process's fresh seeds, so --seed reproduces the world.
     static engine::async::Task<WorldMetadata> CreateMetadata(const WorldDescription& world, GenerationProfile profile);
     static engine::async::Task<WorldMetadata> CreateMetadata(const WorldDescription& world, GenerationProfile profile, std::uint64_t seed);
+    // For the chosen profile, whose story notes, found relics and start rooms generation reads and writes;
+    // a null profile generates as if nothing was read or found.
+    static engine::async::Task<WorldMetadata> CreateMetadata(const WorldDescription& world, ProfileEntity* profile);
 
     // The same, handing back whatever was generated: with the same seed, designer data and profile the
     // model is the same, whatever the number of threads.

@@ -11,6 +11,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "game/GameAssetTypes.h"
+#include "game/core/profile/ProfileEntity.h"
 #include "game/worldgen/generation/WorldGenerator.h"
 #include "tests/game/worldgen/generation/GenerationFixture.h"
 #include "tests/game/worldgen/generation/ModelText.h"
@@ -243,6 +244,30 @@ TEST_F(WorldGeneration, OnlyAFirstRoomNamedRockSomethingRewritesTheProfilesStart
         EXPECT_EQ(m_Profile.StartDungeonNames, rewrites ? (std::vector<std::string>{name, "Tunnel"}) : (std::vector<std::string>{"Old"}))
             << name;
     }
+}
+
+TEST_F(WorldGeneration, TheChosenProfileDrivesTheRun)
+{
+    DraggingRelicDescription& found = m_Data.MakeRelic("Found");
+    TierDescription& hub = m_Data.MakeTier("Hub", {-50, 50}, {});
+    RoomSizeTag& size = m_Data.MakeSize(1);
+    ZoneDescription& zone = m_Data.MakeZone("Z", 0, 40);
+    zone.IsCanPlacingRelic = true;
+    BiomeDescription& biome = m_Data.MakeSimpleBiome("Start", m_Data.MakeRoom("RockStart", 12, 8, 2, 2), size, {&zone});
+    biome.Relics = {&found};
+    hub.Biomes = {GenerationFixture::Entry(biome, 1.0f, size)};
+    WorldDescription& world = m_Data.MakeWorld({&hub});
+
+    ProfileEntity profile("1", 0);
+    profile.LockedGenerationRelics = {"Found"};
+    auto task = WorldGenerator::CreateMetadata(world, &profile);
+    ASSERT_TRUE(task.IsSucceeded());
+    EXPECT_FALSE(task.Result().Tiers.at(0).Biomes.at(0).IsContainsRelic);
+    EXPECT_EQ(profile.StartDungeonNames, (std::vector<std::string>{"RockStart"}));
+
+    auto unprofiled = WorldGenerator::CreateMetadata(world, static_cast<ProfileEntity*>(nullptr));
+    ASSERT_TRUE(unprofiled.IsSucceeded());
+    EXPECT_TRUE(unprofiled.Result().Tiers.at(0).Biomes.at(0).IsContainsRelic) << "nothing is found without a profile";
 }
 
 class DefaultWorld : public ::testing::Test {
