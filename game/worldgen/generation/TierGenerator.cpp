@@ -7,6 +7,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/Random.h"
 #include "game/core/log/Log.h"
@@ -121,6 +122,11 @@ private:
             const BiomeSpawnSettings& entry = m_Tier.Biomes[k];
             if (entry.RoomWeight.empty())
                 continue;
+            // A mistyped weight would otherwise ask for more branches than memory holds.
+            if (!(entry.Weight <= static_cast<float>(TierGenerator::MaxBranchesPerEntry)))
+                throw std::invalid_argument("Biome entry " + std::to_string(k) + " of " + m_Tier.Name + " has the weight " +
+                                            std::to_string(entry.Weight) + ", more than " +
+                                            std::to_string(TierGenerator::MaxBranchesPerEntry) + " branches");
             for (int i = 0; entry.Weight > static_cast<float>(i); ++i)
                 attempts.push_back(k);
         }

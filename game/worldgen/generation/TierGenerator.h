@@ -25,6 +25,8 @@ class TierGenerator {
 public:
     // The tier named so carries the story location whose note forces itself into the last branch.
     static constexpr const char* ForcedTierName = "Down4";
+    // The most branches one biome entry may ask for; a larger (or not a number) weight fails the tier.
+    static constexpr int MaxBranchesPerEntry = 1000;
     // Draws of a story room's branch index before any index is accepted.
     static constexpr int MaxStoryIndexTries = 99;
 

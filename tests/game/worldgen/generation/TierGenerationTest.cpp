@@ -5,6 +5,7 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/log/Log.h"
 #include "game/worldgen/generation/TierGenerator.h"
@@ -64,6 +65,8 @@ TEST_F(TierGeneration, AnEntryTriesOneBranchForEveryWholeNumberBelowItsWeight)
         EXPECT_EQ(result.Name, "T");
         EXPECT_EQ(result.Borders, (engine::Vec2Int{0, 1000}));
     }
+    TierDescription& mistyped = m_Data.MakeTier("T", {0, 1000}, {Entry(Biome("B", 6), 1e9f)});
+    EXPECT_THROW(Generate(mistyped, false), std::invalid_argument) << "fails the tier instead of exhausting memory";
 }
 
 TEST_F(TierGeneration, BranchesAreLaidFromTheStartingBorderWithTheirGaps)
