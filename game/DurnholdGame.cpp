@@ -12,28 +12,24 @@
 #include "game/core/camera/ForceCameraAspect.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ProjectContext.h"
+#include "engine/scene/SceneBuildList.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/audio/GameAudioSettings.h"
 #include "game/core/log/Log.h"
-#include "game/core/session/SessionEntitiesInitable.h"
-#include "game/core/session/SessionEntitiesRegisterHandler.h"
-#include "game/core/settings/SettingsContainer.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
-#include "game/core/time/TimeEntity.h"
-#include "game/core/time/TimeSettings.h"
 #include "game/input/actions/PlayerInput.h"
-#include "game/input/gameplay/PlayerInputSystemHandler.h"
-#include "game/input/navigation/NavigationInputSystemHandler.h"
 #include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold {
 namespace {
-// Until the scene switching lands, the menu shows a camera over a few placeholder sprites, so a headless
-// screenshot shows what the camera sees, drawn in sorting order.
+// Until the menu's drawing is in its scene file, the menu shows a camera over a few placeholder sprites, so a
+// headless screenshot shows what the camera sees, drawn in sorting order.
 void BuildMenuDrawingDemo(engine::Scene& scene, engine::assets::AssetRegistry& assets)
 {
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
@@ -93,54 +89,25 @@ void DurnholdGame::Boot(engine::Application& app)
     engine::assets::AssetRegistry::SetMain(m_Assets.get());
     ShortAccess::Reset();
 
-    auto& settings = m_Assets->LoadOrDefault<SettingsContainer>(SettingsContainerPath);
-    TimeSettings* timeSettings = settings.TimeSettingsAsset;
-    if (!timeSettings) {
-        Log::e(std::string(SettingsContainerPath) + ": field 'TimeSettings': missing, the default day length is used");
-        timeSettings = &m_Assets->LoadOrDefault<TimeSettings>("Settings/DefaultTimeSettings");
-    }
-
     m_Physics = std::make_unique<engine::PhysicsWorld>();
     m_Physics->AttachTo(app);
 
+    // Input: the devices and the input script feed the input system at the start of every frame; the
+    // project's input services (bound by its installers) each build their own copy of the actions.
+    m_Input = std::make_unique<engine::input::InputRuntime>(app);
+    PlayerInput::LoadAssetText(m_Assets->ContentRoot());
+
+    // The engine's own services; the project file's installers compose everything else.
     m_Project = std::make_unique<engine::di::Container>("Project");
     m_Project->Bind<engine::SceneManager>().FromExisting(&app.Scenes());
     m_Project->Bind<engine::PhysicsWorld>().FromExisting(m_Physics.get());
-    m_Project->Bind<TimeSettings>().FromExisting(timeSettings).CopyIntoDirectSubContainers();
-    m_Project->Bind<TimeEntity>().As<ISessionEntity>().FromNew<TimeSettings&, engine::SceneManager*>();
-    m_Project->Bind<SessionEntitiesInitable>().FromNew<TimeEntity&>();
-    m_Project->Bind<SessionEntitiesRegisterHandler>()
-        .FromNew<std::vector<ISessionEntity*>, SessionEntitiesInitable&>()
-        .MoveIntoDirectSubContainers();
-
-    // Input: the devices and the input script feed the input system at the start of every frame; the
-    // gameplay dispatcher and the navigation service each build their own copy of the actions.
-    m_Input = std::make_unique<engine::input::InputRuntime>(app);
-    PlayerInput::LoadAssetText(m_Assets->ContentRoot());
-    m_Project->Bind<PlayerInputSystemHandler>()
-        .As<IMovementInput>()
-        .As<engine::di::ITickable>()
-        .As<ITakingInput>()
-        .As<ITurretInput>()
-        .As<IStoreInput>()
-        .As<ISpiderInput>()
-        .As<IShopAbilityInput>()
-        .As<IAimInput>()
-        .As<IRelicInput>()
-        .As<IConstructionInput>()
-        .FromMethod([](engine::di::Container& c) {
-            auto handler = std::make_shared<PlayerInputSystemHandler>();
-            handler->Inject(c.Resolve<TimeEntity>());
-            return handler;
-        });
-    m_Project->Bind<NavigationInputSystemHandler>().As<INavigationInput>().As<engine::di::ITickable>().As<IInteractInput>();
+    if (const auto* context = m_Assets->Load<engine::ProjectContext>(ProjectContextPath))
+        context->Install(*m_Project);
+    else
+        Log::e(std::string(ProjectContextPath) + ": the project context could not be read, the project container stays empty");
 
     m_Project->Initialize();
-    m_TickStage = app.AddStage(engine::FrameStage::Tick, [this] {
-        m_Project->Tick();
-        if (m_SceneContainer)
-            m_SceneContainer->Tick();
-    });
+    m_TickStage = app.AddStage(engine::FrameStage::Tick, [this] { m_Project->Tick(); });
 
     if (const VersionSettings* version = ShortAccess::Version())
         Log::i("Durnhold " + version->FullVersion());
@@ -148,26 +115,41 @@ void DurnholdGame::Boot(engine::Application& app)
     PortingStartup::Install(app.Scenes());
 
     // Audio: the manager sits in the scene kept across loads before the first scene loads, so it hears the
-    // menu's load and starts the main theme. Held inactive until injected: its creation step needs the settings.
+    // menu's load and starts the main theme. Held inactive until injected: its creation step needs the
+    // settings, which the project settings installer bound.
     {
-        auto& audioSettings = m_Assets->LoadOrDefault<GameAudioSettings>(AudioSettingsPath);
-        m_Project->Bind<GameAudioSettings>().FromExisting(&audioSettings);
         engine::SceneObject& audio = app.Scenes().Persistent().CreateObject("AdvancedAudioManager");
         audio.SetActive(false);
-        m_Project->Inject(audio.AddComponent<AdvancedAudioManager>());
+        try {
+            m_Project->Inject(audio.AddComponent<AdvancedAudioManager>());
+        } catch (const engine::di::ResolveError& e) {
+            Log::e(std::string("The audio manager could not be set up: ") + e.what());
+        }
         audio.SetActive(true);
     }
-
-    // The menu scene: its container sees only the clock, so no run comes up.
-    engine::Scene& menu = app.Scenes().CreateScene("Menu", 1);
-    m_SceneContainer = std::make_unique<engine::di::Container>("Menu", m_Project.get());
-    menu.SetContext(m_SceneContainer.get());
-    m_SceneContainer->Initialize();
 
     engine::SortingLayers::Set({"Background", "Default", "Wall", "Units", "Effects", "Foreground"});
     m_Renderer = std::make_unique<engine::RenderSystem>();
     m_DrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Renderer->Draw(app.Render()); });
-    BuildMenuDrawingDemo(menu, *m_Assets);
+    // Every load of the menu gets the drawing demo again, the first one included.
+    m_MenuDemo = app.Scenes().OnSceneLoaded.Add([this](engine::Scene& scene) {
+        if (scene.Name() == StartSceneFallback)
+            BuildMenuDrawingDemo(scene, *m_Assets);
+    });
+
+    engine::SceneManager& scenes = app.Scenes();
+    scenes.SetContent(m_Assets.get());
+    scenes.SetProjectContext(m_Project.get());
+    std::string first = StartSceneFallback;
+    if (const auto* buildList = m_Assets->Load<engine::SceneBuildList>(BuildListPath)) {
+        scenes.SetBuildList(buildList->Scenes);
+        first = buildList->FirstScene();
+    }
+    if (!scenes.LoadScene(first)) {
+        // Without its first scene the process still runs, in an empty scene under that name.
+        Log::e("The first scene \"" + first + "\" could not be loaded, an empty one stands in");
+        scenes.CreateScene(first, scenes.BuildIndexOf(first));
+    }
 }
 
 void DurnholdGame::Shutdown(engine::Application& app)
@@ -182,11 +164,13 @@ void DurnholdGame::Shutdown(engine::Application& app)
     }
     app.RemoveStage(m_TickStage);
     app.RemoveStage(m_DrawStage);
+    app.Scenes().OnSceneLoaded.Remove(m_MenuDemo);
     if (m_Physics)
         m_Physics->Detach();
-    if (m_SceneContainer)
-        m_SceneContainer->Dispose();
-    m_SceneContainer.reset();
+    // The scene containers go before the project container they hang from.
+    app.Scenes().UnloadAll();
+    app.Scenes().SetProjectContext(nullptr);
+    app.Scenes().SetContent(nullptr);
     if (m_Project)
         m_Project->Dispose();
     m_Project.reset();

@@ -1,6 +1,6 @@
 #pragma once
-// The game as the engine runs it: the designer data registry, the project container with the clock and
-// the session registry, and the first scene.
+// The game as the engine runs it: the designer data registry, the project container composed by the
+// project file's installers, and the first scene of the build list.
 #include <memory>
 
 #include "engine/app/Application.h"
@@ -31,18 +31,21 @@ public:
 
     // The master settings asset of a run.
     static constexpr const char* SettingsContainerPath = "Settings/SettingsContainer";
-    // The audio manager's settings.
-    static constexpr const char* AudioSettingsPath = "Settings/GameAudioSettings";
+    // The installers of the project container.
+    static constexpr const char* ProjectContextPath = "Scenes/ProjectContext";
+    // The scenes in build-index order, and the one the process starts in.
+    static constexpr const char* BuildListPath = "Scenes/BuildList";
+    static constexpr const char* StartSceneFallback = "Menu";
 
 private:
     std::unique_ptr<engine::assets::AssetRegistry> m_Assets;
     std::unique_ptr<engine::PhysicsWorld> m_Physics; // outlives the scenes, which the application unloads last
     std::unique_ptr<engine::di::Container> m_Project;
-    std::unique_ptr<engine::di::Container> m_SceneContainer;
     std::unique_ptr<engine::input::InputRuntime> m_Input;
     std::size_t m_TickStage = 0;
     std::unique_ptr<engine::RenderSystem> m_Renderer;
     std::size_t m_DrawStage = 0;
+    engine::EventConnection m_MenuDemo;
 };
 
 } // namespace durnhold

@@ -1,10 +1,13 @@
 #include "game/GameAssetTypes.h"
 
+#include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
+#include "game/installers/InstallerAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
+#include "game/ui/settings/UiSettingsAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
@@ -12,7 +15,10 @@ namespace durnhold {
 void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
 {
     engine::templates::RegisterTemplateAssetTypes(registry);
+    engine::RegisterSceneAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
+    RegisterInstallerAssetTypes(registry);
+    RegisterUiSettingsAssetTypes(registry);
     RegisterAudioAssetTypes(registry);
     RegisterCameraAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);

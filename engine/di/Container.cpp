@@ -116,6 +116,12 @@ void Container::LateTick()
 
 void Container::Dispose()
 {
+    RunDisposeList();
+    ReleaseInstances();
+}
+
+void Container::RunDisposeList()
+{
     if (m_Disposed)
         return;
     m_Disposed = true;
@@ -125,6 +131,14 @@ void Container::Dispose()
     m_FixedTickables.clear();
     m_LateTickables.clear();
     m_Disposables.clear();
+}
+
+void Container::ReleaseInstances()
+{
+    RunDisposeList(); // never drop what the dispose list still points at
+    if (m_Released)
+        return;
+    m_Released = true;
     // Drop in reverse binding order, so later services go before what they were built on.
     for (auto it = m_Bindings.rbegin(); it != m_Bindings.rend(); ++it)
         (*it)->instance.reset();

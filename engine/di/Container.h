@@ -238,6 +238,10 @@ public:
     void LateTick();
     // Runs Dispose in binding order, once; then drops the instances this container made.
     void Dispose();
+    // The two halves of Dispose, for a scene: its services end while its objects are whole, then the objects
+    // go (their handlers may still reach the services), then the instances are dropped.
+    void RunDisposeList();
+    void ReleaseInstances();
     bool IsInitialized() const { return m_Initialized; }
 
 private:
@@ -255,6 +259,7 @@ private:
     std::vector<IDisposable*> m_Disposables;
     bool m_Initialized = false;
     bool m_Disposed = false;
+    bool m_Released = false;
 };
 
 namespace detail {

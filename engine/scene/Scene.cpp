@@ -3,13 +3,36 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneData.h"
 
 namespace engine {
 
 Scene::Scene(std::string name, int buildIndex) : m_Name(std::move(name)), m_BuildIndex(buildIndex) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() { Close(); }
+
+void Scene::AdoptContext(std::unique_ptr<di::Container> context)
+{
+    m_OwnedContext = std::move(context);
+    m_Context = m_OwnedContext.get();
+}
+
+void Scene::Close()
+{
+    if (m_Closed)
+        return;
+    m_Closed = true;
+    if (m_OwnedContext)
+        m_OwnedContext->RunDisposeList();
+    DestroyAll();
+    if (m_OwnedContext) {
+        m_OwnedContext->ReleaseInstances();
+        m_Context = nullptr;
+        m_OwnedContext.reset();
+    }
+}
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 {
@@ -29,6 +52,10 @@ void Scene::Register(Component& component) { m_Components.push_back(&component);
 
 void Scene::Destroy(SceneObject& object, float delaySeconds)
 {
+    if (&object.OwnerScene() != this) {
+        object.OwnerScene().Destroy(object, delaySeconds); // its own scene runs its handlers
+        return;
+    }
     if (object.m_DestroyRequested)
         return;
     if (delaySeconds > 0.0f) {
@@ -50,6 +77,10 @@ void Scene::MarkDestroyed(SceneObject& object)
 
 void Scene::Destroy(Component& component)
 {
+    if (&component.OwnerScene() != this) {
+        component.OwnerScene().Destroy(component);
+        return;
+    }
     if (component.m_DestroyRequested)
         return;
     component.m_DestroyRequested = true;
@@ -71,6 +102,24 @@ void Scene::MoveRootTo(SceneObject& object, Scene& target)
             subtree.push_back(child);
     RemoveRoot(object);
     target.m_Roots.push_back(&object);
+    // Destructions already asked for are carried out by the scene the objects now belong to.
+    const auto inSubtree = [&](const SceneObject* o) { return o && std::find(subtree.begin(), subtree.end(), o) != subtree.end(); };
+    const auto moveEntries = [&](auto& from, auto& to, auto objectOf) {
+        for (size_t i = 0; i < from.size();) {
+            if (inSubtree(objectOf(from[i]))) {
+                to.push_back(std::move(from[i]));
+                from.erase(from.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    };
+    moveEntries(m_PendingDestroy, target.m_PendingDestroy, [](const Ref<SceneObject>& r) { return r.Get(); });
+    moveEntries(m_DelayedDestroy, target.m_DelayedDestroy, [](const Delayed& d) { return d.object.Get(); });
+    moveEntries(m_PendingComponentDestroy, target.m_PendingComponentDestroy, [](const Ref<Component>& r) {
+        Component* c = r.Get();
+        return c ? &c->Owner() : nullptr;
+    });
     for (SceneObject* o : subtree) {
         auto it = std::find_if(m_Objects.begin(), m_Objects.end(), [&](auto& p) { return p.get() == o; });
         if (it == m_Objects.end())

@@ -13,6 +13,7 @@ namespace engine {
 namespace di {
 class Container;
 }
+class SceneData;
 
 class Scene {
 public:
@@ -28,7 +29,7 @@ public:
     // Destroyed at the end of the frame, with its children; a delay in scaled seconds waits that long first.
     void Destroy(SceneObject& object, float delaySeconds = 0.0f);
     void Destroy(Component& component);
-    // Moves a root object (and its subtree) into another scene.
+    // Moves a root object (and its subtree) into another scene; a destruction already asked for goes with it.
     void MoveRootTo(SceneObject& object, Scene& target);
 
     const std::vector<SceneObject*>& Roots() const { return m_Roots; }
@@ -45,7 +46,14 @@ public:
 
     // The scene's dependency-injection container, when it has one.
     di::Container* Context() const { return m_Context; }
+    // A container the scene does not own (tests, tools).
     void SetContext(di::Container* context) { m_Context = context; }
+    // A container the scene owns: when the scene closes, its dispose list runs first, then the objects are
+    // destroyed (their handlers may still reach the services), then its instances are dropped.
+    void AdoptContext(std::unique_ptr<di::Container> context);
+
+    // The data the scene was built from; null for a scene made empty in code.
+    const SceneData* Data() const { return m_Data.get(); }
 
     // Frame phases, called by the frame loop.
     void Update();
@@ -53,12 +61,15 @@ public:
     void LateUpdate();
     void EndOfFrame();
     void DestroyAll();
+    // Disposes the owned container's services, destroys every object, drops the container. Once.
+    void Close();
 
     size_t ObjectCount() const { return m_Objects.size(); }
 
 private:
     friend class SceneObject;
     friend class Component;
+    friend class SceneManager;
 
     void Register(Component& component);
     void MarkDestroyed(SceneObject& object);
@@ -68,6 +79,10 @@ private:
     std::string m_Name;
     int m_BuildIndex;
     di::Container* m_Context = nullptr;
+    std::unique_ptr<di::Container> m_OwnedContext;
+    std::shared_ptr<SceneData> m_Data; // keeps the data referenced while the scene is loaded
+    unsigned long long m_Serial = 0;   // given by the scene manager, never reused
+    bool m_Closed = false;
     std::vector<std::unique_ptr<SceneObject>> m_Objects; // every object of the scene, roots and children
     std::vector<SceneObject*> m_Roots;
     std::vector<Component*> m_Components; // in creation order; null where one was destroyed

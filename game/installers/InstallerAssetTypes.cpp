@@ -1,0 +1,19 @@
+#include "game/installers/InstallerAssetTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "game/installers/GameEntitiesInstaller.h"
+#include "game/installers/ProfileInstaller.h"
+#include "game/installers/ProjectSettingsInstaller.h"
+#include "game/installers/ProjectUtilsInstaller.h"
+
+namespace durnhold {
+
+void RegisterInstallerAssetTypes(engine::assets::AssetRegistry& r)
+{
+    r.RegisterType<ProjectUtilsInstaller>();
+    r.RegisterType<ProfileInstaller>();
+    r.RegisterType<ProjectSettingsInstaller>();
+    r.RegisterType<GameEntitiesInstaller>();
+}
+
+} // namespace durnhold

@@ -1,0 +1,15 @@
+#include "game/ui/settings/UiSettingsAssetTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "game/ui/settings/FontSettings.h"
+#include "game/ui/settings/TutorialSettings.h"
+
+namespace durnhold {
+
+void RegisterUiSettingsAssetTypes(engine::assets::AssetRegistry& r)
+{
+    r.RegisterType<TutorialSettings>();
+    r.RegisterType<FontSettings>();
+}
+
+} // namespace durnhold

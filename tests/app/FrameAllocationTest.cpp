@@ -1,0 +1,66 @@
+// Once a scene is up, a frame of the whole game allocates nothing on the heap: in the menu and in a run.
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/log/Log.h"
+#include "game/DurnholdGame.h"
+#include "game/core/scenes/LoadSceneEntity.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+class FrameAllocationTest : public ::testing::Test {
+protected:
+    FrameAllocationTest() : app(Options())
+    {
+        app.Start();
+        game.Boot(app);
+    }
+    ~FrameAllocationTest() override
+    {
+        game.Shutdown(app);
+        app.Stop();
+    }
+
+    static engine::AppOptions Options()
+    {
+        engine::AppOptions options;
+        options.headless = true;
+        options.contentDir = DURNHOLD_SOURCE_DIR "/content";
+        return options;
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            app.RunFrame();
+    }
+
+    // Heap allocations over a number of frames, after the same number of frames to settle.
+    unsigned long long SteadyAllocations(int frames)
+    {
+        Frames(frames);
+        const testsupport::AllocationWindow window;
+        Frames(frames);
+        return window.Count();
+    }
+
+    engine::Application app;
+    durnhold::DurnholdGame game;
+};
+
+TEST_F(FrameAllocationTest, TheMenuAndARunAllocateNothingPerFrame)
+{
+    EXPECT_EQ(SteadyAllocations(300), 0u) << "in the menu";
+
+    auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
+    bool completed = false;
+    switcher.LoadingCompleted.Add([&] { completed = true; });
+    switcher.LoadSceneAsync("Game", true);
+    for (int i = 0; i < 1200 && !completed; ++i)
+        app.RunFrame();
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(SteadyAllocations(300), 0u) << "in a run";
+}
+
+} // namespace

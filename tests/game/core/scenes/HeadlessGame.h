@@ -1,0 +1,93 @@
+#pragma once
+// The whole game, booted headless from a content folder and stepped a frame at a time, for tests that need
+// the real composition: the project file's installers, the build list and the scene files.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "game/DurnholdGame.h"
+#include "tests/support/TempDir.h"
+
+namespace testsupport {
+
+// A copy of the game's content below dir/content, for a test to change files in.
+inline std::filesystem::path CopyGameContent(const TempDir& dir)
+{
+    const auto content = dir.Path() / "content";
+    std::filesystem::copy(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content", content,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    return content;
+}
+
+class HeadlessGame {
+public:
+    static constexpr float FrameTime = 0.02f; // s per frame, real and scaled alike
+
+    explicit HeadlessGame(const std::filesystem::path& content) : m_App(Options(content))
+    {
+        engine::Time::Reset();
+        m_App.Start();
+    }
+    ~HeadlessGame()
+    {
+        if (m_Booted)
+            m_Game.Shutdown(m_App);
+        m_App.Stop();
+        engine::Time::Reset();
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    void Boot()
+    {
+        m_Game.Boot(m_App);
+        m_Booted = true;
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_App.RunFrame();
+    }
+    // Steps frames until done answers true, at most maxFrames; false when it never did.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            m_App.RunFrame();
+        }
+        return done();
+    }
+
+    engine::Application& App() { return m_App; }
+    engine::SceneManager& Scenes() { return m_App.Scenes(); }
+    durnhold::DurnholdGame& Game() { return m_Game; }
+    engine::di::Container& Project() { return *m_Game.ProjectContainer(); }
+    template <class T>
+    T& Resolve()
+    {
+        return Project().Resolve<T>();
+    }
+    std::string ActiveName() { return m_App.Scenes().Active() ? m_App.Scenes().Active()->Name() : std::string(); }
+
+private:
+    static engine::AppOptions Options(const std::filesystem::path& content)
+    {
+        engine::AppOptions options;
+        options.headless = true;
+        options.contentDir = content.string();
+        options.headlessFrameTime = FrameTime;
+        return options;
+    }
+
+    engine::Application m_App;
+    durnhold::DurnholdGame m_Game;
+    bool m_Booted = false;
+};
+
+} // namespace testsupport
