@@ -9,7 +9,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/camera/ForceCameraAspect.h"
+#include "game/core/camera/ForceCameraRatio.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ProjectContext.h"

@@ -2,6 +2,8 @@
 // A behaviour attached to a scene object. The hooks run in the engine's frame order:
 // created, enabled, started (before the first update), per frame, per physics step, late per frame,
 // disabled, destroyed; and the contact hooks, delivered after the physics step that found the contact.
+#include <cstddef>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -48,6 +50,7 @@ private:
     void RunDisabled();
 
     SceneObject* m_Owner = nullptr;
+    size_t m_SceneSlot = 0; // its place in the scene's update list
     bool m_Enabled = true;
     bool m_Created = false;
     bool m_Started = false;

@@ -113,6 +113,7 @@ private:
     void DetachFromParent();
 
     Scene* m_Scene;
+    size_t m_SceneIndex = 0; // its place in the scene's object list
     std::string m_Name;
     bool m_Active = true;
     bool m_DestroyRequested = false;

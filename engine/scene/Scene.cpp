@@ -38,7 +38,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 {
     auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject& ref = *object;
-    m_Objects.push_back(std::move(object));
+    AdoptObject(std::move(object));
     if (parent && &parent->OwnerScene() == this) {
         ref.m_Parent = parent;
         parent->m_Children.push_back(&ref);
@@ -48,7 +48,40 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
     return ref;
 }
 
-void Scene::Register(Component& component) { m_Components.push_back(&component); }
+void Scene::Register(Component& component)
+{
+    component.m_SceneSlot = m_Components.size();
+    m_Components.push_back(&component);
+}
+
+void Scene::ReleaseSlot(Component& component)
+{
+    if (component.m_SceneSlot < m_Components.size() && m_Components[component.m_SceneSlot] == &component) {
+        m_Components[component.m_SceneSlot] = nullptr;
+        m_NeedsCompaction = true;
+    }
+}
+
+void Scene::AdoptObject(std::unique_ptr<SceneObject> object)
+{
+    object->m_SceneIndex = m_Objects.size();
+    m_Objects.push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject> Scene::ReleaseObject(SceneObject& object)
+{
+    const size_t index = object.m_SceneIndex;
+    if (index >= m_Objects.size() || m_Objects[index].get() != &object)
+        return nullptr;
+    // Swap-remove: the object list has no order of its own (roots and children keep theirs).
+    std::unique_ptr<SceneObject> owned = std::move(m_Objects[index]);
+    if (index + 1 != m_Objects.size()) {
+        m_Objects[index] = std::move(m_Objects.back());
+        m_Objects[index]->m_SceneIndex = index;
+    }
+    m_Objects.pop_back();
+    return owned;
+}
 
 void Scene::Destroy(SceneObject& object, float delaySeconds)
 {
@@ -121,18 +154,14 @@ void Scene::MoveRootTo(SceneObject& object, Scene& target)
         return c ? &c->Owner() : nullptr;
     });
     for (SceneObject* o : subtree) {
-        auto it = std::find_if(m_Objects.begin(), m_Objects.end(), [&](auto& p) { return p.get() == o; });
-        if (it == m_Objects.end())
+        std::unique_ptr<SceneObject> owned = ReleaseObject(*o);
+        if (!owned)
             continue;
-        target.m_Objects.push_back(std::move(*it));
-        m_Objects.erase(it);
+        target.AdoptObject(std::move(owned));
         o->m_Scene = &target;
         for (auto& c : o->m_Components) {
-            auto ci = std::find(m_Components.begin(), m_Components.end(), c.get());
-            if (ci != m_Components.end())
-                *ci = nullptr;
-            m_NeedsCompaction = true;
-            target.m_Components.push_back(c.get());
+            ReleaseSlot(*c);
+            target.Register(*c);
         }
     }
 }
@@ -193,15 +222,10 @@ void Scene::DestroyNow(SceneObject& object)
         c->RunDisabled();
         if (c->m_Created)
             c->OnDestroyed();
-        auto ci = std::find(m_Components.begin(), m_Components.end(), c.get());
-        if (ci != m_Components.end())
-            *ci = nullptr;
+        ReleaseSlot(*c);
     }
-    m_NeedsCompaction = true;
     object.DetachFromParent();
-    auto it = std::find_if(m_Objects.begin(), m_Objects.end(), [&](auto& p) { return p.get() == &object; });
-    if (it != m_Objects.end())
-        m_Objects.erase(it);
+    (void)ReleaseObject(object); // the object is freed here
 }
 
 void Scene::EndOfFrame()
@@ -232,10 +256,7 @@ void Scene::EndOfFrame()
             c->RunDisabled();
             if (c->m_Created)
                 c->OnDestroyed();
-            auto ci = std::find(m_Components.begin(), m_Components.end(), c);
-            if (ci != m_Components.end())
-                *ci = nullptr;
-            m_NeedsCompaction = true;
+            ReleaseSlot(*c);
             auto& list = owner.m_Components;
             list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
         }
@@ -247,6 +268,8 @@ void Scene::EndOfFrame()
     }
     if (m_NeedsCompaction) {
         m_Components.erase(std::remove(m_Components.begin(), m_Components.end(), nullptr), m_Components.end());
+        for (size_t i = 0; i < m_Components.size(); ++i)
+            m_Components[i]->m_SceneSlot = i;
         m_NeedsCompaction = false;
     }
 }

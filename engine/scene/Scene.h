@@ -72,6 +72,9 @@ private:
     friend class SceneManager;
 
     void Register(Component& component);
+    void ReleaseSlot(Component& component);
+    void AdoptObject(std::unique_ptr<SceneObject> object);
+    std::unique_ptr<SceneObject> ReleaseObject(SceneObject& object);
     void MarkDestroyed(SceneObject& object);
     void RemoveRoot(SceneObject& object);
     void DestroyNow(SceneObject& object);

@@ -5,7 +5,6 @@
 #include "game/core/data/Tag.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/CheatsSettings.h"
-#include "game/core/settings/SettingsContainer.h"
 #include "game/core/settings/VersionSettings.h"
 #include "game/core/time/TimeSettings.h"
 
@@ -27,7 +26,6 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<VersionSettings>();
     r.RegisterType<CheatsSettings>();
     r.RegisterType<TimeSettings>();
-    r.RegisterType<SettingsContainer>();
     RegisterPersistenceAssetTypes(r);
 }
 

@@ -5,6 +5,7 @@
 #include "game/installers/ProfileInstaller.h"
 #include "game/installers/ProjectSettingsInstaller.h"
 #include "game/installers/ProjectUtilsInstaller.h"
+#include "game/installers/SettingsContainer.h"
 
 namespace durnhold {
 
@@ -14,6 +15,7 @@ void RegisterInstallerAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<ProfileInstaller>();
     r.RegisterType<ProjectSettingsInstaller>();
     r.RegisterType<GameEntitiesInstaller>();
+    r.RegisterType<SettingsContainer>();
 }
 
 } // namespace durnhold

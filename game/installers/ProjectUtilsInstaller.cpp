@@ -10,7 +10,7 @@
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/session/SessionEntitiesRegisterHandler.h"
-#include "game/core/settings/SettingsContainer.h"
+#include "game/installers/SettingsContainer.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
 #include "game/input/gameplay/PlayerInputSystemHandler.h"

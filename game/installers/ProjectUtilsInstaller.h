@@ -4,7 +4,7 @@
 // As the composition root of the project it names other subsystems' services; nothing else in core does.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
-#include "game/core/settings/SettingsContainer.h"
+#include "game/installers/SettingsContainer.h"
 
 namespace durnhold {
 

@@ -21,7 +21,7 @@ public:
         v("DistanceToHubForGenerationWallBlock", DistanceToHubForGenerationWallBlock);
     }
 
-    // Reports missing tiers and tiers whose rows overlap.
+    // Reports missing tiers, tiers whose rows overlap and a wall without a tier spanning row 0.
     void Loaded(engine::assets::FieldReader& reader);
 };
 

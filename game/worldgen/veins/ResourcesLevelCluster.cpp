@@ -61,9 +61,13 @@ bool ResourcesLevelCluster::TrySpread(ClusterData& cluster, const LevelResourceD
                     cluster.ClusterBounds = grown;
             }
         const engine::Vec3Int lo = cluster.ClusterBounds.Min(), hi = cluster.ClusterBounds.Max();
+        bool eligible = false;
         for (int x = lo.x; x <= hi.x; ++x)
             for (int y = lo.y; y <= hi.y; ++y) {
-                if (InCluster(cluster, x, y) || !NextToCluster(cluster, x, y) || !GetCanSetBlock(vein))
+                if (InCluster(cluster, x, y) || !NextToCluster(cluster, x, y))
+                    continue;
+                eligible = true;
+                if (!GetCanSetBlock(vein))
                     continue;
                 const int n = std::clamp(Fresh().RangeChecked(min, max), 1, std::max(1, vein.OreQuantity - placed));
                 AddCell(cluster, {x, y, 0}, n);
@@ -71,6 +75,10 @@ bool ResourcesLevelCluster::TrySpread(ClusterData& cluster, const LevelResourceD
                 placed += n;
                 return true;
             }
+        // Later passes walk the same box and draw only for cells next to the cluster: with none, a hemmed-in
+        // cluster would repeat the same empty walk 90 times on every growth step.
+        if (!eligible)
+            return false;
     }
     return false;
 }

@@ -92,3 +92,34 @@ TEST_F(SceneObjectTest, ComponentsOfInactiveChildrenAreFoundOnlyWhenAsked)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneObjectTest, SurvivorsKeepTheirUpdateOrderWhenOthersAreDestroyedOrMovedAway)
+{
+    engine::Scene other("Other", 1);
+    std::vector<engine::SceneObject*> objects;
+    for (int i = 0; i < 8; ++i) {
+        auto& o = scene.CreateObject("o" + std::to_string(i));
+        o.AddComponent<Probe>(std::to_string(i));
+        objects.push_back(&o);
+    }
+    scene.Update(); // everyone starts
+    scene.Destroy(*objects[1]);
+    scene.Destroy(*objects[6]);
+    scene.MoveRootTo(*objects[3], other);
+    scene.EndOfFrame();
+    EXPECT_EQ(scene.ObjectCount(), 5u);
+    EXPECT_EQ(other.ObjectCount(), 1u);
+    g_Calls.clear();
+    scene.Update();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"0:update", "2:update", "4:update", "5:update", "7:update"}));
+    scene.Destroy(*objects[0]);
+    scene.EndOfFrame();
+    g_Calls.clear();
+    scene.Update();
+    other.Update();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"2:update", "4:update", "5:update", "7:update", "3:update"}));
+}
+
+} // namespace

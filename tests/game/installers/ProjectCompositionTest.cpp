@@ -17,7 +17,8 @@
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/session/SessionEntitiesRegisterHandler.h"
 #include "game/core/session/SessionEntityBase.h"
-#include "game/core/settings/SettingsContainer.h"
+#include "game/installers/SettingsContainer.h"
+#include "game/wall/world/WorldEntity.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
 #include "game/ui/settings/FontSettings.h"
@@ -72,8 +73,9 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
     ASSERT_EQ(gameRegistrar.Entities().size(), 2u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    EXPECT_EQ(gameRegistrar.Entities()[1], &gameContainer.Resolve<SessionEntityBase>());
+    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
     EXPECT_TRUE(project.Resolve<SessionEntitiesInitable>().IsInited()) << "the game scene's run came up";
+    ASSERT_NE(gameContainer.Resolve<WorldEntity>().Metadata(), nullptr) << "the run generated its wall";
 }
 
 TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssetsOfTheProjectFile)

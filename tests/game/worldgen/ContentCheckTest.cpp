@@ -71,8 +71,9 @@ TEST_F(ContentCheck, TheDefaultWorldKeepsTheGeneratorsRules)
     std::sort(tiers.begin(), tiers.end(), [](auto* a, auto* b) { return a->Position.y < b->Position.y; });
     // The run starts in the tier spanning row 0, which must be the middle one: it is generated first.
     const TierDescription* middle = tiers[tiers.size() / 2];
-    EXPECT_LE(middle->Position.x, 0);
-    EXPECT_GE(middle->Position.y, 0);
+    // The wall starts the run in the tier that spans row 0 strictly.
+    EXPECT_LT(middle->Position.x, 0);
+    EXPECT_GT(middle->Position.y, 0);
     EXPECT_EQ(tiers.front()->Name, "Down4");
     EXPECT_EQ(std::count_if(tiers.begin(), tiers.end(), [](auto* t) { return t->Position.x <= 0 && t->Position.y >= 0; }), 1);
 

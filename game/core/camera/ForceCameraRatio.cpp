@@ -1,4 +1,4 @@
-#include "game/core/camera/ForceCameraAspect.h"
+#include "game/core/camera/ForceCameraRatio.h"
 
 #include <algorithm>
 #include <cmath>

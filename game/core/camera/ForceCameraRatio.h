@@ -2,6 +2,7 @@
 // Keeps the picture at the designed aspect: every frame the main camera's viewport becomes the largest
 // centred rectangle of that aspect that fits the screen, leaving bars on the other sides. A screen of zero
 // size (a minimised window) leaves the viewport as it was.
+// The file is named for the ratio it keeps; the class keeps the designers' name.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

@@ -1,7 +1,9 @@
 #pragma once
-// The run's master settings; the game scene's installer injects its members one by one.
+// The run's master settings; the installers inject its members one by one. It names the settings of every
+// subsystem, so it lives with the composition, above them.
 #include "game/core/data/BalanceObject.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
 
@@ -10,11 +12,13 @@ public:
     DURN_ASSET(SettingsContainer)
 
     TimeSettings* TimeSettingsAsset = nullptr; // "TimeSettings"
+    WorldDescription* World = nullptr;
 
     template <class V>
     void Describe(V& v)
     {
         v("TimeSettings", TimeSettingsAsset);
+        v("World", World);
     }
 };
 
