@@ -7,6 +7,7 @@
 #include "engine/input/InputAction.h"
 #include "engine/input/InputCallbackContext.h"
 #include "game/core/time/TimeEntity.h"
+#include "game/input/actions/HandlerSubscriber.h"
 #include "game/input/actions/PlayerInput.h"
 #include "game/input/mode/InputModeUtil.h"
 #include "game/porting/mobile/AttachPlayerToSpiderButton.h"
@@ -59,12 +60,7 @@ PlayerInputSystemHandler::~PlayerInputSystemHandler()
 void PlayerInputSystemHandler::Subscribe(bool add)
 {
     PlayerInput& in = *m_PlayerInput;
-    auto on = [&](engine::Event<const CallbackContext&>& callback, void (Self::*handler)(const CallbackContext&)) {
-        if (add)
-            callback.Add(this, handler);
-        else
-            callback.Remove(this, handler);
-    };
+    const HandlerSubscriber<Self> on{this, add};
     on(in.Resources().Take().Started, &Self::OnResourcesTake);
     on(in.Resources().Drop().Started, &Self::OnResourcesDrop);
     on(in.Interaction().Interact().Started, &Self::OnInteractionInteract);

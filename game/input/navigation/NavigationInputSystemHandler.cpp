@@ -2,6 +2,7 @@
 
 #include "engine/input/InputAction.h"
 #include "engine/input/InputCallbackContext.h"
+#include "game/input/actions/HandlerSubscriber.h"
 #include "game/input/actions/PlayerInput.h"
 #include "game/input/mode/InputModeUtil.h"
 
@@ -25,12 +26,7 @@ NavigationInputSystemHandler::~NavigationInputSystemHandler()
 void NavigationInputSystemHandler::Subscribe(bool add)
 {
     PlayerInput& in = *m_PlayerInput;
-    auto on = [&](engine::Event<const CallbackContext&>& callback, void (Self::*handler)(const CallbackContext&)) {
-        if (add)
-            callback.Add(this, handler);
-        else
-            callback.Remove(this, handler);
-    };
+    const HandlerSubscriber<Self> on{this, add};
     auto nav = in.Navigation();
     on(nav.TabNext().Started, &Self::NextTab);
     on(nav.TabPrev().Started, &Self::PrevTab);

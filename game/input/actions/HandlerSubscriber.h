@@ -1,0 +1,23 @@
+#pragma once
+// Adds or removes one object's handlers on action callbacks, so a class that holds its subscriptions for its
+// whole life lists them once and runs the list with add in its constructor and without it in its destructor.
+#include "engine/core/Event.h"
+
+namespace durnhold {
+
+template <class T>
+struct HandlerSubscriber {
+    T* target;
+    bool add;
+
+    template <class... Args>
+    void operator()(engine::Event<Args...>& callback, void (T::*handler)(Args...)) const
+    {
+        if (add)
+            callback.Add(target, handler);
+        else
+            callback.Remove(target, handler);
+    }
+};
+
+} // namespace durnhold
