@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,8 +39,10 @@ bool FsyncFolder(const std::filesystem::path& folder, std::string* error)
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path)
 {
+    // One name per process: two processes saving the same file (two copies of the game on one data folder)
+    // must not write into each other's temporary file or rename it away from under the other.
     std::filesystem::path tmp = path;
-    tmp += ".tmp";
+    tmp += ".tmp." + std::to_string(static_cast<long>(::getpid()));
     return tmp;
 }
 

@@ -15,7 +15,8 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
                          const std::filesystem::path& keepPreviousAs = {});
 
-// The temporary file WriteFileAtomically uses for path; a stale one is left only by a crash mid-write.
+// The temporary file WriteFileAtomically uses for path in this process; a stale one is left only by a crash
+// mid-write, and is never mistaken for a save (its extension is the process id).
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
 enum class ReadResult { Ok, Missing, TooLarge, Failed };

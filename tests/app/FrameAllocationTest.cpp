@@ -3,7 +3,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "game/DurnholdGame.h"
+#include "tests/support/TempDir.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -13,6 +15,7 @@ class FrameAllocationTest : public ::testing::Test {
 protected:
     FrameAllocationTest() : app(Options())
     {
+        engine::DataFolder::SetPath(data.Path()); // preferences and saves of this run only
         app.Start();
         game.Boot(app);
     }
@@ -45,6 +48,7 @@ protected:
         return window.Count();
     }
 
+    testsupport::TempDir data;
     engine::Application app;
     durnhold::DurnholdGame game;
 };

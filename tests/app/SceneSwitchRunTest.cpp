@@ -10,8 +10,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/log/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/DurnholdGame.h"
+#include "tests/support/TempDir.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 
 namespace {
@@ -79,6 +81,8 @@ private:
 TEST(SceneSwitchRun, GoesFromTheMenuIntoTheGameAndBackAndExitsCleanly)
 {
     engine::ScopedCapture log;
+    testsupport::TempDir data; // preferences and saves of this run only
+    engine::DataFolder::SetPath(data.Path());
     engine::AppOptions options;
     options.headless = true;
     options.contentDir = DURNHOLD_SOURCE_DIR "/content";

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/RecordArchive.h"
 #include "game/core/save/FileSettings.h"
 #include "game/core/save/GameSave.h"
@@ -287,7 +288,7 @@ TEST_F(SaverTest, AFailedWriteIsReportedAndTheCacheKeepsWhatReachedTheDisk)
     Saver saver(&Settings);
     GameSave first(FullProfile(0, "1", 10));
     saver.Save("01", first);
-    std::filesystem::create_directory(SaveFile("01", ".sav.tmp")); // the next write cannot start
+    std::filesystem::create_directory(engine::TemporaryPathFor(SaveFile("01"))); // the next write cannot start
 
     std::vector<bool> results;
     saver.SavingFinished.Add([&](const std::string&, bool ok) { results.push_back(ok); });
