@@ -13,11 +13,6 @@
 #include "game/core/settings/ShortAccess.h"
 
 namespace durnhold {
-namespace {
-ShortAccess::Slot<SdkSettings> g_SdkSettings("SdkSettings");
-ShortAccess::Slot<durnhold::AchievementSettings> g_AchievementSettings("AchievementSettings");
-} // namespace
-
 SdkController* SdkController::Instance()
 {
     if (SdkController* live = s_Instance.Get())
@@ -30,7 +25,7 @@ SdkController* SdkController::Instance()
     engine::SceneObject& object = app->Scenes().Persistent().CreateObject(ObjectName);
     SdkController& controller = object.AddComponent<SdkController>();
     s_Instance = &controller;
-    controller.Init(g_SdkSettings.Get(), g_AchievementSettings.Get());
+    controller.Init(ShortAccess::Sdk(), ShortAccess::Achievements());
     return &controller;
 }
 

@@ -12,12 +12,16 @@ namespace durnhold {
 class BuildSettings;
 class VersionSettings;
 class CheatsSettings;
+class SdkSettings;
+class AchievementSettings;
 
 class ShortAccess {
 public:
     static BuildSettings* Build();
     static VersionSettings* Version();
     static CheatsSettings* Cheats();
+    static SdkSettings* Sdk();
+    static AchievementSettings* Achievements();
 
     // Empties every slot (tests, or a registry that was replaced).
     static void Reset();
