@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <exception>
 #include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
@@ -102,8 +103,16 @@ void Application::RemoveStage(std::size_t id)
 void Application::RunStage(FrameStage stage)
 {
     auto& list = m_Stages[static_cast<int>(stage)];
-    for (size_t i = 0; i < list.size(); ++i)
-        list[i].work();
+    for (size_t i = 0; i < list.size(); ++i) {
+        // One failing step is reported; the frame and the game go on.
+        try {
+            list[i].work();
+        } catch (const std::exception& e) {
+            Logger::Error(std::string("A frame step failed: ") + e.what());
+        } catch (...) {
+            Logger::Error("A frame step failed");
+        }
+    }
 }
 
 void Application::PollEvents()
@@ -159,7 +168,13 @@ int Application::Run(IGame& game)
     if (!Start())
         return 1;
     Logger::Info(std::string("Durnhold starting ") + (m_Headless ? "headless" : "in a window"));
-    game.Boot(*this);
+    try {
+        game.Boot(*this);
+    } catch (const std::exception& e) {
+        Logger::Error(std::string("The game could not start: ") + e.what());
+        Stop();
+        return 1;
+    }
     long long frame = 0;
     while (!m_QuitRequested && (m_Options.frames < 0 || frame < m_Options.frames)) {
         const unsigned long long begin = SDL_GetPerformanceCounter();

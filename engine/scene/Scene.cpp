@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
@@ -181,6 +183,21 @@ SceneObject* Scene::Find(std::string_view path) const
     return nullptr;
 }
 
+namespace {
+// A failing component is reported and skipped for this call; the others and the frame go on.
+template <class Call>
+void RunGuarded(Component& component, const char* hook, Call&& call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Logger::Error(std::string(hook) + " of a component on \"" + component.Owner().Name() + "\" failed: " + e.what());
+    } catch (...) {
+        Logger::Error(std::string(hook) + " of a component on \"" + component.Owner().Name() + "\" failed");
+    }
+}
+} // namespace
+
 void Scene::Update()
 {
     const size_t count = m_Components.size(); // components added during this pass start next frame
@@ -190,11 +207,11 @@ void Scene::Update()
             continue;
         if (!c->m_Started) {
             c->m_Started = true;
-            c->OnStarted();
+            RunGuarded(*c, "Start", [c] { c->OnStarted(); });
             if (!c->IsActiveAndEnabled())
                 continue;
         }
-        c->OnUpdate();
+        RunGuarded(*c, "Update", [c] { c->OnUpdate(); });
     }
 }
 
@@ -209,7 +226,7 @@ void Scene::RunStarted(void (Component::*phase)())
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
         if (c && c->m_Started && c->IsActiveAndEnabled())
-            (c->*phase)();
+            RunGuarded(*c, phase == &Component::OnFixedUpdate ? "Physics step" : "Late update", [c, phase] { (c->*phase)(); });
     }
 }
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -120,6 +124,26 @@ TEST_F(SceneObjectTest, SurvivorsKeepTheirUpdateOrderWhenOthersAreDestroyedOrMov
     scene.Update();
     other.Update();
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"2:update", "4:update", "5:update", "7:update", "3:update"}));
+}
+
+} // namespace
+
+namespace {
+
+class Faulty : public engine::Component {
+protected:
+    void OnUpdate() override { throw std::runtime_error("broken gear"); }
+};
+
+TEST_F(SceneObjectTest, AFailingComponentIsReportedAndTheOthersGoOn)
+{
+    engine::ScopedCapture log;
+    scene.CreateObject("bad").AddComponent<Faulty>();
+    scene.CreateObject("good").AddComponent<Probe>("p");
+    scene.Update();
+    scene.Update();
+    EXPECT_EQ(log->Count("Update of a component on \"bad\" failed: broken gear"), 2u);
+    EXPECT_EQ(std::count(g_Calls.begin(), g_Calls.end(), "p:update"), 2);
 }
 
 } // namespace
