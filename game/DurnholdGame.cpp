@@ -3,13 +3,9 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputRuntime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/core/camera/ForceCameraRatio.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ProjectContext.h"
@@ -27,54 +23,6 @@
 #include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold {
-namespace {
-// Until the menu's drawing is in its scene file, the menu shows a camera over a few placeholder sprites, so a
-// headless screenshot shows what the camera sees, drawn in sorting order.
-void BuildMenuDrawingDemo(engine::Scene& scene, engine::assets::AssetRegistry& assets)
-{
-    engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetPosition({0.0f, 2.5f});
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.IsMain = true;
-    camera.SetOrthographicSize(5.0f);
-    camera.BackgroundColor = {0.05f, 0.06f, 0.12f, 1.0f};
-    cameraObject.AddComponent<ForceCameraAspect>();
-
-    const auto sprite = [&](const char* name, const char* path, engine::Vec2 at, const char* layer, int order, engine::Vec2 scale = {1, 1}) -> engine::SpriteRenderer& {
-        engine::SceneObject& o = scene.CreateObject(name);
-        o.SetPosition(at);
-        o.SetLocalScale(scale);
-        auto& r = o.AddComponent<engine::SpriteRenderer>(assets.Load<engine::Sprite>(path));
-        r.SetSortingLayerName(layer);
-        r.SetSortingOrder(order);
-        return r;
-    };
-    // Made front to back on purpose: the sorting layers and orders, not the creation order, decide.
-    sprite("Hero", "Sprites/Hero", {1.2f, -1.0f}, "Units", 1, {1.5f, 1.5f});
-    sprite("Spider", "Sprites/Spider", {0.0f, -1.0f}, "Units", 0, {2.0f, 2.0f});
-    auto& sign = sprite("Sign", "Sprites/Panel", {0.0f, 6.0f}, "Foreground", 0);
-    sign.SetDrawMode(engine::SpriteDrawMode::Sliced);
-    sign.SetSize({6.0f, 1.0f});
-    sprite("Rock", "Sprites/Rock", {-4.0f, -1.0f}, "Default", 0, {1.5f, 1.5f});
-    for (int i = -5; i <= 5; ++i)
-        sprite("Wall", "Sprites/Wall", {static_cast<float>(i) * 2.0f, -2.0f}, "Wall", 0, {2.0f, 2.0f});
-    sprite("Sky", "Sprites/Sky", {0.0f, 2.5f}, "Background", 0, {5.0f, 1.0f});
-
-    engine::SceneObject& sparkles = scene.CreateObject("Sparkles");
-    sparkles.SetPosition({-4.0f, 0.2f});
-    engine::ParticleSystemSettings fx;
-    fx.Looping = true;
-    fx.PlayOnAwake = true;
-    fx.EmissionRate = 30.0f;
-    fx.StartSpeed = 1.5f;
-    fx.Spread = 90.0f;
-    fx.StartColor = {0.4f, 1.0f, 0.6f, 1.0f};
-    fx.EndColor = {0.4f, 1.0f, 0.6f, 0.0f};
-    auto& ps = sparkles.AddComponent<engine::ParticleSystem>(fx);
-    ps.SetSortingLayerName("Effects");
-}
-} // namespace
-
 DurnholdGame::DurnholdGame() = default;
 DurnholdGame::~DurnholdGame() = default;
 
@@ -131,11 +79,6 @@ void DurnholdGame::Boot(engine::Application& app)
     engine::SortingLayers::Set({"Background", "Default", "Wall", "Units", "Effects", "Foreground"});
     m_Renderer = std::make_unique<engine::RenderSystem>();
     m_DrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Renderer->Draw(app.Render()); });
-    // Every load of the menu gets the drawing demo again, the first one included.
-    m_MenuDemo = app.Scenes().OnSceneLoaded.Add([this](engine::Scene& scene) {
-        if (scene.Name() == StartSceneFallback)
-            BuildMenuDrawingDemo(scene, *m_Assets);
-    });
 
     engine::SceneManager& scenes = app.Scenes();
     scenes.SetContent(m_Assets.get());
@@ -164,7 +107,6 @@ void DurnholdGame::Shutdown(engine::Application& app)
     }
     app.RemoveStage(m_TickStage);
     app.RemoveStage(m_DrawStage);
-    app.Scenes().OnSceneLoaded.Remove(m_MenuDemo);
     if (m_Physics)
         m_Physics->Detach();
     // The scene containers go before the project container they hang from.

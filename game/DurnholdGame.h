@@ -45,7 +45,6 @@ private:
     std::size_t m_TickStage = 0;
     std::unique_ptr<engine::RenderSystem> m_Renderer;
     std::size_t m_DrawStage = 0;
-    engine::EventConnection m_MenuDemo;
 };
 
 } // namespace durnhold

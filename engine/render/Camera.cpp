@@ -121,6 +121,14 @@ Camera* Camera::Current()
 const std::vector<Camera*>& Camera::AllCameras() { return List(); }
 void Camera::SetCurrent(Camera* camera) { s_Current = camera; }
 
+void Camera::OnCreated()
+{
+    // A size read from data takes the same check as one set in code.
+    const float size = m_OrthographicSize;
+    m_OrthographicSize = 5.0f;
+    SetOrthographicSize(size);
+}
+
 void Camera::OnEnabled()
 {
     auto& list = List();

@@ -5,14 +5,18 @@
 // run 0..1 over the viewport. Conversions stay finite on a screen or viewport of zero size.
 #include <vector>
 
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderView.h"
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public Component, public assets::Describable {
 public:
+    DURN_DESCRIBABLE(Camera)
+
     ~Camera() override;
 
     float OrthographicSize() const { return m_OrthographicSize; }
@@ -44,6 +48,16 @@ public:
     // The world rectangle it shows and the screen pixels (y down) it fills, for a screen of this size.
     RenderView View(int screenWidth, int screenHeight) const;
 
+    template <class V>
+    void Describe(V& v)
+    {
+        v("OrthographicSize", m_OrthographicSize);
+        v("BackgroundColor", BackgroundColor);
+        v("ClearsBackground", ClearsBackground);
+        v("Depth", Depth);
+        v("IsMain", IsMain);
+    }
+
     // The enabled main camera, or null.
     static Camera* Main();
     // The camera drawing right now; outside drawing, the main camera, else the first enabled one.
@@ -52,6 +66,7 @@ public:
     static void SetCurrent(Camera* camera);
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
@@ -56,8 +58,10 @@ struct ParticleSystemSettings {
     }
 };
 
-class ParticleSystem : public Renderer {
+class ParticleSystem : public Renderer, public assets::Describable {
 public:
+    DURN_DESCRIBABLE(ParticleSystem)
+
     ParticleSystem();
     explicit ParticleSystem(const ParticleSystemSettings& settings);
 
@@ -90,7 +94,16 @@ public:
     Rect Bounds() const override;
     void Draw(const RenderView& view, RenderBackend& backend) const override;
 
+    template <class V>
+    void Describe(V& v)
+    {
+        DescribeRenderer(v);
+        m_Settings.Describe(v);
+    }
+
 protected:
+    // Settings read from data take the same checks as SetSettings, and the pool is sized for them.
+    void OnCreated() override { SetSettings(m_Settings); }
     void OnEnabled() override;
     void OnUpdate() override;
 

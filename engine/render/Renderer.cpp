@@ -20,6 +20,10 @@ const std::vector<Renderer*>& Renderer::EnabledRenderers() { return List(); }
 
 void Renderer::OnEnabled()
 {
+    if (!m_SortingLayerName.empty()) {
+        SetSortingLayerName(m_SortingLayerName);
+        m_SortingLayerName.clear();
+    }
     if (m_ListIndex >= 0)
         return;
     m_Sequence = ++s_NextSequence;

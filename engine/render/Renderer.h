@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -31,6 +33,14 @@ public:
     // The renderers that are enabled in an active object, in no particular order.
     static const std::vector<Renderer*>& EnabledRenderers();
 
+    // The fields every renderer takes from a template or scene file.
+    template <class V>
+    void DescribeRenderer(V& v)
+    {
+        v("SortingLayer", m_SortingLayerName);
+        v("SortingOrder", m_SortingOrder);
+    }
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
@@ -39,6 +49,7 @@ private:
     void Unlist();
 
     int m_SortingLayer = 0;
+    std::string m_SortingLayerName; // from data; resolved to the layer when enabled
     int m_SortingOrder = 0;
     unsigned long long m_Sequence = 0;
     int m_ListIndex = -1;

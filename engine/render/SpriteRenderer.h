@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -15,8 +18,17 @@ class Sprite;
 
 enum class SpriteDrawMode { Simple, Sliced };
 
-class SpriteRenderer : public Renderer {
+namespace assets {
+template <>
+struct EnumNames<SpriteDrawMode> {
+    static constexpr std::array<std::string_view, 2> Names{"Simple", "Sliced"};
+};
+} // namespace assets
+
+class SpriteRenderer : public Renderer, public assets::Describable {
 public:
+    DURN_DESCRIBABLE(SpriteRenderer)
+
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Sprite* sprite) : m_Sprite(sprite) {}
 
@@ -40,6 +52,19 @@ public:
 
     Rect Bounds() const override;
     void Draw(const RenderView& view, RenderBackend& backend) const override;
+
+    template <class V>
+    void Describe(V& v)
+    {
+        DescribeRenderer(v);
+        v("Sprite", m_Sprite);
+        v("Color", m_Color);
+        v("FlipX", FlipX);
+        v("FlipY", FlipY);
+        v("DrawMode", m_DrawMode);
+        v("Size", m_Size);
+        v("OutlineColor", OutlineColor);
+    }
 
 private:
     // Local corners (bottom-left, top-right) of the drawn rectangle, pivot at the origin.

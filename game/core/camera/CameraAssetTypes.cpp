@@ -1,6 +1,8 @@
 #include "game/core/camera/CameraAssetTypes.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "game/core/camera/ForceCameraRatio.h"
 #include "engine/render/RenderAssetTypes.h"
 #include "game/core/camera/PlayerCameraDescription.h"
 #include "game/core/camera/PointCameraDescription.h"
@@ -16,6 +18,7 @@ void RegisterCameraAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<SpiderCameraDescription>();
     registry.RegisterType<PointCameraDescription>();
     registry.RegisterType<ShakeCameraDescription>();
+    engine::templates::ComponentRegistry::Main().Register<ForceCameraAspect>();
 }
 
 } // namespace durnhold

@@ -3,6 +3,8 @@
 // centred rectangle of that aspect that fits the screen, leaving bars on the other sides. A screen of zero
 // size (a minimised window) leaves the viewport as it was.
 // The file is named for the ratio it keeps; the class keeps the designers' name.
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -10,8 +12,10 @@
 
 namespace durnhold {
 
-class ForceCameraAspect : public engine::Component {
+class ForceCameraAspect : public engine::Component, public engine::assets::Describable {
 public:
+    DURN_DESCRIBABLE(ForceCameraAspect)
+
     engine::Vec2 Resolution{1920.0f, 1080.0f}; // px, the designed screen
     engine::Vec2 Center{0.5f, 0.5f};           // normalized screen units
     engine::Ref<engine::Camera> MainCamera;
@@ -22,6 +26,13 @@ public:
     bool UpdateViewport();
     // The viewport for a screen of this size; false (and rect untouched) when either size is zero.
     static bool ComputeRect(engine::Vec2 resolution, engine::Vec2 screen, engine::Vec2 center, engine::Rect& rect);
+
+    template <class V>
+    void Describe(V& v)
+    {
+        v("Resolution", Resolution);
+        v("Center", Center);
+    }
 
 protected:
     void OnStarted() override;

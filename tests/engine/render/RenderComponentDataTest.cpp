@@ -1,0 +1,60 @@
+// Drawing components made from a template take their fields from the data, with the same checks as code.
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderAssetTypes.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateAssetTypes.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(RenderComponentData, TemplatesSetSpritesCamerasAndParticlesWithTheirChecks)
+{
+    testsupport::TempDir dir;
+    dir.Write("Sprites/Dot.json", R"({"$type": "Sprite", "PixelSize": [16, 16], "PixelsPerUnit": 16})");
+    dir.Write("Templates/Shot.json", R"({"$type": "Template", "Name": "Shot", "Components": [
+        {"$type": "Camera", "OrthographicSize": -3, "IsMain": false, "Depth": 2},
+        {"$type": "SpriteRenderer", "Sprite": "Sprites/Dot", "SortingLayer": "Units", "SortingOrder": 4,
+         "DrawMode": "Sliced", "Size": [3, 1], "Color": "#ff000080"},
+        {"$type": "ParticleSystem", "SortingLayer": "Effects", "MaxParticles": 1000000, "Duration": -1}]})");
+    engine::assets::AssetRegistry assets(dir.Path());
+    engine::templates::RegisterTemplateAssetTypes(assets);
+    engine::RegisterRenderAssetTypes(assets);
+    engine::SortingLayers::Set({"Default", "Units", "Effects"});
+    engine::ScopedCapture log;
+
+    const auto* shot = assets.Load<engine::templates::Template>("Templates/Shot");
+    ASSERT_NE(shot, nullptr);
+    engine::Scene scene("Test", 0);
+    engine::SceneObject& copy = engine::templates::Instantiate(*shot, scene, {0.0f, 0.0f}, 0.0f);
+
+    const auto* camera = copy.GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.0f) << "a size of 0 or less from data is refused like one from code";
+    EXPECT_EQ(camera->Depth, 2);
+
+    const auto* sprite = copy.GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetSprite(), assets.Load<engine::Sprite>("Sprites/Dot"));
+    EXPECT_EQ(sprite->SortingLayer(), engine::SortingLayers::IdOf("Units"));
+    EXPECT_EQ(sprite->SortingOrder(), 4);
+    EXPECT_EQ(sprite->DrawMode(), engine::SpriteDrawMode::Sliced);
+    EXPECT_NEAR(sprite->GetColor().a, 128.0f / 255.0f, 1e-6f);
+
+    const auto* particles = copy.GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->SortingLayer(), engine::SortingLayers::IdOf("Effects"));
+    EXPECT_LT(particles->Settings().MaxParticles, 1000000) << "the pool is capped as for settings set in code";
+    EXPECT_FLOAT_EQ(particles->Duration(), 0.0f);
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+}
+
+} // namespace
