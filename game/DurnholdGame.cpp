@@ -5,7 +5,6 @@
 #include "engine/input/InputRuntime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/Sprite.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ProjectContext.h"

@@ -215,18 +215,18 @@ void Scene::Update()
     }
 }
 
-void Scene::FixedUpdate() { RunStarted(&Component::OnFixedUpdate); }
-void Scene::LateUpdate() { RunStarted(&Component::OnLateUpdate); }
+void Scene::FixedUpdate() { RunStarted(&Component::OnFixedUpdate, "Physics step"); }
+void Scene::LateUpdate() { RunStarted(&Component::OnLateUpdate, "Late update"); }
 
 // Only Update starts components, so the later phases reach just the ones already started; components
 // registered while the phase runs wait for the next frame.
-void Scene::RunStarted(void (Component::*phase)())
+void Scene::RunStarted(void (Component::*phase)(), const char* hookName)
 {
     const size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
         if (c && c->m_Started && c->IsActiveAndEnabled())
-            RunGuarded(*c, phase == &Component::OnFixedUpdate ? "Physics step" : "Late update", [c, phase] { (c->*phase)(); });
+            RunGuarded(*c, hookName, [c, phase] { (c->*phase)(); });
     }
 }
 

@@ -78,7 +78,7 @@ private:
     void MarkDestroyed(SceneObject& object);
     void RemoveRoot(SceneObject& object);
     void DestroyNow(SceneObject& object);
-    void RunStarted(void (Component::*phase)());
+    void RunStarted(void (Component::*phase)(), const char* hookName);
 
     std::string m_Name;
     int m_BuildIndex;
