@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,24 +7,20 @@
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
+using box2d::ColliderOf;
+using box2d::FromB2;
+using box2d::ToB2;
+
 PhysicsWorld* g_Current = nullptr;
 constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
-constexpr std::size_t ReservedContacts = 256;
 constexpr std::size_t ReservedQueryResults = 64;
-
-Collider* ColliderOf(b2Fixture* fixture)
-{
-    return fixture ? reinterpret_cast<Collider*>(fixture->GetUserData().pointer) : nullptr;
-}
-
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 bool InMask(LayerMask mask, const Collider& collider)
 {
@@ -43,40 +37,7 @@ Vec2 WorldScale(const SceneObject& object)
     }
     return scale;
 }
-
-// Walks the broad phase with the child index that b2World::QueryAABB leaves out, which chain shapes need.
-template <class Fn>
-struct ProxyQuery {
-    const b2BroadPhase& broadPhase;
-    Fn fn;
-    bool QueryCallback(int32 proxyId)
-    {
-        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-        fn(*proxy->fixture, proxy->childIndex);
-        return true;
-    }
-};
-
-template <class Fn>
-void QueryProxies(const b2World& world, const b2AABB& box, Fn fn)
-{
-    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-    ProxyQuery<Fn> query{broadPhase, std::move(fn)};
-    broadPhase.Query(&query, box);
-}
-
-bool SameRef(const Ref<SceneObject>& a, const Ref<SceneObject>& b) { return a.Handle() == b.Handle(); }
 } // namespace
-
-class PhysicsWorld::Listener final : public b2ContactListener {
-public:
-    explicit Listener(PhysicsWorld& world) : m_World(world) {}
-    void BeginContact(b2Contact* contact) override { m_World.OnBeginContact(*contact); }
-    void EndContact(b2Contact* contact) override { m_World.OnEndContact(*contact); }
-
-private:
-    PhysicsWorld& m_World;
-};
 
 // Box2D's own filter knows 16 categories; the layer matrix has 32, so every pair is decided here.
 class PhysicsWorld::Filter final : public b2ContactFilter {
@@ -97,15 +58,11 @@ private:
 
 PhysicsWorld::PhysicsWorld()
     : m_World(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      m_Listener(std::make_unique<Listener>(*this)),
+      m_Contacts(std::make_unique<ContactTracker>(*this)),
       m_Filter(std::make_unique<Filter>(*this))
 {
-    m_World->SetContactListener(m_Listener.get());
+    m_World->SetContactListener(m_Contacts.get());
     m_World->SetContactFilter(m_Filter.get());
-    m_Queue.reserve(ReservedContacts);
-    m_Dirty.reserve(ReservedContacts);
-    m_OverlapKeys.reserve(ReservedContacts);
-    m_KeyScratch.reserve(ReservedContacts);
     m_HitScratch.reserve(ReservedQueryResults);
     m_ColliderScratch.reserve(ReservedQueryResults);
     g_Current = this;
@@ -300,13 +257,18 @@ void PhysicsWorld::BuildCollider(Collider& c)
     }
     if (rb)
         rb->m_Colliders.push_back(&c);
+    // A sleeping body would not notice the new shape until something else woke it.
+    if (body->GetType() == b2_staticBody)
+        WakeTouching(*body);
+    else
+        body->SetAwake(true);
     c.m_SyncedPosition = frame.Position();
     c.m_SyncedRotation = frame.Rotation();
 }
 
 void PhysicsWorld::ReleaseCollider(Collider& c, bool reportExits)
 {
-    ReportExits(c, reportExits);
+    m_Contacts->ReportExits(c, reportExits);
     if (c.m_Body) {
         // Box2D ends the contacts of these fixtures now; their pairs are gone already, so nothing more is said.
         for (b2Fixture* f : c.m_Fixtures)
@@ -321,7 +283,7 @@ void PhysicsWorld::ReleaseCollider(Collider& c, bool reportExits)
     c.m_OwnsBody = false;
     c.m_Rigidbody = nullptr;
     if (reportExits)
-        Deliver();
+        m_Contacts->Deliver();
 }
 
 void PhysicsWorld::Forget(Collider& c)
@@ -370,9 +332,9 @@ void PhysicsWorld::DisableBody(Rigidbody& rb)
     if (!rb.m_Body || !rb.m_Body->IsEnabled())
         return;
     for (Collider* c : rb.m_Colliders)
-        ReportExits(*c, true);
+        m_Contacts->ReportExits(*c, true);
     rb.m_Body->SetEnabled(false);
-    Deliver();
+    m_Contacts->Deliver();
 }
 
 void PhysicsWorld::DestroyBody(Rigidbody& rb, bool rebuildColliders)
@@ -395,269 +357,6 @@ void PhysicsWorld::DestroyBody(Rigidbody& rb, bool rebuildColliders)
     rb.m_World = nullptr;
 }
 
-// ---- contacts ----
-
-PhysicsWorld::Pair& PhysicsWorld::PairFor(Collider& x, Collider& y, bool trigger)
-{
-    auto [it, added] = m_Pairs.try_emplace(Key(x, y));
-    Pair& pair = it->second;
-    if (added) {
-        const bool xFirst = x.m_Sequence < y.m_Sequence;
-        pair.a = xFirst ? &x : &y;
-        pair.b = xFirst ? &y : &x;
-        pair.trigger = trigger;
-    }
-    return pair;
-}
-
-void PhysicsWorld::MarkDirty(std::uint64_t key, Pair& pair)
-{
-    if (pair.dirty)
-        return;
-    pair.dirty = true;
-    m_Dirty.push_back(key);
-}
-
-void PhysicsWorld::OnBeginContact(b2Contact& contact)
-{
-    b2Fixture* fa = contact.GetFixtureA();
-    b2Fixture* fb = contact.GetFixtureB();
-    Collider* x = ColliderOf(fa);
-    Collider* y = ColliderOf(fb);
-    if (!x || !y || x == y)
-        return;
-    const bool trigger = fa->IsSensor() || fb->IsSensor();
-    Pair& pair = PairFor(*x, *y, trigger);
-    ++pair.touching;
-    pair.touched = true;
-    if (!pair.trigger && !pair.reported) {
-        // The enter carries the points of the contact that began it.
-        b2WorldManifold manifold;
-        contact.GetWorldManifold(&manifold);
-        const float sign = pair.a == x ? 1.0f : -1.0f; // Box2D's normal points from fixture A to fixture B
-        const b2Vec2 normal = sign * manifold.normal;
-        pair.pointCount = std::min(contact.GetManifold()->pointCount, 2);
-        for (int i = 0; i < pair.pointCount; ++i) {
-            pair.points[i].point = FromB2(manifold.points[i]);
-            pair.points[i].normal = FromB2(normal);
-            pair.points[i].separation = manifold.separations[i];
-        }
-        const b2Vec2 at = pair.pointCount > 0 ? manifold.points[0] : fa->GetBody()->GetWorldCenter();
-        b2Body* bodyA = pair.a == x ? fa->GetBody() : fb->GetBody();
-        b2Body* bodyB = pair.a == x ? fb->GetBody() : fa->GetBody();
-        pair.relativeVelocity = FromB2(bodyB->GetLinearVelocityFromWorldPoint(at) - bodyA->GetLinearVelocityFromWorldPoint(at));
-    }
-    MarkDirty(Key(*x, *y), pair);
-}
-
-void PhysicsWorld::OnEndContact(b2Contact& contact)
-{
-    Collider* x = ColliderOf(contact.GetFixtureA());
-    Collider* y = ColliderOf(contact.GetFixtureB());
-    if (!x || !y || x == y)
-        return;
-    const std::uint64_t key = Key(*x, *y);
-    auto it = m_Pairs.find(key);
-    if (it == m_Pairs.end())
-        return; // the pair already ended with a collider that went away
-    if (it->second.touching > 0)
-        --it->second.touching;
-    MarkDirty(key, it->second);
-}
-
-void PhysicsWorld::TestSensorOverlaps()
-{
-    const std::uint64_t stamp = m_StepCount;
-    for (Collider* s : m_Colliders) {
-        if (!s->m_IsTrigger || !s->IsBuilt() || !s->m_Body->IsEnabled() || s->m_Body->GetType() == b2_dynamicBody)
-            continue;
-        const b2Transform& xfS = s->m_Body->GetTransform();
-        for (b2Fixture* fs : s->m_Fixtures) {
-            const b2Shape* shapeS = fs->GetShape();
-            for (int childS = 0; childS < shapeS->GetChildCount(); ++childS) {
-                b2AABB box;
-                shapeS->ComputeAABB(&box, xfS, childS);
-                QueryProxies(*m_World, box, [&](b2Fixture& fo, int childO) {
-                    Collider* o = ColliderOf(&fo);
-                    b2Body* bodyO = fo.GetBody();
-                    if (!o || o == s || bodyO == s->m_Body || bodyO->GetType() == b2_dynamicBody)
-                        return; // pairs with a dynamic body are Box2D's own contacts
-                    if (o->m_IsTrigger && o->m_Sequence < s->m_Sequence)
-                        return; // two such sensors: the older one tests the pair
-                    if (!ShouldCollide(*s, *o))
-                        return;
-                    const std::uint64_t key = Key(*s, *o);
-                    if (auto it = m_Pairs.find(key); it != m_Pairs.end() && it->second.overlapStep == stamp)
-                        return; // already found through another child
-                    if (!b2TestOverlap(shapeS, childS, fo.GetShape(), childO, xfS, bodyO->GetTransform()))
-                        return;
-                    Pair& pair = PairFor(*s, *o, true);
-                    pair.overlapStep = stamp;
-                    if (!pair.overlapping) {
-                        pair.overlapping = true;
-                        pair.touched = true;
-                        m_OverlapKeys.push_back(key);
-                        MarkDirty(key, pair);
-                    }
-                });
-            }
-        }
-    }
-    // Pairs the test did not find this time have stopped overlapping.
-    std::size_t kept = 0;
-    for (std::uint64_t key : m_OverlapKeys) {
-        auto it = m_Pairs.find(key);
-        if (it == m_Pairs.end() || !it->second.overlapping)
-            continue;
-        if (it->second.overlapStep != stamp) {
-            it->second.overlapping = false;
-            MarkDirty(key, it->second);
-            continue;
-        }
-        m_OverlapKeys[kept++] = key;
-    }
-    m_OverlapKeys.resize(kept);
-}
-
-void PhysicsWorld::Enqueue(ContactKind kind, const Pair& pair)
-{
-    Pending p;
-    p.kind = kind;
-    p.a = Ref<Collider>(pair.a);
-    p.b = Ref<Collider>(pair.b);
-    p.bodyA = pair.a->m_Rigidbody;
-    p.bodyB = pair.b->m_Rigidbody;
-    if (kind == ContactKind::CollisionEnter) {
-        p.pointCount = pair.pointCount;
-        for (int i = 0; i < pair.pointCount; ++i)
-            p.points[i] = pair.points[i];
-        p.relativeVelocity = pair.relativeVelocity;
-    }
-    m_Queue.push_back(p);
-}
-
-void PhysicsWorld::EvaluatePairs()
-{
-    // Keys put the older collider in the high half: sorting them gives the colliders' creation order,
-    // whatever order Box2D found the contacts in.
-    std::sort(m_Dirty.begin(), m_Dirty.end());
-    for (std::uint64_t key : m_Dirty) {
-        auto it = m_Pairs.find(key);
-        if (it == m_Pairs.end())
-            continue;
-        Pair& pair = it->second;
-        pair.dirty = false;
-        const bool now = pair.touching > 0 || pair.overlapping;
-        const ContactKind enter = pair.trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter;
-        const ContactKind exit = pair.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit;
-        if (now && !pair.reported) {
-            Enqueue(enter, pair);
-            pair.reported = true;
-        } else if (!now && pair.reported) {
-            Enqueue(exit, pair);
-            pair.reported = false;
-        } else if (!now && pair.touched) {
-            Enqueue(enter, pair); // began and ended within one step
-            Enqueue(exit, pair);
-        }
-        pair.touched = false;
-        if (!now)
-            m_Pairs.erase(it);
-    }
-    m_Dirty.clear();
-}
-
-void PhysicsWorld::ReportExits(Collider& collider, bool enqueue)
-{
-    m_KeyScratch.clear();
-    for (auto& [key, pair] : m_Pairs)
-        if (pair.a == &collider || pair.b == &collider)
-            m_KeyScratch.push_back(key);
-    std::sort(m_KeyScratch.begin(), m_KeyScratch.end());
-    for (std::uint64_t key : m_KeyScratch) {
-        auto it = m_Pairs.find(key);
-        if (enqueue && it->second.reported)
-            Enqueue(it->second.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit, it->second);
-        m_Pairs.erase(it);
-    }
-}
-
-void PhysicsWorld::Deliver()
-{
-    // A delivery that is running takes what is queued meanwhile; the step delivers once it is done.
-    if (m_Delivering || m_Stepping)
-        return;
-    m_Delivering = true;
-    struct Reset {
-        PhysicsWorld& w;
-        ~Reset()
-        {
-            w.m_Queue.clear();
-            w.m_Delivering = false;
-        }
-    } reset{*this};
-    for (std::size_t i = 0; i < m_Queue.size(); ++i) {
-        const Pending pending = m_Queue[i]; // a copy: handlers may queue more and move the vector
-        DeliverToSide(pending, true);
-        DeliverToSide(pending, false);
-    }
-}
-
-void PhysicsWorld::DeliverToSide(const Pending& pending, bool sideA)
-{
-    const Ref<Collider>& ownRef = sideA ? pending.a : pending.b;
-    const Ref<Collider>& otherRef = sideA ? pending.b : pending.a;
-    Collider* own = ownRef.Get();
-    Collider* other = otherRef.Get();
-    if (!own || !other)
-        return;
-
-    Collision collision;
-    const bool isCollision = pending.kind == ContactKind::CollisionEnter || pending.kind == ContactKind::CollisionExit;
-    if (isCollision) {
-        collision.collider = other;
-        collision.otherCollider = own;
-        collision.rigidbody = (sideA ? pending.bodyB : pending.bodyA).Get();
-        // Stored from a toward b; each side sees the velocity of the other and a normal pointing at itself.
-        collision.relativeVelocity = sideA ? pending.relativeVelocity : -pending.relativeVelocity;
-        collision.contactCount = pending.pointCount;
-        for (int i = 0; i < pending.pointCount; ++i) {
-            ContactPoint& p = collision.contacts[i];
-            p = pending.points[i];
-            p.normal = sideA ? -p.normal : p.normal;
-            p.collider = other;
-            p.otherCollider = own;
-        }
-    }
-
-    Ref<SceneObject> targets[2] = {Ref<SceneObject>(&own->Owner()), {}};
-    if (Rigidbody* body = (sideA ? pending.bodyA : pending.bodyB).Get())
-        if (Ref<SceneObject> bodyObject(&body->Owner()); !SameRef(bodyObject, targets[0]))
-            targets[1] = bodyObject;
-
-    for (const Ref<SceneObject>& target : targets) {
-        SceneObject* object = target.Get();
-        if (!object)
-            continue;
-        const std::size_t count = object->Components().size(); // components added by a handler wait
-        for (std::size_t i = 0; i < count; ++i) {
-            // A handler may have unloaded a scene: look everything up again before each call.
-            object = target.Get();
-            if (!object || i >= object->Components().size() || !ownRef.Get() || !otherRef.Get())
-                break;
-            Component* c = object->Components()[i].get();
-            if (!c->IsActiveAndEnabled())
-                continue;
-            switch (pending.kind) {
-            case ContactKind::TriggerEnter: c->OnTriggerEnter(*other); break;
-            case ContactKind::TriggerExit: c->OnTriggerExit(*other); break;
-            case ContactKind::CollisionEnter: c->OnCollisionEnter(collision); break;
-            case ContactKind::CollisionExit: c->OnCollisionExit(collision); break;
-            }
-        }
-    }
-}
-
 // ---- stepping ----
 
 void PhysicsWorld::SyncBodiesFromObjects()
@@ -671,7 +370,10 @@ void PhysicsWorld::SyncBodiesFromObjects()
         const float r = owner.Rotation();
         if (p != rb->m_SyncedPosition || r != rb->m_SyncedRotation) {
             body->SetTransform(ToB2(p), r * RadiansPerDegree);
-            body->SetAwake(true);
+            if (body->GetType() == b2_staticBody)
+                WakeTouching(*body);
+            else
+                body->SetAwake(true);
             rb->m_SyncedPosition = p;
             rb->m_SyncedRotation = r;
         }
@@ -685,6 +387,7 @@ void PhysicsWorld::SyncBodiesFromObjects()
             const float r = owner.Rotation();
             if (p != c->m_SyncedPosition || r != c->m_SyncedRotation) {
                 c->m_Body->SetTransform(ToB2(p), r * RadiansPerDegree);
+                WakeTouching(*c->m_Body);
                 c->m_SyncedPosition = p;
                 c->m_SyncedRotation = r;
             }
@@ -692,6 +395,26 @@ void PhysicsWorld::SyncBodiesFromObjects()
         if (const int layer = c->Owner().Layer(); layer != c->m_Layer) {
             c->m_Layer = layer;
             Refilter(*c);
+        }
+    }
+}
+
+void PhysicsWorld::WakeTouching(b2Body& body)
+{
+    // Box2D updates a contact only while one of its bodies is awake and not static: a sleeping body would
+    // never hear that a static one arrived or left.
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
+        edge->other->SetAwake(true);
+    const b2Transform& xf = body.GetTransform();
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        for (int child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB box;
+            shape->ComputeAABB(&box, xf, child);
+            box2d::QueryProxies(*m_World, box, [&](b2Fixture& other, int) {
+                if (b2Body* near = other.GetBody(); near != &body && near->GetType() != b2_staticBody)
+                    near->SetAwake(true);
+            });
         }
     }
 }
@@ -713,17 +436,17 @@ void PhysicsWorld::SyncObjectsFromBodies()
 
 void PhysicsWorld::Step(float seconds)
 {
-    if (!(seconds > 0.0f) || m_Stepping || m_Delivering)
+    if (!(seconds > 0.0f) || m_Stepping || m_Contacts->Delivering())
         return;
     m_Stepping = true;
     SyncBodiesFromObjects();
     m_World->Step(seconds, VelocityIterations, PositionIterations);
     ++m_StepCount;
-    TestSensorOverlaps();
+    m_Contacts->TestSensorOverlaps();
     SyncObjectsFromBodies();
-    EvaluatePairs();
+    m_Contacts->EvaluatePairs();
     m_Stepping = false;
-    Deliver();
+    m_Contacts->Deliver();
 }
 
 // ---- queries ----
@@ -799,7 +522,7 @@ int PhysicsWorld::Overlap(const b2Shape& shape, std::span<Collider*> results, La
     identity.SetIdentity();
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    QueryProxies(*m_World, box, [&](b2Fixture& f, int child) {
+    box2d::QueryProxies(*m_World, box, [&](b2Fixture& f, int child) {
         Collider* c = ColliderOf(&f);
         if (!c || (!includeTriggers && f.IsSensor()) || !InMask(mask, *c))
             return;

@@ -3,31 +3,26 @@
 // objects move between scenes (kept across loads, moved as roots), and things in different loaded scenes must
 // still touch; the layer names and the collision matrix are project-wide too.
 //
-// Contacts are gathered per pair of colliders while the world steps and delivered after the step, ordered by
-// the two colliders' creation order. Every component on the collider's object and, when the body sits on
-// another object (a parent), every component on the body's object hears it, if active and enabled at that
-// moment. Trigger enter and exit are reported for every pair whatever the body types: Box2D makes no contact
-// between two bodies that are not dynamic, so the world tests sensor pairs of such bodies itself after each
-// step. When a collider, its body or its object is disabled or destroyed, the exits of its pairs are delivered
-// at once (or, when that happens during a delivery, right after the contact being delivered).
+// The world keeps the bodies and colliders, steps them and answers queries; its ContactTracker keeps the pairs
+// of colliders that touch and delivers their contacts after the step, ordered by the two colliders' creation
+// order. Every component on the collider's object and, when the body sits on another object (a parent), every
+// component on the body's object hears it, if active and enabled at that moment. Trigger enter and exit are
+// reported for every pair whatever the body types. When a collider, its body or its object is disabled or
+// destroyed, the exits of its pairs are delivered at once (or, when that happens during a delivery, right after
+// the contact being delivered).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
-#include "engine/physics/ContactPoint.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit.h"
 
 class b2World;
 class b2Body;
-class b2Contact;
-class b2Fixture;
 class b2Shape;
 
 namespace engine {
@@ -55,8 +50,9 @@ public:
     void AttachTo(Application& app);
     void Detach();
 
-    // One step: bodies follow objects that code moved, Box2D steps, sensor pairs of non-dynamic bodies are
-    // tested, moving bodies write their poses back, then the contacts are delivered.
+    // One step: bodies follow objects that code moved (a static one moved wakes the bodies it touches, before
+    // and after, since Box2D updates no contact of a static and a sleeping body), Box2D steps, sensor pairs of
+    // non-dynamic bodies are tested, moving bodies write their poses back, then the contacts are delivered.
     void Step(float seconds);
     unsigned long long StepCount() const { return m_StepCount; }
 
@@ -90,37 +86,10 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
-    class Listener;
+    class ContactTracker;
     class Filter;
 
-    enum class ContactKind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
-
-    struct Pair {
-        Collider* a = nullptr; // the older collider
-        Collider* b = nullptr;
-        int touching = 0;      // Box2D contacts of the two colliders that touch
-        bool overlapping = false; // found by the world's own sensor test
-        std::uint64_t overlapStep = 0;
-        bool trigger = false;
-        bool reported = false; // enter queued, exit owed
-        bool touched = false;  // touched since the last evaluation
-        bool dirty = false;
-        int pointCount = 0;
-        ContactPoint points[2]; // normal from a toward b, captured when the contact began
-        Vec2 relativeVelocity;  // b minus a
-    };
-
-    struct Pending {
-        ContactKind kind;
-        Ref<Collider> a;
-        Ref<Collider> b;
-        Ref<Rigidbody> bodyA; // as the pair ended: a collider that went away has left its body already
-        Ref<Rigidbody> bodyB;
-        int pointCount = 0;
-        ContactPoint points[2];
-        Vec2 relativeVelocity;
-    };
-
+    // The key of a pair of colliders: the older one's creation order in the high half.
     static std::uint64_t Key(const Collider& a, const Collider& b);
 
     // Colliders and bodies.
@@ -138,38 +107,22 @@ private:
     // entering again.
     void FindNewContacts();
 
-    // Contacts.
-    void OnBeginContact(b2Contact& contact);
-    void OnEndContact(b2Contact& contact);
-    Pair& PairFor(Collider& x, Collider& y, bool trigger);
-    void MarkDirty(std::uint64_t key, Pair& pair);
-    void TestSensorOverlaps();
-    void EvaluatePairs();
-    void Enqueue(ContactKind kind, const Pair& pair);
-    // Ends every pair of the collider; with enqueue, the exits owed are queued.
-    void ReportExits(Collider& collider, bool enqueue);
-    void Deliver();
-    void DeliverToSide(const Pending& pending, bool sideA);
-
     // Transforms.
     void SyncBodiesFromObjects();
     void SyncObjectsFromBodies();
+    // Wakes the bodies that the static body touched and those it overlaps now: Box2D updates a contact only
+    // while one of its bodies is awake and not static.
+    void WakeTouching(b2Body& body);
 
     int Overlap(const b2Shape& shape, std::span<Collider*> results, LayerMask mask, bool includeTriggers);
 
     std::unique_ptr<b2World> m_World;
-    std::unique_ptr<Listener> m_Listener;
+    std::unique_ptr<ContactTracker> m_Contacts;
     std::unique_ptr<Filter> m_Filter;
     PhysicsLayers m_Layers;
     std::vector<Collider*> m_Colliders; // built, in the order they joined
     std::vector<Rigidbody*> m_Bodies;
-    std::unordered_map<std::uint64_t, Pair> m_Pairs;
-    std::vector<std::uint64_t> m_Dirty;       // pairs to evaluate after the step
-    std::vector<std::uint64_t> m_OverlapKeys; // pairs the world's own sensor test found
-    std::vector<std::uint64_t> m_KeyScratch;
     std::unordered_set<std::uint64_t> m_Ignored;
-    std::vector<Pending> m_Queue;
-    bool m_Delivering = false;
     bool m_Stepping = false;
     unsigned long long m_StepCount = 0;
     Application* m_App = nullptr;

@@ -1,8 +1,14 @@
 // Contacts as components hear them: enter and exit for every pair of body types, exits when things go away,
-// delivery order, and handlers that change the world while a contact is being delivered.
+// delivery order, handlers that change the world or throw while a contact is being delivered, and static
+// shapes that appear beside a sleeping body.
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
+#include <stdexcept>
+
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -274,5 +280,169 @@ TEST_P(IgnoredPairTest, StopsTouchingAndTouchesAgainWhenRestored)
 
 INSTANTIATE_TEST_SUITE_P(Bodies, IgnoredPairTest, ::testing::Values(BodyType::Kinematic, BodyType::Dynamic),
                          [](const auto& info) { return info.param == BodyType::Kinematic ? std::string("Kinematic") : std::string("Dynamic"); });
+
+enum class Hook { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+
+// Hears like a Recorder, then throws from one of its hooks.
+class Faulty final : public Recorder {
+public:
+    Faulty(Log& log, Hook hook) : Recorder(log), m_Hook(hook) {}
+
+protected:
+    void OnTriggerEnter(engine::Collider& other) override
+    {
+        Recorder::OnTriggerEnter(other);
+        Fail(Hook::TriggerEnter);
+    }
+    void OnTriggerExit(engine::Collider& other) override
+    {
+        Recorder::OnTriggerExit(other);
+        Fail(Hook::TriggerExit);
+    }
+    void OnCollisionEnter(const engine::Collision& c) override
+    {
+        Recorder::OnCollisionEnter(c);
+        Fail(Hook::CollisionEnter);
+    }
+    void OnCollisionExit(const engine::Collision& c) override
+    {
+        Recorder::OnCollisionExit(c);
+        Fail(Hook::CollisionExit);
+    }
+
+private:
+    void Fail(Hook hook) const
+    {
+        if (hook == m_Hook)
+            throw std::runtime_error("broken gear");
+    }
+    Hook m_Hook;
+};
+
+struct ThrowCase {
+    const char* name;
+    Hook hook;
+    bool triggers;
+};
+
+class ThrowingContactHandlerTest : public ::testing::TestWithParam<ThrowCase> {};
+
+// One handler that throws is reported; the other listeners of its contact, the other contacts of the step and,
+// later, the exits of the pairs it failed on all still come, once each.
+TEST_P(ThrowingContactHandlerTest, LosesNoOtherContactAndKeepsEveryExit)
+{
+    const ThrowCase& c = GetParam();
+    const char* enter = c.triggers ? "trigger-enter" : "collision-enter";
+    const char* exit = c.triggers ? "trigger-exit" : "collision-exit";
+    auto heard = [](const std::string& who, const char* hook, const char* what) { return who + " " + hook + " " + what; };
+    engine::ScopedCapture capture;
+    physicstest::World w;
+    // A resting hero between two walls that touch it edge to edge: nothing pushes it anywhere.
+    auto& hero = w.scene.CreateObject("hero");
+    hero.AddComponent<Faulty>(w.log, c.hook);
+    hero.AddComponent<Recorder>(w.log);
+    hero.AddComponent<engine::Rigidbody>(c.triggers ? BodyType::Kinematic : BodyType::Dynamic);
+    hero.AddComponent<engine::BoxCollider>().SetIsTrigger(c.triggers);
+    w.Box("left", {-1.0f, 0.0f});
+    w.Box("right", {1.0f, 0.0f});
+    const Log enters{heard("hero", enter, "left"), heard("hero", enter, "left"), heard("left", enter, "hero"),
+                     heard("hero", enter, "right"), heard("hero", enter, "right"), heard("right", enter, "hero")};
+    const Log exits{heard("hero", exit, "left"), heard("hero", exit, "left"), heard("left", exit, "hero"),
+                    heard("hero", exit, "right"), heard("hero", exit, "right"), heard("right", exit, "hero")};
+
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), enters);
+    hero.SetPosition({0.0f, 10.0f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), exits);
+    hero.SetPosition({0.0f, 0.0f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), enters) << "each pair is tracked once, as before the failure";
+
+    const std::string line = "On" + std::string(c.name) + " of (anonymous namespace)::Faulty on \"hero\" failed: std::runtime_error: broken gear";
+    EXPECT_EQ(capture->Count(line), c.hook == Hook::TriggerExit || c.hook == Hook::CollisionExit ? 2u : 4u) << line;
+    EXPECT_EQ(capture->CountSeverity(engine::Severity::Error), capture->Count(line)) << "one line a failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, ThrowingContactHandlerTest,
+                         ::testing::Values(ThrowCase{"TriggerEnter", Hook::TriggerEnter, true},
+                                           ThrowCase{"TriggerExit", Hook::TriggerExit, true},
+                                           ThrowCase{"CollisionEnter", Hook::CollisionEnter, false},
+                                           ThrowCase{"CollisionExit", Hook::CollisionExit, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MoverCase {
+    const char* name;
+    std::optional<BodyType> body; // none: a collider without a body, which gets a static body of its own
+    bool trigger;
+};
+
+class MovedStaticColliderTest : public ::testing::TestWithParam<MoverCase> {};
+
+// Box2D updates a contact only while one of its bodies is awake and not static: a static collider that code
+// moves onto a sleeping body, or away from it, must wake it or neither the enter nor the exit ever comes.
+TEST_P(MovedStaticColliderTest, WakesASleepingBodySoItsEnterAndExitCome)
+{
+    const MoverCase& c = GetParam();
+    physicstest::World w;
+    auto& crate = w.Box("crate", {0.0f, 0.0f}, BodyType::Dynamic);
+    auto& wall = w.Box("wall", {10.0f, 0.0f}, c.body, c.trigger);
+    b2Body* crateBody = crate.GetComponent<engine::Rigidbody>()->Native();
+    auto asleepAfterASecond = [&] {
+        w.Steps(50);
+        return !crateBody->IsAwake();
+    };
+    const char* enter = c.trigger ? "trigger-enter" : "collision-enter";
+    const char* exit = c.trigger ? "trigger-exit" : "collision-exit";
+
+    ASSERT_TRUE(asleepAfterASecond());
+    wall.SetPosition({1.0f, 0.0f}); // edge to edge: touching, not pushing
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{std::string("crate ") + enter + " wall", std::string("wall ") + enter + " crate"}));
+
+    ASSERT_TRUE(asleepAfterASecond());
+    EXPECT_TRUE(w.Take().empty());
+    wall.SetPosition({10.0f, 0.0f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{std::string("crate ") + exit + " wall", std::string("wall ") + exit + " crate"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, MovedStaticColliderTest,
+                         ::testing::Values(MoverCase{"SolidColliderWithoutBody", std::nullopt, false},
+                                           MoverCase{"TriggerWithoutBody", std::nullopt, true},
+                                           MoverCase{"StaticBody", BodyType::Static, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same for a shape that appears beside a sleeping body: built, rebuilt, or added to the sleeping body itself.
+TEST(ContactDelivery, ColliderBuiltAgainstASleepingBodyWakesIt)
+{
+    physicstest::World w;
+    auto& crate = w.Box("crate", {0.0f, 0.0f}, BodyType::Dynamic);
+    w.Box("post", {-2.0f, 0.0f}); // a gap away from the crate
+    b2Body* crateBody = crate.GetComponent<engine::Rigidbody>()->Native();
+    auto asleepAfterASecond = [&] {
+        w.Steps(50);
+        return !crateBody->IsAwake();
+    };
+
+    ASSERT_TRUE(asleepAfterASecond());
+    auto& wall = w.Box("wall", {1.0f, 0.0f});
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"crate collision-enter wall", "wall collision-enter crate"}));
+
+    ASSERT_TRUE(asleepAfterASecond());
+    wall.GetComponent<engine::Collider>()->SetOffset({0.0f, 0.1f});
+    EXPECT_EQ(w.Take(), (Log{"crate collision-exit wall", "wall collision-exit crate"})) << "the old shape leaves at once";
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"crate collision-enter wall", "wall collision-enter crate"}));
+
+    ASSERT_TRUE(asleepAfterASecond());
+    auto& arm = w.scene.CreateObject("arm", &crate);
+    arm.SetLocalPosition({-1.0f, 0.0f}); // edge to edge with the post
+    arm.AddComponent<Recorder>(w.log);
+    arm.AddComponent<engine::BoxCollider>();
+    w.Steps(1);
+    EXPECT_EQ(w.Take(), (Log{"post collision-enter arm", "arm collision-enter post", "crate collision-enter post"}));
+}
 
 } // namespace
