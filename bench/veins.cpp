@@ -1,7 +1,9 @@
-// Vein seeding and growth for one zone: a typical zone of the default world and a pathological one (few
-// cells, many veins, a seed distance far larger than the zone). Prints microseconds per zone against the
-// budget. The budget: a tier has about nine zone generations on each pool thread and must stay under 10 ms,
-// so a typical zone gets 1 ms; the pathological zone only has to stay bounded (5 ms).
+// Vein seeding and growth for one zone: a typical zone of the default world, a pathological one (few
+// cells, many veins, a seed distance far larger than the zone) and the typical zone with a seed distance of
+// thousands of cells, as a vein made in code can have (an asset is bounded when it loads). Prints
+// microseconds per zone against the budget. The budget: a tier has about nine zone generations on each
+// pool thread and must stay under 10 ms, so a typical zone gets 1 ms; the other two only have to stay
+// bounded (5 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -60,22 +62,49 @@ void RunZone(benchmark::State& state, const ZoneDescription& zone, const std::ve
     state.counters["clusters"] = static_cast<double>(clusters);
 }
 
-void BM_TypicalZone(benchmark::State& state)
+const ZoneDescription* TypicalZone()
 {
     static engine::assets::AssetRegistry registry(std::string(DURNHOLD_SOURCE_DIR) + "/content");
     static bool registered = (durnhold::RegisterGameAssetTypes(registry), true);
     (void)registered;
-    const ZoneDescription* zone = registry.Load<ZoneDescription>("World/Zones/Deep/Far");
+    return registry.Load<ZoneDescription>("World/Zones/Deep/Far");
+}
+
+// A branch of three large rooms: 80 columns, 42 rows, entrance at row 20.
+const Vec3Int TypicalEnter{0, 20, 0};
+
+void BM_TypicalZone(benchmark::State& state)
+{
+    const ZoneDescription* zone = TypicalZone();
     if (!zone) {
         state.SkipWithError("World/Zones/Deep/Far did not load");
         return;
     }
-    // A branch of three large rooms: 80 columns, 42 rows, entrance at row 20.
-    const Vec3Int enter{0, 20, 0};
-    const auto cells = Ring(80, 42, enter, zone->MinDistanceFromEnterPoint(), zone->MaxDistanceFromEnterPoint());
-    RunZone(state, *zone, cells, enter, 1000.0);
+    const auto cells = Ring(80, 42, TypicalEnter, zone->MinDistanceFromEnterPoint(), zone->MaxDistanceFromEnterPoint());
+    RunZone(state, *zone, cells, TypicalEnter, 1000.0);
 }
 BENCHMARK(BM_TypicalZone)->Unit(benchmark::kMicrosecond);
+
+void BM_FarSeedDistanceZone(benchmark::State& state)
+{
+    const ZoneDescription* typical = TypicalZone();
+    if (!typical) {
+        state.SkipWithError("World/Zones/Deep/Far did not load");
+        return;
+    }
+    ZoneDescription zone;
+    zone.Name = typical->Name;
+    zone.DistanceFromEnterPoint = typical->DistanceFromEnterPoint;
+    zone.Voids = typical->Voids;
+    zone.Resources = typical->Resources;
+    for (auto& vein : zone.Voids)
+        vein.MinimalDistanceBetweenVeins = 5000;
+    for (auto& vein : zone.Resources)
+        vein.MinimalDistanceBetweenVeins = 5000;
+    const auto cells = Ring(80, 42, TypicalEnter, zone.MinDistanceFromEnterPoint(), zone.MaxDistanceFromEnterPoint());
+    RunZone(state, zone, cells, TypicalEnter, 5000.0);
+}
+BENCHMARK(BM_FarSeedDistanceZone)->Unit(benchmark::kMicrosecond);
 
 void BM_PathologicalZone(benchmark::State& state)
 {

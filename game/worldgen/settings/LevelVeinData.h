@@ -13,6 +13,10 @@ class LevelVeinData {
 public:
     virtual ~LevelVeinData() = default;
 
+    // Far wider than any cave branch: a seed distance beyond the zone only makes seeding fail until the
+    // distance has come down, one cell per 3000 failures. Zones report a larger value when they load.
+    static constexpr int MaxDistanceBetweenVeins = 1000;
+
     int VeinsCount = 0;                  // clusters to seed
     int MinimalDistanceBetweenVeins = 0; // cells between cluster seeds, at least
     engine::Vec2Int CountInTheVein;      // voids: cells per cluster (x min, y max); resources: derived

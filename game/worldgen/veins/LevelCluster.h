@@ -18,7 +18,6 @@
 #include "game/core/log/Log.h"
 #include "game/core/utils/BoundsIntExtensions.h"
 #include "game/core/utils/CollectionsExtensions.h"
-#include "game/core/utils/Vector3Extensions.h"
 #include "game/worldgen/veins/CellMask.h"
 #include "game/worldgen/veins/IZoneCluster.h"
 
@@ -157,8 +156,7 @@ private:
             const engine::Vec3Int p = candidates.Empty() ? cells.at(static_cast<size_t>(Random.Next(static_cast<int>(cells.size()))))
                                                          : candidates.At(Random.Next(candidates.Count()));
             if (TryCreateCluster(p, dist, vein, created)) {
-                for (const auto& q : Vector3Extensions::GetCirclePoints(p, dist))
-                    candidates.Remove(q);
+                ForKeepOut(p, dist, [&](int x, int y) { candidates.Remove({x, y, 0}); });
                 continue;
             }
             ++failures;
@@ -218,6 +216,14 @@ private:
     }
     void RefuseAround(engine::Vec3Int seed, int dist)
     {
+        ForKeepOut(seed, dist, [&](int x, int y) { m_Refused[m_Available.Index(x, y)] = 1; });
+    }
+    // Visits the lattice points closer than dist to the seed, clipped to the zone's box: cells outside it
+    // are neither candidates nor refusable, and a distance far beyond the zone would otherwise walk (or
+    // list) millions of points for every seed.
+    template <class Visit>
+    void ForKeepOut(engine::Vec3Int seed, int dist, Visit visit) const
+    {
         if (dist <= 0)
             return;
         const long long limit = static_cast<long long>(dist) * dist;
@@ -227,9 +233,9 @@ private:
         const long long y1 = std::min<long long>(static_cast<long long>(seed.y) + dist, m_Available.MaxY());
         for (long long x = x0; x <= x1; ++x)
             for (long long y = y0; y <= y1; ++y) {
-                const long long dx = x - seed.x, dy = y - seed.y, dz = seed.z;
-                if (dx * dx + dy * dy + dz * dz < limit)
-                    m_Refused[m_Available.Index(static_cast<int>(x), static_cast<int>(y))] = 1;
+                const long long dx = x - seed.x, dy = y - seed.y;
+                if (dx * dx + dy * dy < limit)
+                    visit(static_cast<int>(x), static_cast<int>(y));
             }
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "game/worldgen/settings/BiomeDescription.h"
 #include "game/worldgen/settings/TierDescription.h"
 #include "game/worldgen/settings/ZoneDescription.h"
+#include "game/worldgen/veins/ClusterGeneratorVisitor.h"
 #include "tests/support/TempDir.h"
 
 namespace durnhold {
@@ -232,6 +234,40 @@ TEST_F(SettingsAssets, ZoneDerivesItsResourceVeinsCountsAndNamesOnLoad)
     EXPECT_EQ(zone->Resources.at(0).ResourceName, "Iron");
     EXPECT_EQ(zone->Resources.at(0).Description->Name, "Iron");
     EXPECT_EQ(zone->Voids.at(0).CountInTheVein, (engine::Vec2Int{3, 6}));
+}
+
+TEST_F(SettingsAssets, AHugeVeinDistanceIsRejectedAtLoadAndTheDefaultKept)
+{
+    Write("Block", R"({"$type": "BlockDescription"})");
+    Write("Zones/Far", R"({"$type": "ZoneDescription", "DistanceFromEnterPoint": [0, 30], "Block": [{"Block": "Block", "Priority": 1}],
+        "Resources": [{"VeinsCount": 3, "MinimalDistanceBetweenVeins": 6000, "OreQuantity": 60, "ResourcesCountInBlock": [1, 3]},
+                      {"VeinsCount": 1, "MinimalDistanceBetweenVeins": 1000, "OreQuantity": 5, "ResourcesCountInBlock": [1, 3]}],
+        "Voids": [{"VeinsCount": 3, "MinimalDistanceBetweenVeins": -2, "CountInTheVein": [3, 6]},
+                  {"VeinsCount": 1, "MinimalDistanceBetweenVeins": 1001, "CountInTheVein": [3, 6]}]})");
+    const auto* zone = m_Registry.Load<ZoneDescription>("Zones/Far");
+    ASSERT_NE(zone, nullptr);
+    const std::string file = m_Registry.FileFor("Zones/Far");
+    EXPECT_TRUE(m_Capture->Contains(file + ": field 'Resources[0].MinimalDistanceBetweenVeins': expected 0 to 1000 cells, got 6000"));
+    EXPECT_TRUE(m_Capture->Contains(file + ": field 'Voids[0].MinimalDistanceBetweenVeins': expected 0 to 1000 cells, got -2"));
+    EXPECT_TRUE(m_Capture->Contains(file + ": field 'Voids[1].MinimalDistanceBetweenVeins': expected 0 to 1000 cells, got 1001"));
+    EXPECT_EQ(Errors(), 3u) << "1000 itself is accepted";
+    EXPECT_EQ(zone->Resources.at(0).MinimalDistanceBetweenVeins, 0);
+    EXPECT_EQ(zone->Resources.at(1).MinimalDistanceBetweenVeins, 1000);
+    EXPECT_EQ(zone->Voids.at(0).MinimalDistanceBetweenVeins, 0);
+    EXPECT_EQ(zone->Voids.at(1).MinimalDistanceBetweenVeins, 0);
+
+    // The zone generates quickly, and with the default distance every seed of the vein fits.
+    std::vector<engine::Vec3Int> cells;
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 30; ++y)
+            cells.emplace_back(x, y, 0);
+    const auto start = std::chrono::steady_clock::now();
+    ClusterGeneratorVisitor generator({0, 15, 0}, 3);
+    generator.Prepare(cells, zone->Resources.at(0), zone, zone->Name);
+    generator.Prepare(cells, zone->Voids.at(0), zone, zone->Name);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(generator[zone].size(), 6u);
+    EXPECT_EQ(Errors(), 3u);
 }
 
 TEST(MetadataExtentions, WeightPicksTheFirstRunningSumReachingTheDraw)

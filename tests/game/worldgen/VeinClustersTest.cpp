@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -217,6 +218,23 @@ TEST_F(VeinClusters, SeedingLowersTheDistanceOnlyAfterItsFailures)
     const float apart = std::sqrt(float(d.x * d.x + d.y * d.y));
     EXPECT_GE(apart, 50.0f);
     EXPECT_LT(apart, 55.0f);
+}
+
+TEST_F(VeinClusters, AHugeSeedDistanceKeepsItsKeepOutAreaInsideTheZone)
+{
+    // A vein built in code skips the asset's bound. Its keep-out circle around each seed is walked only
+    // where the zone lies: walking the whole circle took seconds and gigabytes for one zone.
+    const auto cells = Block(0, 0, 40, 20);
+    const LevelResourceData ore = Ore(2, 5000, 40, 1, 3);
+    const auto start = std::chrono::steady_clock::now();
+    m_Generator.Prepare(cells, ore, &m_Zone, "zone");
+    const auto spent = std::chrono::steady_clock::now() - start;
+    const auto clusters = Of(m_Generator[&m_Zone], ore);
+    ASSERT_EQ(clusters.size(), 1u) << "no second seed fits that far from the first";
+    ExpectSoundCluster(*clusters[0], cells);
+    EXPECT_EQ(clusters[0]->GeneratedOre, 40);
+    EXPECT_EQ(m_Capture->CountSeverity(engine::Severity::Error), 0u);
+    EXPECT_LT(spent, std::chrono::milliseconds(500));
 }
 
 TEST_F(VeinClusters, AZoneCoveredByEarlierClustersEndsWithoutNewClusters)
