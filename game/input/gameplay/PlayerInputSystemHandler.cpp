@@ -202,27 +202,42 @@ void PlayerInputSystemHandler::CheckAimInput()
     m_OnAimInput.Raise(aim);
 }
 
+// The stick releases only what it pushed itself: on a desktop the mouse and the triggers reach the same
+// handlers, and a release every frame at rest would end their holds at once, so drilling by holding the
+// button could not work.
 void PlayerInputSystemHandler::CheckTouchInput()
 {
     const engine::Vec2 aim = m_PlayerInput->Targeting().GamepadAim().ReadValueVec2();
     const bool active = aim.Length() > 0.01f;
     const CallbackContext none{};
     if (active && m_Dig) {
-        OnAimPush(none);
-    } else {
-        m_OnPrimaryRelease.Raise();
-        m_IsPrimaryPushed = false;
+        if (!m_IsPrimaryPushed) {
+            OnAimPush(none);
+            m_IsStickPrimary = m_IsPrimaryPushed;
+        }
+    } else if (m_IsStickPrimary) {
+        m_IsStickPrimary = false;
+        OnAimRelease(none);
     }
     if (active && !m_Dig) {
-        OnAimAlternativePush(none);
-    } else {
-        m_OnAlternativeRelease.Raise();
-        m_IsAlternativePushed = false;
+        if (!m_IsAlternativePushed) {
+            OnAimAlternativePush(none);
+            m_IsStickAlternative = m_IsAlternativePushed;
+        }
+    } else if (m_IsStickAlternative) {
+        m_IsStickAlternative = false;
+        OnAimAlternativeRelease(none);
     }
-    if (active)
-        OnTurretShootStart(none);
-    else
-        OnTurretShootFinish(none);
+    // Shooting starts every frame the stick is held; the finish comes once, when its gate lets it through.
+    if (active) {
+        if (IsShootOpen()) {
+            m_OnShootStart.Raise();
+            m_IsStickShooting = true;
+        }
+    } else if (m_IsStickShooting && IsShootOpen()) {
+        m_IsStickShooting = false;
+        m_OnShootFinish.Raise();
+    }
 }
 
 // --- action handlers -------------------------------------------------------------------------------------
@@ -249,15 +264,17 @@ void PlayerInputSystemHandler::OnInteractionInteract(const CallbackContext&) { m
 void PlayerInputSystemHandler::OnInteractionSkip(const CallbackContext&) { m_OnSkip.Raise(); }
 void PlayerInputSystemHandler::OnInteractionQuit(const CallbackContext&) { m_OnQuitInteraction.Raise(); }
 
+bool PlayerInputSystemHandler::IsShootOpen() const { return !IsNameLocked("Turret_Shoot") && !IsPaused(); }
+
 void PlayerInputSystemHandler::OnTurretShootStart(const CallbackContext&)
 {
-    if (!IsNameLocked("Turret_Shoot") && !IsPaused())
+    if (IsShootOpen())
         m_OnShootStart.Raise();
 }
 
 void PlayerInputSystemHandler::OnTurretShootFinish(const CallbackContext&)
 {
-    if (!IsNameLocked("Turret_Shoot") && !IsPaused())
+    if (IsShootOpen())
         m_OnShootFinish.Raise();
 }
 

@@ -2,7 +2,8 @@
 // The gameplay input dispatcher: turns the gameplay actions into the events of the input interfaces, gating
 // each press by its named lock, the game clock's pause and, for some, the tutorial pause; a press that fails
 // its gate is dropped, not queued. It also reads the continuous inputs once per frame and, on a phone, turns
-// the aim stick into dig, vacuum and shoot presses. One instance serves the whole process.
+// the aim stick into dig, vacuum and shoot presses, releasing at rest only what the stick pressed. One
+// instance serves the whole process.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -182,6 +183,8 @@ private:
     void CheckAimInput();
     void CheckTouchInput();
     bool IsNameLocked(std::string_view name) const;
+    // The gate of the shoot start and finish: the "Turret_Shoot" lock and the pause.
+    bool IsShootOpen() const;
     bool IsPaused() const;
     // Not paused, or paused by the tutorial alone: the tutorial pauses the clock with this dispatcher (its
     // own address, not one of its interfaces) as the one pause owner.
@@ -228,6 +231,10 @@ private:
     float m_SpiderMoveValue = 0.0f;
     bool m_IsPrimaryPushed = false;
     bool m_IsAlternativePushed = false;
+    // What the phone aim stick holds itself, so that its rest releases that and no other hold.
+    bool m_IsStickPrimary = false;
+    bool m_IsStickAlternative = false;
+    bool m_IsStickShooting = false;
     TimeEntity* m_Time = nullptr;
     std::unique_ptr<PlayerInput> m_PlayerInput;
     bool m_Dig = true;

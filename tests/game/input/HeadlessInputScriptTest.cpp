@@ -118,8 +118,6 @@ TEST(HeadlessInputScript, KeysAndTheStickOfTheScriptReachTheDispatcher)
     const char* expected[] = {
         "dispatcher frame 0: OnAimInput (0.00, 0.00)",
         "dispatcher frame 0: OnInput (0.00, 0.00)",
-        "dispatcher frame 0: OnPrimaryRelease",
-        "dispatcher frame 0: OnShootFinish",
         "InputActions\tShifting Input Mode to Touch\n\t\tCause: E",
         "dispatcher frame 2: OnInteract",
         "dispatcher frame 2: OnPlayerAttaching",
@@ -137,6 +135,8 @@ TEST(HeadlessInputScript, KeysAndTheStickOfTheScriptReachTheDispatcher)
     for (const char* line : expected)
         EXPECT_EQ(log->Count(line), 1u) << line;
     EXPECT_EQ(log->CountContaining("OnPrimaryPush"), 1u) << "one push per hold";
+    EXPECT_EQ(log->CountContaining("OnPrimaryRelease"), 1u) << "the resting stick releases only its own push";
+    EXPECT_EQ(log->CountContaining("OnShootFinish"), 1u);
     EXPECT_EQ(log->CountContaining("OnTake"), 0u);
     EXPECT_EQ(InputModeUtil::CurrentInputMode(), InputMode::Touch);
     InputModeUtil::Reset();

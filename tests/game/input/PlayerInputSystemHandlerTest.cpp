@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "engine/input/OnScreenStick.h"
@@ -9,6 +10,7 @@
 #include "game/porting/mobile/DetachPlayerFromSpiderButton.h"
 #include "game/porting/mobile/DockingButton.h"
 #include "game/porting/mobile/HeroDashButton.h"
+#include "game/porting/mobile/MobilePlatform.h"
 #include "game/porting/mobile/OpenConstructionWindowButton.h"
 #include "game/porting/mobile/ShopOpeningButton.h"
 #include "game/porting/mobile/UndockingButton.h"
@@ -223,8 +225,7 @@ TEST_F(DispatcherTest, TheFrameReadAimsFromTheMouseUntilTheModeIsTouchAndMovesWi
     Set("<Mouse>/position", {300.0f, 200.0f}); // moving the mouse leaves the mode alone
     Set("<Gamepad>/rightStick", {0.0f, 0.0f});
     Frame();
-    EXPECT_EQ(rec.Take(), (std::vector<std::string>{"Aim 300.00,200.00", "Move 0.00,0.00", "Spider 0.00,0.00", "PrimaryRelease",
-                                                    "AlternativeRelease", "ShootFinish"}));
+    EXPECT_EQ(rec.Take(), (std::vector<std::string>{"Aim 300.00,200.00", "Move 0.00,0.00", "Spider 0.00,0.00"}));
     ASSERT_EQ(InputModeUtil::CurrentInputMode(), InputMode::KeyboardAndMouse);
 
     float seenHorizontal = -5.0f;
@@ -234,8 +235,7 @@ TEST_F(DispatcherTest, TheFrameReadAimsFromTheMouseUntilTheModeIsTouchAndMovesWi
     Set("<Gamepad>/rightStick", {0.0f, 0.004f}); // resting noise below the phone aim's threshold
     Frame();
     ASSERT_EQ(InputModeUtil::CurrentInputMode(), InputMode::Touch);
-    EXPECT_EQ(rec.Take(), (std::vector<std::string>{"Aim 0.00,0.00", "Move 1.00,1.00", "Spider 1.00,0.00", "PrimaryRelease",
-                                                    "AlternativeRelease", "ShootFinish"}));
+    EXPECT_EQ(rec.Take(), (std::vector<std::string>{"Aim 0.00,0.00", "Move 1.00,1.00", "Spider 1.00,0.00"}));
     EXPECT_EQ(seenHorizontal, 0.0f) << "the handler still read the last frame's value";
     EXPECT_EQ(dispatcher->ToString(), "(1.00, 1.00)");
 }
@@ -278,10 +278,9 @@ TEST_F(DispatcherTest, OnAPhoneTheAimStickBecomesDigVacuumAndShootPresses)
         }
         return all;
     };
-    frames(1);
+    EXPECT_TRUE(frames(1).empty()) << "a stick at rest that held nothing releases nothing";
     System().QueueTouch(engine::input::TouchPhase::Began, 1, {1750, 200});
-    EXPECT_EQ(frames(2), (std::vector<std::string>{"0 PrimaryPush", "0 AlternativeRelease", "0 ShootStart", "1 AlternativeRelease",
-                                                   "1 ShootStart"}))
+    EXPECT_EQ(frames(2), (std::vector<std::string>{"0 PrimaryPush", "0 ShootStart", "1 ShootStart"}))
         << "the drill's push once per hold, the shoot start every frame";
 
     dispatcher->SwitchBetweenDiggingAndVacuuming();
@@ -289,9 +288,39 @@ TEST_F(DispatcherTest, OnAPhoneTheAimStickBecomesDigVacuumAndShootPresses)
     EXPECT_EQ(frames(1), (std::vector<std::string>{"0 PrimaryRelease", "0 AlternativePush", "0 ShootStart"}));
 
     System().QueueTouch(engine::input::TouchPhase::Ended, 1, {1750, 200});
-    EXPECT_EQ(frames(2), (std::vector<std::string>{"0 PrimaryRelease", "0 AlternativeRelease", "0 ShootFinish", "1 PrimaryRelease",
-                                                   "1 AlternativeRelease", "1 ShootFinish"}))
-        << "at rest the releases and the shoot finish come every frame";
+    EXPECT_EQ(frames(2), (std::vector<std::string>{"0 AlternativeRelease", "0 ShootFinish"}))
+        << "at rest the stick releases what it held, once";
+}
+
+TEST_F(DispatcherTest, OnAPhoneBuildAHeldDesktopButtonStaysHeldWhileTheAimStickRests)
+{
+    ASSERT_TRUE(MobilePlatform::IsMobile());
+    struct Case {
+        const char* path;
+        std::vector<std::string> press, release;
+    } cases[] = {
+        {"<Mouse>/leftButton", {"PrimaryPush", "ShootStart"}, {"PrimaryRelease", "ShootFinish"}},
+        {"<Gamepad>/rightTrigger", {"PrimaryPush", "ShootStart"}, {"PrimaryRelease", "ShootFinish"}},
+        {"<Mouse>/rightButton", {"AlternativePush"}, {"AlternativeRelease"}},
+    };
+    auto sorted = [](std::vector<std::string> lines) {
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Frame();
+        rec.Take();
+        Press(c.path);
+        for (int i = 0; i < 60; ++i)
+            Frame();
+        EXPECT_EQ(sorted(rec.Take()), sorted(c.press)) << "one push, and no release while held";
+        EXPECT_TRUE(dispatcher->IsPrimaryPushed() || dispatcher->IsAlternativePushed());
+        Release(c.path);
+        Frame();
+        Frame();
+        EXPECT_EQ(sorted(rec.Take()), sorted(c.release)) << "one release";
+    }
 }
 
 TEST_F(DispatcherTest, TouchButtonsStartAllowedAndTheirEntryPointsWorkEvenWithTheSwitchOff)
