@@ -158,6 +158,8 @@ void Application::RunFrame()
     RunStage(FrameStage::LateUpdate);
     RunStage(FrameStage::EndOfFrame);
     m_Scenes.EndOfFrame();
+    if (m_SkipDraw && !m_QuitRequested)
+        return;
     m_Render->BeginFrame(m_ClearColor);
     RunStage(FrameStage::Draw);
     m_Render->EndFrame();
@@ -176,8 +178,12 @@ int Application::Run(IGame& game)
         return 1;
     }
     long long frame = 0;
+    // Headless, nobody sees a frame but the one the screenshot writes: the last of the limit, or the one in
+    // which the game asked to quit. The software surface would spend far longer drawing than playing.
+    const bool drawsOnlyTheShot = m_Headless && !m_Options.screenshot.empty();
     while (!m_QuitRequested && (m_Options.frames < 0 || frame < m_Options.frames)) {
         const unsigned long long begin = SDL_GetPerformanceCounter();
+        m_SkipDraw = drawsOnlyTheShot && !(m_Options.frames >= 0 && frame + 1 >= m_Options.frames);
         RunFrame();
         ++frame;
         if (!m_Headless && m_TargetFrameRate > 0) {
@@ -187,6 +193,7 @@ int Application::Run(IGame& game)
                 SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }
+    m_SkipDraw = false;
     int code = 0;
     if (!m_Options.screenshot.empty() && !m_Render->SavePng(m_Options.screenshot))
         code = 1;

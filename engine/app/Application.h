@@ -94,6 +94,7 @@ private:
     bool m_Started = false;
     bool m_SdlReady = false;
     bool m_QuitRequested = false;
+    bool m_SkipDraw = false; // this frame is not drawn unless the game quits in it
     int m_TargetFrameRate = 60;
     Color m_ClearColor{0.08f, 0.08f, 0.1f, 1.0f};
     double m_FixedAccumulator = 0.0;

@@ -223,7 +223,6 @@ public:
     int Width() const override { int w = 0, h = 0; SDL_GetRendererOutputSize(m_Renderer, &w, &h); return w; }
     int Height() const override { int w = 0, h = 0; SDL_GetRendererOutputSize(m_Renderer, &w, &h); return h; }
     bool SavePng(const std::string& path) const override { return SaveRendererPng(m_Renderer, Width(), Height(), path); }
-    bool HasWindow() const override { return true; }
 
 private:
     SDL_Window* m_Window;

@@ -37,7 +37,6 @@ public:
     // Null for the back end that draws nothing.
     virtual SDL_Renderer* Native() const = 0;
     virtual bool SavePng(const std::string& path) const = 0;
-    virtual bool HasWindow() const { return false; }
 
     // False for the back end that draws nothing: callers skip building draw lists at all.
     virtual bool Draws() const { return false; }
