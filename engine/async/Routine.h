@@ -1,9 +1,9 @@
 #pragma once
 // A per-frame routine: a coroutine that a Scheduler advances after the per-frame updates. Its first step runs
 // inside the call that starts it; each co_await on a wait below parks it until that wait is over; it ends when
-// its body ends, when it is stopped, or when its owner object is destroyed. A routine may co_await another
-// routine: the inner one runs as part of it, its waits keep their meaning and its failure comes out of the
-// co_await. The frame is allocated once when the routine is made; waiting allocates nothing.
+// its body ends, when it is stopped, when its owner object is destroyed, or when the scene object that owns it
+// (itself or through a component) is deactivated. A routine may co_await another routine: the inner one runs
+// as part of it, its waits keep their meaning and its failure comes out of the co_await. The frame is allocated once when the routine is made; waiting allocates nothing.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/async/FailureText.h"
 #include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
@@ -31,8 +33,22 @@ Scheduler& Scheduler::Main()
     return *main;
 }
 
+Scheduler::Scheduler()
+{
+    m_NextScheduler = s_First;
+    if (s_First)
+        s_First->m_PrevScheduler = this;
+    s_First = this;
+}
+
 Scheduler::~Scheduler()
 {
+    if (m_PrevScheduler)
+        m_PrevScheduler->m_NextScheduler = m_NextScheduler;
+    else
+        s_First = m_NextScheduler;
+    if (m_NextScheduler)
+        m_NextScheduler->m_PrevScheduler = m_PrevScheduler;
     Detach();
     for (std::uint32_t i = 1; i < m_Slots.size(); ++i)
         if (m_Slots[i].root)
@@ -61,6 +77,14 @@ void Scheduler::Detach()
 
 RoutineHandle Scheduler::Start(const Object& owner, Routine routine)
 {
+    const SceneObject* object = dynamic_cast<const SceneObject*>(&owner);
+    if (const auto* component = dynamic_cast<const Component*>(&owner))
+        object = &component->Owner();
+    if (object && !object->ActiveInHierarchy()) {
+        // Its deactivation would have stopped it; starting it now would let it run until the next one.
+        Logger::Warning("Routine not started: its object \"" + object->Name() + "\" is inactive");
+        return {};
+    }
     Routine::Handle root = routine.Release();
     if (!root)
         return {};
@@ -78,6 +102,7 @@ RoutineHandle Scheduler::Start(const Object& owner, Routine routine)
     Slot& slot = m_Slots[index];
     slot.root = root;
     slot.owner = owner.Handle();
+    slot.sceneObject = object ? object->Handle() : ObjectHandle{};
     RoutineState& state = root.promise().ownState;
     state.current = root;
     state.scheduler = this;
@@ -112,6 +137,7 @@ void Scheduler::Free(std::uint32_t index)
     Routine::Handle root = std::exchange(slot.root, {});
     ++slot.generation;
     slot.owner = {};
+    slot.sceneObject = {};
     slot.running = false;
     slot.stopRequested = false;
     m_FreeSlots.push_back(index);
@@ -143,16 +169,27 @@ void Scheduler::Stop(RoutineHandle handle)
 
 void Scheduler::StopAll(const Object& owner)
 {
-    const ObjectHandle key = owner.Handle();
+    StopWhere(&Slot::owner, owner.Handle());
+}
+
+void Scheduler::StopWhere(ObjectHandle Slot::*key, ObjectHandle value)
+{
     for (std::uint32_t i = 1; i < m_End; ++i) {
         Slot& slot = m_Slots[i];
-        if (!slot.root || !(slot.owner == key))
+        if (!slot.root || !(slot.*key == value))
             continue;
         if (slot.running)
             slot.stopRequested = true;
         else
             Free(i);
     }
+}
+
+void Scheduler::StopForDeactivated(const SceneObject& object)
+{
+    const ObjectHandle key = object.Handle();
+    for (Scheduler* s = s_First; s; s = s->m_NextScheduler)
+        s->StopWhere(&Slot::sceneObject, key);
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const

@@ -3,7 +3,9 @@
 // cancellations first, then routines waiting a frame or seconds), FixedStep after every physics step,
 // EndOfFrame after the late updates. Attach registers these stages with an Application; tests call them by
 // hand after engine::Time::BeginFrame. Tasks always park on Main(); routines run on the scheduler that
-// started them. Main thread only. A pass allocates nothing.
+// started them. A routine owned by a scene object, or by a component on one, stops when that object becomes
+// inactive and does not come back when it is active again; one owned by a plain object runs on until it ends,
+// is stopped or loses its owner. Main thread only. A pass allocates nothing.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,6 +15,7 @@
 
 namespace engine {
 class Application;
+class SceneObject;
 }
 
 namespace engine::async {
@@ -21,7 +24,7 @@ class TaskPromiseBase;
 
 class Scheduler {
 public:
-    Scheduler() = default;
+    Scheduler();
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -32,8 +35,9 @@ public:
     void Attach(Application& app);
     void Detach();
 
-    // Starts a routine owned by owner: its first step runs now. It stops when the owner is destroyed.
-    // A routine that ended in its first step gives a handle that reads as not running.
+    // Starts a routine owned by owner: its first step runs now. It stops when the owner is destroyed, and when
+    // the owner's scene object is deactivated. On an inactive scene object it does not start (a warning says
+    // so). A routine that ended in its first step gives a handle that reads as not running.
     RoutineHandle Start(const Object& owner, Routine routine);
     // Stops a routine (at its next wait if it is the one running now); unknown or ended handles are ignored.
     void Stop(RoutineHandle handle);
@@ -43,6 +47,10 @@ public:
 
     // Stops every routine and ends every watched task's wait as a cancellation (shutdown, tests).
     void StopAll();
+
+    // Stops, on every scheduler, the routines that object's activation governs. The object calls it when it
+    // becomes inactive in the hierarchy.
+    static void StopForDeactivated(const SceneObject& object);
 
     void Update();
     void FixedStep();
@@ -62,6 +70,7 @@ private:
     struct Slot {
         Routine::Handle root;
         ObjectHandle owner;
+        ObjectHandle sceneObject; // the owner itself or the owner's object; none for a plain owner
         std::uint32_t generation = 1;
         bool running = false;
         bool stopRequested = false;
@@ -72,6 +81,7 @@ private:
     void Free(std::uint32_t index);
     const Slot* Find(RoutineHandle handle) const;
     void PollTasks(bool cancelAll);
+    void StopWhere(ObjectHandle Slot::*key, ObjectHandle value);
 
     std::vector<Slot> m_Slots{Slot{}}; // slot 0 is never used, so a zero handle never matches
     std::vector<std::uint32_t> m_FreeSlots;
@@ -89,6 +99,11 @@ private:
 
     Application* m_App = nullptr;
     std::size_t m_Stages[3] = {};
+
+    // Every live scheduler, so that a deactivated object reaches the routines of all of them.
+    static inline Scheduler* s_First = nullptr;
+    Scheduler* m_NextScheduler = nullptr;
+    Scheduler* m_PrevScheduler = nullptr;
 };
 
 } // namespace engine::async

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/async/Scheduler.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ void SceneObject::SetActive(bool active)
 
 void SceneObject::PropagateActivation(bool nowActive)
 {
+    // Before the disabled hooks, so a throwing hook cannot leave a routine of this object running.
+    if (!nowActive)
+        async::Scheduler::StopForDeactivated(*this);
     for (size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i].get();
         if (nowActive)

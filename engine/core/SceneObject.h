@@ -25,6 +25,7 @@ public:
 
     bool ActiveSelf() const { return m_Active; }
     bool ActiveInHierarchy() const;
+    // Going inactive in the hierarchy stops the routines this object and its components own, for good.
     void SetActive(bool active);
 
     int Layer() const { return m_Layer; }

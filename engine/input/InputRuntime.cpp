@@ -19,14 +19,13 @@ InputRuntime::InputRuntime(Application& app, InputSystem& system)
         m_Script = InputScript::Load(app.Options().inputScript);
         Logger::Info("input script '" + app.Options().inputScript + "': " + std::to_string(m_Script.Events().size()) + " events");
     }
-    m_EventHook = app.OnSdlEvent.Add([this](const SDL_Event& event) { m_Devices->HandleEvent(event); });
+    m_EventHook = app.OnSdlEvent.AddScoped([this](const SDL_Event& event) { m_Devices->HandleEvent(event); });
     m_Stage = app.AddStage(FrameStage::Input, [this] { RunFrame(); });
 }
 
 InputRuntime::~InputRuntime()
 {
     m_App.RemoveStage(m_Stage);
-    m_App.OnSdlEvent.Remove(m_EventHook);
 }
 
 void InputRuntime::RunFrame()

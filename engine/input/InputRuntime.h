@@ -37,7 +37,7 @@ private:
     InputSystem& m_System;
     std::unique_ptr<SdlInputDevices> m_Devices;
     InputScript m_Script;
-    EventConnection m_EventHook;
+    ScopedConnection m_EventHook;
     std::size_t m_Stage = 0;
     long long m_Frame = 0;
 };

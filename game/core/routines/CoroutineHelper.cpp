@@ -55,7 +55,8 @@ engine::async::Routine Countdown(float lifeTime, std::stop_token token, std::fun
 CoroutineHelper* CoroutineHelper::Instance()
 {
     CoroutineHelper* host = InternalInstance.Get();
-    if (host && !host->IsDestroyed() && !host->Owner().IsDestroyed())
+    // An inactive host would refuse every routine, and the routines of plain objects must run.
+    if (host && !host->IsDestroyed() && !host->Owner().IsDestroyed() && host->Owner().ActiveInHierarchy())
         return host;
     engine::Application* app = engine::Application::Current();
     if (!app) {

@@ -1,8 +1,9 @@
 #pragma once
 // The process-wide routine host for plain objects (run services, abilities, action steps) that own no scene
 // object: a component on an object "CoroutineHelper" in the persistent scene, made on first use and kept across
-// scene loads. It also offers a completion wrapper that reports the end of a routine, and a countdown on scaled
-// game time.
+// scene loads. Its routines run on whatever happens to the objects that launched them; deactivating the host
+// itself stops them, as for any scene object. It also offers a completion wrapper that reports the end of a
+// routine, and a countdown on scaled game time.
 #include <functional>
 #include <stop_token>
 
@@ -17,8 +18,8 @@ class CoroutineHelper final : public engine::Component {
 public:
     static constexpr const char* ObjectName = "CoroutineHelper";
 
-    // The host, created when there is none or the last one was destroyed. Null (with an error line) only when
-    // no application is running, since there is then no scene to put it in.
+    // The host, created when there is none or the last one was destroyed or deactivated. Null (with an error
+    // line) only when no application is running, since there is then no scene to put it in.
     static CoroutineHelper* Instance();
 
     static engine::async::RoutineHandle LaunchCoroutine(engine::async::Routine routine);

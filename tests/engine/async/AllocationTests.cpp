@@ -1,7 +1,8 @@
-// Counts every heap allocation of this test program, to show that a frame of waiting routines and tasks
-// allocates nothing.
+// Counts every heap allocation of this test program, to show that a frame of waiting routines and tasks, and
+// raising an event, allocate nothing.
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
+#include "engine/core/Event.h"
 #include "tests/engine/async/AsyncTestSupport.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -50,6 +51,24 @@ TEST_F(AllocationTest, AFrameOfWaitingRoutinesAndTasksAllocatesNothing)
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(routineSteps - routinesBefore, 100 * 150); // they did run
     EXPECT_GE(taskSteps - tasksBefore, 50 * 50); // every second frame
+}
+
+TEST_F(AllocationTest, RaisingAnEventWithTiedAndScopedHandlersAllocatesNothing)
+{
+    Host& owner = MakeOwner();
+    Host& gone = MakeOwner("gone");
+    Event<int> event;
+    long long sum = 0;
+    event.Add([&](int v) { sum += v; });
+    event.Add(owner, [&](int v) { sum += v; });
+    event.Add(Ref<Host>(&gone), [&](int v) { sum += v; });
+    const ScopedConnection scoped = event.AddScoped([&](int v) { sum += v; });
+    DestroyOwner(gone);
+    const testsupport::AllocationWindow window;
+    for (int i = 0; i < 100; ++i)
+        event.Raise(1);
+    EXPECT_EQ(window.Count(), 0u);
+    EXPECT_EQ(sum, 300);
 }
 
 } // namespace

@@ -231,5 +231,99 @@ TEST_F(RoutineTest, AHandleFromAnEndedRoutineDoesNotStopTheOneThatReusedItsSlot)
     EXPECT_TRUE(m_Scheduler.IsRunning(second));
 }
 
+struct PlainOwner final : Object {};
+
+Routine Counting(bool* alive, int* steps)
+{
+    Alive guard(alive);
+    while (true) {
+        ++*steps;
+        co_await NextFrame{};
+    }
+}
+
+TEST_F(RoutineTest, ADeactivatedOwnersRoutineStopsForGoodWhileAPlainObjectsRunsOn)
+{
+    enum class Kind { ComponentOfObject, Object, ComponentOfChild, DisabledComponent, Plain };
+    const struct {
+        const char* name;
+        Kind kind;
+        bool stops;
+    } cases[] = {
+        {"a component of the deactivated object", Kind::ComponentOfObject, true},
+        {"the deactivated object itself", Kind::Object, true},
+        {"a component on a child of the deactivated object", Kind::ComponentOfChild, true},
+        {"a disabled component on an active object", Kind::DisabledComponent, false},
+        {"a plain object, while scene objects are deactivated", Kind::Plain, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& parent = m_Scene.CreateObject("parent");
+        SceneObject& child = m_Scene.CreateObject("child", &parent);
+        Host& onParent = parent.AddComponent<Host>();
+        Host& onChild = child.AddComponent<Host>();
+        PlainOwner plain;
+        const Object* owner = &onParent;
+        if (c.kind == Kind::Object)
+            owner = &parent;
+        else if (c.kind == Kind::ComponentOfChild)
+            owner = &onChild;
+        else if (c.kind == Kind::Plain)
+            owner = &plain;
+        bool alive = false;
+        int steps = 0;
+        const RoutineHandle handle = m_Scheduler.Start(*owner, Counting(&alive, &steps));
+        Frame();
+        if (c.kind == Kind::DisabledComponent)
+            onParent.SetEnabled(false);
+        else
+            parent.SetActive(false);
+        EXPECT_EQ(m_Scheduler.IsRunning(handle), !c.stops);
+        EXPECT_EQ(alive, !c.stops); // its frame goes at deactivation, not at a later pass
+        // Back on before the next routine pass: a stopped routine still does not come back.
+        parent.SetActive(true);
+        onParent.SetEnabled(true);
+        Frame();
+        Frame();
+        EXPECT_EQ(steps, c.stops ? 2 : 4);
+        EXPECT_EQ(m_Scheduler.IsRunning(handle), !c.stops);
+        m_Scheduler.StopAll();
+        m_Scene.Destroy(parent);
+        m_Scene.EndOfFrame();
+    }
+}
+
+TEST_F(RoutineTest, DeactivationStopsTheRunningRoutineAfterItsStepAndReachesEveryScheduler)
+{
+    Host& owner = MakeOwner("switcher");
+    int onMain = 0;
+    Scheduler::Main().Start(owner, CountFrames(&onMain, 100));
+    std::vector<int> seen;
+    auto switchesOff = [&]() -> Routine {
+        for (int i = 0;; ++i) {
+            seen.push_back(i);
+            if (i == 1)
+                owner.Owner().SetActive(false);
+            co_await NextFrame{};
+        }
+    };
+    const RoutineHandle self = m_Scheduler.Start(owner, switchesOff());
+    Frame(); // the main scheduler's pass comes first: its routine steps once more
+    owner.Owner().SetActive(true);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(m_Scheduler.IsRunning(self));
+    EXPECT_EQ(onMain, 2);
+    EXPECT_EQ(Scheduler::Main().RunningCount() + m_Scheduler.RunningCount(), 0u);
+
+    // Started on an inactive object it would run until the next deactivation: it is not started.
+    ScopedCapture capture;
+    owner.Owner().SetActive(false);
+    int steps = 0;
+    EXPECT_FALSE(m_Scheduler.IsRunning(m_Scheduler.Start(owner, CountFrames(&steps, 3))));
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(capture->Count("Routine not started: its object \"switcher\" is inactive"), 1u);
+}
+
 } // namespace
 } // namespace engine::async::testing

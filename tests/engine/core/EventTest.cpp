@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -43,15 +48,16 @@ TEST(Event, RaiseWalksTheListAsItWasWhenItBegan)
     engine::EventConnection second;
     event.Add([&] {
         calls.push_back("first");
-        event.Remove(second);                           // still called in this raise
-        event.Add([&] { calls.push_back("late"); });    // not called in this raise
+        event.Remove(second);                           // not called in this raise any more
+        event.Add([&] { calls.push_back("late"); });    // not called in this raise yet
     });
     second = event.Add([&] { calls.push_back("second"); });
+    event.Add([&] { calls.push_back("third"); });
     event.Raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
     calls.clear();
     event.Raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "late"}));
 }
 
 TEST(Event, EmptyEventRaisesWithoutHandlers)
@@ -59,6 +65,171 @@ TEST(Event, EmptyEventRaisesWithoutHandlers)
     engine::Event<int, float> event;
     event.Raise(1, 2.0f);
     EXPECT_TRUE(event.Empty());
+}
+
+// The ways an owner can tie its handler to its own life; the first two unsubscribe by hand as it dies.
+enum class Tie { RemoveByPair, RemoveByConnection, TiedToObject, TiedToRef, Scoped };
+
+class Subscriber final : public engine::Object {
+public:
+    Subscriber(engine::Event<int>& event, Tie tie, std::vector<int>* heard) : m_Event(event), m_Tie(tie), m_Heard(heard)
+    {
+        switch (tie) {
+        case Tie::RemoveByPair: event.Add(this, &Subscriber::OnValue); break;
+        case Tie::RemoveByConnection: m_Connection = event.Add([this](int v) { OnValue(v); }); break;
+        case Tie::TiedToObject: event.Add(*this, [this](int v) { OnValue(v); }); break;
+        case Tie::TiedToRef: event.Add(engine::Ref<Subscriber>(this), [this](int v) { OnValue(v); }); break;
+        case Tie::Scoped: m_Scoped = event.AddScoped([this](int v) { OnValue(v); }); break;
+        }
+    }
+    ~Subscriber() override
+    {
+        if (m_Tie == Tie::RemoveByPair)
+            m_Event.Remove(this, &Subscriber::OnValue);
+        else if (m_Tie == Tie::RemoveByConnection)
+            m_Event.Remove(m_Connection);
+    }
+    // Reads this object's members: run on a freed subscriber, the address sanitizer reports it.
+    void OnValue(int v) { m_Heard->push_back(v); }
+
+private:
+    engine::Event<int>& m_Event;
+    Tie m_Tie;
+    std::vector<int>* m_Heard;
+    engine::EventConnection m_Connection;
+    engine::ScopedConnection m_Scoped;
+};
+
+TEST(Event, AHandlerFreedByAnEarlierHandlerOfTheSameRaiseIsNotCalled)
+{
+    const struct {
+        const char* name;
+        Tie tie;
+    } cases[] = {
+        {"removed by its pair as it dies", Tie::RemoveByPair},
+        {"removed by its connection as it dies", Tie::RemoveByConnection},
+        {"tied to its object", Tie::TiedToObject},
+        {"tied to a ref of its object", Tie::TiedToRef},
+        {"held by a scoped connection", Tie::Scoped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> heard;
+        engine::Event<int> event;
+        std::unique_ptr<Subscriber> doomed;
+        event.Add([&](int) { doomed.reset(); });
+        doomed = std::make_unique<Subscriber>(event, c.tie, &heard);
+        const auto survivor = std::make_unique<Subscriber>(event, c.tie, &heard);
+        event.Raise(1);
+        EXPECT_EQ(heard, std::vector<int>{1}); // the survivor only
+        event.Raise(2);
+        EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+        EXPECT_EQ(event.Count(), 2u);
+    }
+}
+
+struct Thing final : engine::Object {};
+
+class Watcher final : public engine::Component {};
+
+TEST(Event, ATiedHandlerIsSkippedOnceItsObjectIsGoneAndDroppedAtTheNextChange)
+{
+    std::vector<std::string> calls;
+    engine::Event<int> event;
+    auto a = std::make_unique<Thing>();
+    auto b = std::make_unique<Thing>();
+    auto capture = std::make_shared<int>(0);
+    const std::weak_ptr<int> captured = capture;
+    event.Add([&](int) { calls.push_back("plain"); });
+    event.Add(*a, [&calls, capture](int) { calls.push_back("a"); });
+    capture.reset();
+    event.Add(engine::Ref<Thing>(b.get()), [&](int) { calls.push_back("b"); });
+    event.Add([&](int) { calls.push_back("last"); });
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "a", "b", "last"}));
+
+    calls.clear();
+    a.reset();
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "b", "last"}));
+    EXPECT_EQ(event.Count(), 3u);
+    EXPECT_FALSE(captured.expired()); // raising changes nothing, so it allocates nothing
+    const engine::EventConnection tiedToB = event.Add(*b, [&](int) { calls.push_back("b again"); });
+    EXPECT_TRUE(captured.expired());  // the change dropped the handler of the freed object
+
+    // A tied handler is removable by its connection while its object lives; one tied to a gone object is not added.
+    event.Remove(tiedToB);
+    const engine::Ref<Thing> stale(b.get());
+    b.reset();
+    EXPECT_FALSE(event.Add(stale, [&](int) { calls.push_back("stale"); }));
+    calls.clear();
+    event.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "last"}));
+
+    // A component goes with its scene object at the end of the frame that destroyed it.
+    engine::Scene scene{"Test", 0};
+    Watcher& watcher = scene.CreateObject("watcher").AddComponent<Watcher>();
+    event.Add(watcher, [&](int) { calls.push_back("watcher"); });
+    scene.Destroy(watcher.Owner());
+    scene.EndOfFrame();
+    calls.clear();
+    event.Raise(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "last"}));
+}
+
+TEST(Event, AScopedConnectionRemovesItsHandlerAndMayOutliveItsEvent)
+{
+    std::vector<std::string> calls;
+    auto event = std::make_unique<engine::Event<>>();
+    {
+        const engine::ScopedConnection inner = event->AddScoped([&] { calls.push_back("inner"); });
+        event->Raise();
+    }
+    event->Raise();
+    EXPECT_EQ(calls, std::vector<std::string>{"inner"});
+    EXPECT_TRUE(event->Empty());
+
+    // Moving hands the registration over; assigning over a connection removes what it held.
+    engine::ScopedConnection held = event->AddScoped([&] { calls.push_back("a"); });
+    engine::ScopedConnection other = std::move(held);
+    held.Disconnect(); // holds nothing any more
+    calls.clear();
+    event->Raise();
+    other = event->AddScoped([&] { calls.push_back("b"); });
+    event->Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(event->Count(), 1u);
+
+    // The event goes first: the connection neither reaches into it nor keeps it.
+    engine::ScopedConnection spare = event->AddScoped([&] { calls.push_back("spare"); });
+    event.reset();
+    other.Disconnect();
+    engine::ScopedConnection moved = std::move(spare);
+}
+
+TEST(Event, AHandlerThatClearsOrDestroysItsEventStopsTheRaise)
+{
+    const struct {
+        const char* name;
+        bool destroy;
+    } cases[] = {{"cleared", false}, {"destroyed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        auto event = std::make_unique<engine::Event<>>();
+        const engine::ScopedConnection later = event->AddScoped([&] { calls.push_back("later"); });
+        engine::Event<>& raised = *event;
+        raised.Add([&] {
+            calls.push_back("first");
+            if (c.destroy)
+                event.reset();
+            else
+                event->Clear();
+        });
+        raised.Add([&] { calls.push_back("second"); });
+        raised.Raise();
+        EXPECT_EQ(calls, (std::vector<std::string>{"later", "first"}));
+    }
 }
 
 } // namespace

@@ -104,6 +104,30 @@ TEST_F(CoroutineHelperTest, ADestroyedHostIsReplacedAndItsRoutinesAreGone)
     EXPECT_EQ(fresh, 2);
 }
 
+TEST_F(CoroutineHelperTest, HostedRoutinesRunOnWhenTheirLauncherIsDeactivatedAndADeactivatedHostIsReplaced)
+{
+    engine::Scene& game = m_App.Scenes().CreateScene("Game", 3);
+    engine::SceneObject& launcher = game.CreateObject("turret");
+    int steps = 0;
+    const auto hosted = CoroutineHelper::LaunchCoroutine(Forever(&steps));
+    launcher.SetActive(false);
+    Frame();
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(Scheduler::Main().IsRunning(hosted));
+
+    // Deactivating the host stops what runs on it, as for any scene object; the next launch gets a new host.
+    CoroutineHelper* first = CoroutineHelper::Instance();
+    first->Owner().SetActive(false);
+    EXPECT_FALSE(Scheduler::Main().IsRunning(hosted));
+    int fresh = 0;
+    const auto next = CoroutineHelper::LaunchCoroutine(Forever(&fresh));
+    EXPECT_NE(CoroutineHelper::Instance(), first);
+    Frame();
+    EXPECT_EQ(fresh, 2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(Scheduler::Main().IsRunning(next));
+}
+
 TEST_F(CoroutineHelperTest, CancelStopsARoutineAndIgnoresAbsentHandles)
 {
     int steps = 0;
