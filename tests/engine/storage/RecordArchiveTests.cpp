@@ -246,6 +246,12 @@ TEST(RecordArchive, JsonRecordsKeepTheirLayoutAndReadFieldsInAnyOrder)
         << error;
     EXPECT_EQ(out.Number, 2147483647);
     EXPECT_EQ(out.Map, (std::map<std::string, int>{{"k", 5}}));
+
+    // JSON holds only UTF-8: a bad byte is written as U+FFFD instead of the save failing.
+    Sample odd = Filled();
+    odd.Text = "a\xff";
+    ASSERT_TRUE(RecordArchive::Decode(RecordArchive::Encode(odd, RecordFormat::JSON), out, error)) << error;
+    EXPECT_EQ(out.Text, "a\xEF\xBF\xBD");
 }
 
 TEST(RecordEnvelope, MatchesTheStandardCrc32)
