@@ -76,14 +76,21 @@ void FieldReader::ReadInts(const nlohmann::json& j, const std::string& path, std
         Error(path, "a list of " + std::to_string(out.size()) + " integers", j);
         return;
     }
-    for (const auto& v : j)
-        if (!v.is_number_integer()) {
+    std::vector<int> values(out.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        switch (FitInteger(j[i], values[i])) {
+        case IntegerFit::Fits: break;
+        case IntegerFit::NotAnInteger:
             Error(path, "a list of " + std::to_string(out.size()) + " integers", j);
             return;
+        case IntegerFit::OutOfRange:
+            Error(path + "[" + std::to_string(i) + "]", "expected " + IntegerRange<int>() + ", got " + j[i].dump());
+            return;
         }
+    }
     size_t i = 0;
     for (int* v : out)
-        *v = static_cast<int>(j[i++].get<long long>());
+        *v = values[i++];
 }
 
 void FieldReader::ReadColor(const nlohmann::json& j, Color& c, const std::string& path)

@@ -3,6 +3,9 @@
 // wrong shape logs "<file>: field '<path>': expected <what>" and keeps its default; unknown fields are
 // reported the same way so a misspelt name does not pass unnoticed.
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -11,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Describable.h"
@@ -86,9 +90,7 @@ public:
         } else if constexpr (std::is_enum_v<T>) {
             ReadEnum(j, field, path);
         } else if constexpr (std::is_integral_v<T>) {
-            if (j.is_number_integer()) field = static_cast<T>(j.get<long long>());
-            else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) field = static_cast<T>(j.get<double>());
-            else Error(path, "an integer", j);
+            ReadInteger(j, field, path);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (j.is_number()) field = static_cast<T>(j.get<double>()); else Error(path, "a number", j);
         } else if constexpr (std::is_same_v<T, std::string>) {
@@ -133,24 +135,91 @@ private:
 
     std::string Join(std::string_view name) const { return m_Path.empty() ? std::string(name) : m_Path + "." + std::string(name); }
 
+    enum class IntegerFit { Fits, NotAnInteger, OutOfRange };
+
+    // Whether j is a whole number that T holds; only then is out written. A cast of a number that does not
+    // fit would wrap (5000000000 into an int reads 705032704) or, from a float, be undefined.
+    template <class T>
+    static IntegerFit FitInteger(const nlohmann::json& j, T& out)
+    {
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<std::uint64_t>();
+            if (!std::in_range<T>(v))
+                return IntegerFit::OutOfRange;
+            out = static_cast<T>(v);
+        } else if (j.is_number_integer()) {
+            const auto v = j.get<std::int64_t>();
+            if (!std::in_range<T>(v))
+                return IntegerFit::OutOfRange;
+            out = static_cast<T>(v);
+        } else if (j.is_number_float()) {
+            const double v = j.get<double>();
+            if (v != std::trunc(v)) // also NaN
+                return IntegerFit::NotAnInteger;
+            // The upper bound as max + 1, which a double holds exactly for every integer type.
+            const double above = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+            if (v < static_cast<double>(std::numeric_limits<T>::min()) || v >= above)
+                return IntegerFit::OutOfRange;
+            out = static_cast<T>(v);
+        } else {
+            return IntegerFit::NotAnInteger;
+        }
+        return IntegerFit::Fits;
+    }
+
+    template <class T>
+    static std::string IntegerRange()
+    {
+        return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " + std::to_string(std::numeric_limits<T>::max());
+    }
+
+    template <class T>
+    void ReadInteger(const nlohmann::json& j, T& field, const std::string& path)
+    {
+        T value{};
+        switch (FitInteger(j, value)) {
+        case IntegerFit::Fits: field = value; break;
+        case IntegerFit::NotAnInteger: Error(path, "an integer", j); break;
+        case IntegerFit::OutOfRange: Error(path, "expected " + IntegerRange<T>() + ", got " + j.dump()); break;
+        }
+    }
+
     template <class E>
     void ReadEnum(const nlohmann::json& j, E& field, const std::string& path)
     {
-        if (j.is_number_integer()) {
-            field = static_cast<E>(j.get<long long>());
-            return;
+        using U = std::underlying_type_t<E>;
+        const auto& names = EnumNames<E>::Names;
+        if (j.is_number()) {
+            // With names listed, the numbers are their positions; without, any number of the underlying type.
+            U value{};
+            const IntegerFit fit = FitInteger(j, value);
+            if (fit == IntegerFit::Fits && (names.empty() || (std::cmp_greater_equal(value, 0) && std::cmp_less(value, names.size())))) {
+                field = static_cast<E>(value);
+                return;
+            }
+            if (fit != IntegerFit::NotAnInteger) {
+                Error(path, "expected " + (names.empty() ? IntegerRange<U>() : EnumValues(names)) + ", got " + j.dump());
+                return;
+            }
         }
         if (j.is_string()) {
-            const auto& names = EnumNames<E>::Names;
             for (size_t i = 0; i < names.size(); ++i)
                 if (names[i] == j.get<std::string>()) {
                     field = static_cast<E>(i);
                     return;
                 }
         }
-        Error(path, names_hint(EnumNames<E>::Names.size()), j);
+        Error(path, names_hint(names.size()), j);
     }
     static std::string names_hint(size_t count) { return count ? "one of the enumeration's names or its number" : "an enumeration number"; }
+    template <size_t N>
+    static std::string EnumValues(const std::array<std::string_view, N>& names)
+    {
+        std::string out = "one of ";
+        for (size_t i = 0; i < N; ++i)
+            out += (i ? ", " : "") + std::string(names[i]);
+        return out + " or a number from 0 to " + std::to_string(N - 1);
+    }
 
     void ReadNumbers(const nlohmann::json& j, const std::string& path, std::initializer_list<float*> out);
     void ReadInts(const nlohmann::json& j, const std::string& path, std::initializer_list<int*> out);

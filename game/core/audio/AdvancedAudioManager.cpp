@@ -189,7 +189,7 @@ AudioChannel* AdvancedAudioManager::GetFreeChannel(const AudioClipContext& clipC
             if ((audioContext.Position - at).SqrLength() > m_AudioSettings->SquashDistanceSqr())
                 return nullptr; // a burst far away: one voice of it is enough
         }
-        Log::iDebug("Reset playing " + clipContext.Clip->Name() + " in " + channel->Owner().Name());
+        Log::iDebug([&] { return "Reset playing " + clipContext.Clip->Name() + " in " + channel->Owner().Name(); });
         return channel;
     }
 
@@ -217,7 +217,7 @@ AudioChannel* AdvancedAudioManager::GetFreeChannel(const AudioClipContext& clipC
         found = CreateNewChannel(clipContext.ChannelType, static_cast<int>(m_AudioChannelsPool.size()), DefaultAudioChannelName);
         m_AudioChannelsPool.emplace_back(found);
     }
-    Log::iDebug("Play " + clipContext.Clip->Name() + " in " + found->Owner().Name());
+    Log::iDebug([&] { return "Play " + clipContext.Clip->Name() + " in " + found->Owner().Name(); });
     return found;
 }
 

@@ -42,7 +42,7 @@ void AudioChannel::Play(const AudioClipContext& clipContext, const AudioContext&
     m_Source->Play();
     if (m_IsPaused && !clipContext.IgnorePause)
         m_Source->Pause();
-    Log::iDebug("Play audio " + clipContext.Clip->Name() + " at " + Owner().Name());
+    Log::iDebug([&] { return "Play audio " + clipContext.Clip->Name() + " at " + Owner().Name(); });
     m_Cancellation = cancellation;
     m_Lifetime = engine::async::Scheduler::Main().Start(*this, Lifetime(clipContext, cancellation));
 }

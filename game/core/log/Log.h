@@ -1,6 +1,8 @@
 #pragma once
 // The game's one logging entry point. Texts go to the engine log unchanged; iDebug writes only in a
-// development build with the build settings' IsCanDebug set, and formats its value only then.
+// development build with the build settings' IsCanDebug set, and formats its value only then. Callers on
+// per-frame paths pass a callable that builds the text, so nothing is built when debug lines are off:
+// Log::iDebug([&] { return "Play " + clip.Name(); });
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,7 +24,10 @@ public:
     {
         if (!engine::BuildInfo::IsDevelopmentBuild() || !IsCanDebug())
             return;
-        i(ToText(value));
+        if constexpr (std::is_invocable_v<const T&>)
+            i(ToText(value()));
+        else
+            i(ToText(value));
     }
 
     // The build settings switch, read through the named settings loader.

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/FieldReader.h"
@@ -66,6 +70,43 @@ public:
     }
 };
 
+enum class Mode { Off, On, Auto };
+enum class Unnamed : std::int8_t { Low = -1, High = 1 };
+
+} // namespace
+
+template <>
+struct engine::assets::EnumNames<Mode> {
+    static constexpr std::array<std::string_view, 3> Names{"Off", "On", "Auto"};
+};
+
+namespace {
+
+// Fields of every width, each with a default that a bad number must leave in place.
+class Widths : public Asset {
+public:
+    DURN_DESCRIBABLE(Widths)
+    int Count = 3;
+    std::uint8_t Small = 7;
+    std::int64_t Big = 11;
+    std::uint64_t Huge = 13;
+    engine::Vec2Int Cell{1, 2};
+    Mode Switch = Mode::On;
+    Unnamed Level = Unnamed::High;
+
+    template <class V>
+    void Describe(V& v)
+    {
+        v("Count", Count);
+        v("Small", Small);
+        v("Big", Big);
+        v("Huge", Huge);
+        v("Cell", Cell);
+        v("Mode", Switch);
+        v("Level", Level);
+    }
+};
+
 class AssetRegistryTest : public ::testing::Test {
 protected:
     AssetRegistryTest() : registry(dir.Path())
@@ -73,6 +114,7 @@ protected:
         registry.RegisterType<Marker>();
         registry.RegisterType<Square>();
         registry.RegisterType<Sample>();
+        registry.RegisterType<Widths>();
     }
     testsupport::TempDir dir;
     engine::assets::AssetRegistry registry;
@@ -122,6 +164,65 @@ TEST_F(AssetRegistryTest, BadFieldsLogOneLineEachAndKeepDefaults)
     EXPECT_EQ(log->Count(file + ": field 'Limits.Min': expected an integer, got a boolean"), 1u);
     EXPECT_TRUE(log->Contains(file + ": field 'Markers[0]': no asset at \"Tags/Missing\""));
     EXPECT_EQ(log->Count(file + ": field 'Spped': unknown field"), 1u);
+}
+
+// 5000000000 in an int field was read as 705032704 without a word; a float beyond the range was undefined.
+TEST_F(AssetRegistryTest, AnIntegerOrEnumerationNumberOutOfRangeIsReportedAndTheDefaultKept)
+{
+    struct Case {
+        const char* fields;
+        const char* line; // after "<file>: field "
+    };
+    const Case cases[] = {
+        {R"("Count": 5000000000)", "'Count': expected an integer from -2147483648 to 2147483647, got 5000000000"},
+        {R"("Count": -2147483649)", "'Count': expected an integer from -2147483648 to 2147483647, got -2147483649"},
+        {R"("Count": 1e300)", "'Count': expected an integer from -2147483648 to 2147483647, got 1e+300"},
+        {R"("Small": 256)", "'Small': expected an integer from 0 to 255, got 256"},
+        {R"("Small": -1)", "'Small': expected an integer from 0 to 255, got -1"},
+        {R"("Big": 9223372036854775808)", "'Big': expected an integer from -9223372036854775808 to 9223372036854775807, got 9223372036854775808"},
+        {R"("Huge": -1)", "'Huge': expected an integer from 0 to 18446744073709551615, got -1"},
+        {R"("Huge": 18446744073709551616)", "'Huge': expected an integer from 0 to 18446744073709551615, got 1.8446744073709552e+19"},
+        {R"("Cell": [1, 5000000000])", "'Cell[1]': expected an integer from -2147483648 to 2147483647, got 5000000000"},
+        {R"("Mode": 3)", "'Mode': expected one of Off, On, Auto or a number from 0 to 2, got 3"},
+        {R"("Mode": -1)", "'Mode': expected one of Off, On, Auto or a number from 0 to 2, got -1"},
+        {R"("Mode": 4294967296)", "'Mode': expected one of Off, On, Auto or a number from 0 to 2, got 4294967296"},
+        {R"("Level": 300)", "'Level': expected an integer from -128 to 127, got 300"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string name = "Bad" + std::to_string(n++);
+        dir.Write(name + ".json", std::string(R"({"$type": "Widths", )") + c.fields + "}");
+        log->Clear();
+        Widths* w = registry.Load<Widths>(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(log->Lines().size(), 1u);
+        EXPECT_EQ(log->Count(registry.FileFor(name) + ": field " + c.line), 1u) << (log->Lines().empty() ? "" : log->Lines()[0].text);
+        EXPECT_EQ(w->Count, 3);
+        EXPECT_EQ(w->Small, 7);
+        EXPECT_EQ(w->Big, 11);
+        EXPECT_EQ(w->Huge, 13u);
+        EXPECT_EQ(w->Cell.x, 1);
+        EXPECT_EQ(w->Cell.y, 2);
+        EXPECT_EQ(w->Switch, Mode::On);
+        EXPECT_EQ(w->Level, Unnamed::High);
+    }
+
+    // The ends of each range still read, whole floats included.
+    dir.Write("Edges.json", R"({"$type": "Widths", "Count": -2147483648, "Small": 255.0, "Big": -9223372036854775808,
+        "Huge": 18446744073709551615, "Cell": [2147483647, -2147483648], "Mode": 2, "Level": -1})");
+    log->Clear();
+    Widths* w = registry.Load<Widths>("Edges");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(log->Lines().empty());
+    EXPECT_EQ(w->Count, -2147483647 - 1);
+    EXPECT_EQ(w->Small, 255);
+    EXPECT_EQ(w->Big, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(w->Huge, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(w->Cell.x, 2147483647);
+    EXPECT_EQ(w->Cell.y, -2147483647 - 1);
+    EXPECT_EQ(w->Switch, Mode::Auto);
+    EXPECT_EQ(w->Level, Unnamed::Low);
 }
 
 TEST_F(AssetRegistryTest, BrokenOrMissingFilesGiveDefaultsWhenAsked)

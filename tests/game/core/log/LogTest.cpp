@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/BuildInfo.h"
@@ -52,21 +53,37 @@ TEST(Log, DebugLinesNeedADevelopmentBuildAndTheSwitchAndFormatOnlyThen)
     engine::ScopedCapture log;
     g_Conversions = 0;
 
+    // The callable form builds its text only for a line that is written.
+    int built = 0;
+    const auto text = [&] {
+        ++built;
+        return "Play clip " + std::to_string(built);
+    };
+
     engine::BuildInfo::SetDevelopmentBuild(false); // a release build: nothing, whatever the settings say
     Log::iDebug(Counted{1});
+    Log::iDebug(text);
     EXPECT_EQ(g_Conversions, 0);
+    EXPECT_EQ(built, 0);
     EXPECT_EQ(log->Lines().size(), 0u);
 
     engine::BuildInfo::SetDevelopmentBuild(true);
     ShortAccess::Build()->IsCanDebug = false;
     Log::iDebug(Counted{2});
+    Log::iDebug(text);
     EXPECT_EQ(g_Conversions, 0);
+    EXPECT_EQ(built, 0);
 
     ShortAccess::Build()->IsCanDebug = true;
     Log::iDebug(Counted{3});
     EXPECT_EQ(g_Conversions, 1);
     EXPECT_EQ(log->Count("counted 3"), 1u);
     EXPECT_EQ(log->Lines().back().severity, engine::Severity::Info);
+    Log::iDebug(text);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(log->Lines().back().text, "Play clip 1");
+    Log::iDebug([] { return Counted{4}; }); // what the callable gives is formatted as a value would be
+    EXPECT_EQ(log->Lines().back().text, "counted 4");
 
     engine::BuildInfo::SetDevelopmentBuild(wasDev);
     ShortAccess::Reset();

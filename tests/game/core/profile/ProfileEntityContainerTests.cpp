@@ -1,5 +1,6 @@
 #include "game/core/profile/ProfileEntityContainer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
@@ -100,6 +101,41 @@ TEST_F(ProfileContainerTest, SavedProfilesComeBackAndARemovedOneStaysGone)
     ASSERT_NE(container.ProfileAt(1), nullptr);
     ASSERT_NE(container.ProfileAt(2), nullptr);
     EXPECT_EQ(container.ProfileAt(2)->Name, "3");
+}
+
+// The JSON reader cut a name at its NUL: the profile came back as "Ada", its next save went to another file,
+// and removing it left the first file, so the removed profile came back at the next start.
+TEST_F(ProfileContainerTest, AJsonProfileNamedWithANulKeepsItsNameAndFileAndStaysRemoved)
+{
+    Settings.File = {SaveFileSettings{".json", engine::RecordFormat::JSON}};
+    const std::string name("Ada\0Lind", 8);
+    {
+        Saver saver(&Settings);
+        ProfileEntityContainer container(Factory, saver);
+        container.CreateProfile(name, 1);
+        container.SaveProfiles();
+    }
+    const auto files = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(SavesFolder()))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(files(), std::vector<std::string>{"1Ada%00Lind.json"});
+    {
+        Saver saver(&Settings);
+        ProfileEntityContainer container(Factory, saver);
+        ASSERT_NE(container.ProfileAt(1), nullptr);
+        EXPECT_EQ(container.ProfileAt(1)->Name, name);
+        container.SaveProfiles();
+        EXPECT_EQ(files(), (std::vector<std::string>{"1Ada%00Lind.json", "1Ada%00Lind.json.bak"})) << "the same file again";
+        container.RemoveProfile(container.ProfileAt(1).get());
+    }
+    EXPECT_TRUE(files().empty());
+    Saver saver(&Settings);
+    ProfileEntityContainer container(Factory, saver);
+    EXPECT_EQ(container.ProfileAt(1), nullptr);
 }
 
 TEST_F(ProfileContainerTest, AStoredIdOutsideTheSlotsIsRejectedNotUsedAsAnIndex)

@@ -362,6 +362,81 @@ TEST_F(SaverTest, AStoredValueOutsideItsRangeIsNamedAndReplaced)
     EXPECT_TRUE(log->Contains(SaveFile("01").string() + ": field 'Profile.CurrentDifficulty': 9 is not a difficulty"));
 }
 
+// Written by the build that read and wrote JSON records with cereal's JSON archive; it must load as it was
+// and be written again byte for byte.
+TEST_F(SaverTest, AJsonSaveWrittenByAnEarlierBuildLoadsUnchanged)
+{
+    const std::string stored = testing::ReadText(DURNHOLD_SOURCE_DIR "/tests/game/core/save/fixtures/2Tamsin.json");
+    ASSERT_FALSE(stored.empty());
+    testing::WriteText(SaveFile("2Tamsin", ".json"), stored);
+    Settings.File = {SaveFileSettings{".json", engine::RecordFormat::JSON}};
+    engine::ScopedCapture log;
+    Saver saver(&Settings);
+    auto records = All(saver);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+    const GameSave& save = *records[0];
+    EXPECT_EQ(save.Version, 1);
+    EXPECT_EQ(save.GameVersion, "0.9.4.17");
+    EXPECT_EQ(save.Level, "");
+    EXPECT_EQ(save.Timestamp, "202612290308398382");
+    auto expected = std::make_shared<ProfileEntity>("Tamsin \"Ironhand\" \u00C6r\u00F8\\\t", 2);
+    expected->DustQuantity = 2147483647;
+    expected->KeyQuantity = 5;
+    expected->BoughtRelics = {"RelicDrill", "RelicLamp"};
+    expected->LastNoteKeys = {"note-1", "note/2"};
+    expected->StartDungeonNames = {"Start/Grid1", "Start/Grid2"};
+    expected->Tutorials = {"TutorialDig"};
+    expected->MetashopDialogsReaded = {"dialog-1"};
+    expected->TurretsFound = {"Gatling", "Laser"};
+    expected->IsBossDeath = true;
+    expected->IsEndGame = true;
+    expected->CurrentDifficulty = Difficulty::Hard;
+    expected->Stats = {{"BlocksBroken", 12345}, {"Deaths", -2147483647 - 1}, {"Runs", 0}};
+    ExpectSameProfile(*save.Profile, *expected);
+
+    GameSave again = save;
+    EXPECT_EQ(engine::RecordArchive::Encode(again, engine::RecordFormat::JSON), stored) << "the stored layout is kept";
+}
+
+// The reader before nlohmann-json had faults in its number parser; a crafted record costs its slot, nothing more.
+TEST_F(SaverTest, ACraftedJsonSaveIsRefusedWithItsFieldNamedAndSetAside)
+{
+    Settings.File = {SaveFileSettings{".json", engine::RecordFormat::JSON}};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("Id": 0)", R"("Id": 1e999)"},
+        {R"("Id": 0)", R"("Id": 5000000000)"},
+        {R"("Name": "1")", R"("Name": ["1"])"},
+        {R"("Stats": [])", R"("Stats": [{"key": "Runs"}])"},
+    };
+    const char* causes[] = {"the record cannot be decoded: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e999'",
+                            "the record cannot be decoded: field 'Profile.Id': expected an integer from -2147483648 to 2147483647, got 5000000000",
+                            "the record cannot be decoded: field 'Profile.Name': expected a text, got a list",
+                            "the record cannot be decoded: field 'Profile.Stats[0]': expected an object with \"key\" and \"value\", got an object"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].second);
+        std::filesystem::remove_all(SavesFolder());
+        {
+            Saver saver(&Settings);
+            GameSave save(std::make_shared<ProfileEntity>("1", 0));
+            saver.Save("01", save);
+        }
+        const std::filesystem::path file = SaveFile("01", ".json");
+        std::string payload = testing::ReadText(file).substr(engine::RecordEnvelope::HeaderSize);
+        const auto at = payload.find(cases[i].first);
+        ASSERT_NE(at, std::string::npos) << payload;
+        payload.replace(at, std::string_view(cases[i].first).size(), cases[i].second);
+        testing::WriteText(file, engine::RecordEnvelope::Wrap(engine::RecordFormat::JSON, payload));
+
+        engine::ScopedCapture log;
+        Saver saver(&Settings);
+        EXPECT_TRUE(All(saver).empty());
+        EXPECT_EQ(log->Count(fmt::format("Can't load file at {0}. Cause {1}", file.string(), causes[i])), 1u);
+        EXPECT_EQ(log->Count("Loading error! save = 01"), 1u);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "set aside";
+    }
+}
+
 TEST_F(SaverTest, BadFileSettingsAreNamedAndTheDefaultsUsed)
 {
     struct Case {

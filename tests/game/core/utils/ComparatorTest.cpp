@@ -79,7 +79,7 @@ TEST(Comparator, ReadsOperatorsByNumberOrNameAndRefusesADamagedOne)
 
     // A number outside the enumeration is reported where it stands and becomes the neutral Equal.
     read(damaged, R"({"Dust": {"Operator": 7, "Value": 2}})");
-    EXPECT_EQ(log->Count("Tutorial.json: field 'Dust.Operator': expected an operator from 0 (Equal) to 4 (LessOrEqual), got 7"), 1u);
+    EXPECT_EQ(log->Count("Tutorial.json: field 'Dust.Operator': expected one of Equal, Greater, Less, GreaterOrEqual, LessOrEqual or a number from 0 to 4, got 7"), 1u);
     EXPECT_EQ(damaged.Dust.Operator, CompareOperator::Equal);
     EXPECT_TRUE(damaged.Dust.IsMet(2));
 
