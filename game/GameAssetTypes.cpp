@@ -5,9 +5,11 @@
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
+#include "game/enemies/EnemiesAssetTypes.h"
 #include "game/installers/InstallerAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/settings/UiSettingsAssetTypes.h"
+#include "game/units/UnitsAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
@@ -23,6 +25,8 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterCameraAssetTypes(registry);
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
+    RegisterUnitsAssetTypes(registry);
+    RegisterEnemiesAssetTypes(registry);
 }
 
 } // namespace durnhold

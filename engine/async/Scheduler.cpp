@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/async/FailureText.h"
 #include "engine/async/Task.h"
+#include "engine/async/Yield.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -220,12 +221,16 @@ void Scheduler::StopAll()
     }
     ++m_Pass;
     PollTasks(true);
+    if (this == &Main())
+        Yield::CancelAll();
 }
 
 void Scheduler::Update()
 {
     ++m_Pass;
     PollTasks(false);
+    if (this == &Main())
+        Yield::ResumeDue(); // tasks park on the main scheduler only
     RunRoutines(RoutineWait::NextFrame);
 }
 

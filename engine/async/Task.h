@@ -13,6 +13,7 @@
 // Awaitables of other kinds may be co_awaited too. Such an awaiter must let go of the continuation it was
 // given when it is destroyed, because a canceled task leaves its wait early and destroys the awaiter.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -23,6 +24,7 @@
 #include <utility>
 
 #include "engine/async/TaskCanceled.h"
+#include "engine/async/TaskFramePool.h"
 #include "engine/core/Object.h"
 
 namespace engine::async {
@@ -76,6 +78,10 @@ public:
     {
         return (m_HasOwner && !Object::Resolve(m_Owner)) || m_Stop.stop_requested() || m_AwaitStop.stop_requested();
     }
+
+    // Frames come from a pool, so tasks started every frame allocate nothing once it has seen their sizes.
+    static void* operator new(std::size_t size) { return TaskFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { TaskFramePool::Free(frame, size); }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

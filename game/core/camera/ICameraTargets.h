@@ -6,18 +6,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/health/HealthChangeContext.h"
 
 namespace durnhold {
 
-// One applied change of a health value.
-struct HealthChangeContext {
-    float Delta = 0.0f; // the signed change actually applied; negative for damage
-};
-
-// A health value that reports its changes. An engine object, so holders can tell when it is gone.
+// A health value that reports its changes (the health model's HealthEntity). An engine object, so holders
+// can tell when it is gone.
 class IHealthChangeSource : public engine::Object {
 public:
-    // Raised for every applied change that leaves the owner alive.
+    // Raised for every applied change that leaves the owner alive, with the change actually applied.
     engine::Event<const HealthChangeContext&> OnChanged;
 };
 

@@ -1,7 +1,8 @@
-// Counts every heap allocation of this test program, to show that a frame of waiting routines and tasks, and
-// raising an event, allocate nothing.
+// Counts every heap allocation of this test program, to show that a frame of waiting routines and tasks,
+// tasks started every frame once their frames are pooled, and raising an event, allocate nothing.
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
+#include "engine/async/Yield.h"
 #include "engine/core/Event.h"
 #include "tests/engine/async/AsyncTestSupport.h"
 #include "tests/support/AllocationCounter.h"
@@ -69,6 +70,39 @@ TEST_F(AllocationTest, RaisingAnEventWithTiedAndScopedHandlersAllocatesNothing)
         event.Raise(1);
     EXPECT_EQ(window.Count(), 0u);
     EXPECT_EQ(sum, 300);
+}
+
+[[maybe_unused]] Task<int> Leaf(int value)
+{
+    co_await Yield{};
+    co_return value + 1;
+}
+
+[[maybe_unused]] Task<void> Branch(Ref<Host> owner, long long* sum)
+{
+    *sum += co_await Leaf(1);
+    *sum += co_await Leaf(2);
+}
+
+TEST_F(AllocationTest, TasksStartedEveryFrameReuseTheirFramesOnceWarm)
+{
+    Host& owner = MakeOwner();
+    long long sum = 0;
+    std::vector<Task<void>> started;
+    started.reserve(64);
+    auto frame = [&] {
+        started.clear();
+        for (int i = 0; i < 40; ++i)
+            started.push_back(Branch(Ref<Host>(&owner), &sum));
+        Frame();
+    };
+    for (int i = 0; i < 3; ++i)
+        frame(); // warm-up: the pool sees every frame size, the queues their length
+    const testsupport::AllocationWindow window;
+    for (int i = 0; i < 100; ++i)
+        frame();
+    EXPECT_EQ(window.Count(), 0u);
+    EXPECT_GE(sum, 100 * 40 * 5 - 40 * 5); // every task but the last frame's ran to its end
 }
 
 } // namespace

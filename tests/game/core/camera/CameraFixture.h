@@ -19,7 +19,12 @@ struct FakeHero : durnhold::IPlayerCameraTarget {
 };
 
 struct FakeHealth : durnhold::IHealthChangeSource {
-    void Change(float delta) { OnChanged.Raise(durnhold::HealthChangeContext{delta}); }
+    void Change(float delta)
+    {
+        durnhold::HealthChangeContext context;
+        context.Delta = delta;
+        OnChanged.Raise(context);
+    }
 };
 
 struct FakeSpider : durnhold::ISpiderCameraTarget {

@@ -1,0 +1,27 @@
+#include "game/units/UnitsAssetTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "game/units/UnitDescription.h"
+#include "game/units/XScaleMoveView.h"
+#include "game/units/points/EnemySpawnPoint.h"
+#include "game/units/points/SpawnPointsHolder.h"
+#include "game/units/points/Waypoint.h"
+#include "game/units/points/WaypointData.h"
+#include "game/units/points/WaypointsHolder.h"
+
+namespace durnhold {
+
+void RegisterUnitsAssetTypes(engine::assets::AssetRegistry& registry)
+{
+    registry.RegisterType<UnitDescription>();
+    registry.RegisterType<WaypointData>();
+    auto& components = engine::templates::ComponentRegistry::Main();
+    components.Register<Waypoint>();
+    components.Register<EnemySpawnPoint>();
+    components.Register<SpawnPointsHolder>();
+    components.Register<WaypointsHolder>();
+    components.Register<XScaleMoveView>();
+}
+
+} // namespace durnhold
