@@ -1,6 +1,7 @@
 #pragma once
 // Asynchronous work on the main thread: a Task<T> starts at once and runs up to its first wait inside the call
-// that makes it. It can co_await real-time delays (Delay), other tasks, WhenAll and other awaitables.
+// that makes it. It can co_await real-time delays (Delay), the next frame (Yield), other tasks, WhenAll and
+// other awaitables. Its frame comes from TaskFramePool.
 //
 // A task is bound to an owner, the first of its parameters that is an engine object or a Ref<T> (for a member
 // function of an engine object, the object itself), and to its first std::stop_token parameter; BindTo binds

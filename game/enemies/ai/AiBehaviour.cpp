@@ -10,7 +10,6 @@
 #include "engine/async/FailureText.h"
 #include "engine/async/TaskCanceled.h"
 #include "engine/async/Yield.h"
-#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/enemies/ai/AiContext.h"
 #include "game/units/IUnitEntity.h"
 
@@ -35,14 +34,16 @@ IUnitEntity& UnitOf(const AiContext& context)
 
 } // namespace
 
+// Straight to each step's own hook: a step reaches the container through the factory it is given, so the
+// container has nothing else to fill through the step interface.
 void AiBehaviour::Inject(InjectedCreatingPrefabsFactory& factory)
 {
     for (auto& step : Abilities)
         if (step)
-            factory.Inject(*step);
+            step->Inject(factory);
     for (auto& step : OnDeathAbilities)
         if (step)
-            factory.Inject(*step);
+            step->Inject(factory);
 }
 
 engine::async::Task<void> AiBehaviour::LifeCycleExecute(AiContext& context)

@@ -27,8 +27,8 @@ public:
 
     using Predicate = bool (*)(const AiContext& context);
 
-    // Has the factory inject every life step, then every death step, in list order; runs again for each enemy
-    // made, because the steps are shared.
+    // Injects every life step, then every death step, in list order; runs again for each enemy made, because
+    // the steps are shared.
     void Inject(InjectedCreatingPrefabsFactory& factory);
 
     // Passes over the life list while the unit is not dead.

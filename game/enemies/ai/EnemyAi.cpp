@@ -7,7 +7,6 @@
 
 #include "engine/async/TaskCanceled.h"
 #include "game/core/log/Log.h"
-#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/ai/AiBehaviour.h"
 #include "game/enemies/ai/AiContext.h"
@@ -38,7 +37,7 @@ IUnitEntity* EnemyAi::Unit() const { return m_Unit.Get(); }
 void EnemyAi::Inject(InjectedCreatingPrefabsFactory& factory)
 {
     if (m_Behaviour)
-        factory.Inject(*m_Behaviour);
+        m_Behaviour->Inject(factory);
 }
 
 std::shared_ptr<AiContext> EnemyAi::MakeContext(IUnitEntity& unit)

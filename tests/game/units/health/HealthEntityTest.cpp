@@ -136,8 +136,9 @@ TEST(HealthRule, EachCaseLeavesItsValueRecordAndEvents)
         const bool applied = rule.act(health, record);
         EXPECT_EQ(applied, rule.applied);
         EXPECT_FLOAT_EQ(health.Current(), rule.expectedCurrent);
-        if (!std::isnan(rule.writtenDelta))
+        if (!std::isnan(rule.writtenDelta)) {
             EXPECT_EQ(record.Delta, rule.writtenDelta);
+        }
         EXPECT_EQ(health.IsAlive(), rule.alive);
         EXPECT_EQ(log.lines, rule.events);
     }
