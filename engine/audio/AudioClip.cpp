@@ -14,6 +14,8 @@ std::uint16_t ReadU16(const unsigned char* p) { return static_cast<std::uint16_t
 
 // Longer clips than this are not sounds this game ships; the cap also keeps a damaged size field harmless.
 constexpr std::uint64_t MaxWavBytes = 256ull * 1024 * 1024;
+// The highest rate sound hardware plays; a larger one is a damaged header (and above 2^31 no int holds it).
+constexpr std::uint32_t MaxSampleRate = 768000;
 } // namespace
 
 void AudioClip::ReadFields(assets::FieldReader& reader)
@@ -97,6 +99,8 @@ std::string AudioClip::ReadHeader(const std::filesystem::path& wavFile)
                 return "not PCM samples (format " + std::to_string(format) + ")";
             if (channels == 0 || rate == 0 || blockAlign == 0 || bitsPerSample == 0)
                 return "format chunk with zero channels, rate or sample size";
+            if (rate > MaxSampleRate)
+                return "a sample rate of " + std::to_string(rate) + " per second, above the " + std::to_string(MaxSampleRate) + " of any sound";
             // A writer that died before fixing the size leaves it too large: count what is there.
             const std::uint64_t bytes = std::min<std::uint64_t>(size, fileSize - body);
             m_Frequency = static_cast<int>(rate);

@@ -88,6 +88,17 @@ TEST(AudioClip, UnreadableSoundFilesAreReportedAndSilent)
     }
 }
 
+TEST(AudioClip, ASampleRateNoIntHoldsIsRejectedInsteadOfReadAsANegativeFrequency)
+{
+    testsupport::TempDir folder;
+    folder.Write("Huge.wav", Wav(3000000000u, 4, 4));
+    engine::ScopedCapture log;
+    const auto clip = AudioClip::FromFile("Huge", folder.Path() / "Huge.wav");
+    EXPECT_EQ(clip->Frequency(), 0);
+    EXPECT_FALSE(clip->IsPlayable());
+    EXPECT_TRUE(log->Contains("a sample rate of 3000000000 per second")) << (log->Lines().empty() ? "" : log->Lines().front().text);
+}
+
 TEST(AudioClip, ClipsMadeInCodeCarryNameAndLength)
 {
     auto clip = AudioClip::Create("Beep", 1.5f);

@@ -1,0 +1,59 @@
+// A profile's save file as the game reads it back, in one data format (FUZZ_RECORD_FORMAT, Binary or JSON).
+// Each input is a whole stored file. It is decoded as it stands, so the envelope's checks meet hostile headers,
+// and again with a valid envelope of the target's format around everything after the header, so every
+// mutation of the payload reaches the decoder instead of stopping at the checksum. A record that decodes must
+// survive being written and read again unchanged: a save never loses what it read.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/RecordArchive.h"
+#include "game/core/save/GameSave.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+namespace {
+using durnhold::GameSave;
+using durnhold::ProfileEntity;
+using durnhold::fuzz::Require;
+
+constexpr engine::RecordFormat Format = engine::RecordFormat::FUZZ_RECORD_FORMAT;
+
+bool SameProfile(const ProfileEntity& a, const ProfileEntity& b)
+{
+    return a.Name == b.Name && a.Id == b.Id && a.DustQuantity == b.DustQuantity && a.KeyQuantity == b.KeyQuantity
+        && a.BoughtRelics == b.BoughtRelics && a.LastNoteKeys == b.LastNoteKeys && a.StartDungeonNames == b.StartDungeonNames
+        && a.Tutorials == b.Tutorials && a.LockedGenerationRelics == b.LockedGenerationRelics
+        && a.MetashopDialogsReaded == b.MetashopDialogsReaded && a.TurretsFound == b.TurretsFound && a.IsBossDeath == b.IsBossDeath
+        && a.IsCoreFind == b.IsCoreFind && a.IsEndGame == b.IsEndGame && a.CurrentDifficulty == b.CurrentDifficulty && a.Stats == b.Stats;
+}
+
+void DecodeAndRewrite(std::string_view bytes)
+{
+    GameSave save;
+    std::string error;
+    if (!engine::RecordArchive::Decode(bytes, save, error)) {
+        Require(!error.empty(), "a record that fails to decode says why");
+        return;
+    }
+    // Written again in the format it was read in.
+    engine::RecordFormat format = engine::RecordFormat::Binary;
+    std::string_view payload;
+    Require(engine::RecordEnvelope::Unwrap(bytes, engine::RecordEnvelope::DefaultMaxPayload, format, payload, error),
+            "a record that decodes has a valid envelope");
+    const std::string again = engine::RecordArchive::Encode(save, format);
+    GameSave reread;
+    Require(engine::RecordArchive::Decode(again, reread, error), "a record the game wrote decodes");
+    Require(save.Version == reread.Version && save.GameVersion == reread.GameVersion && save.Level == reread.Level
+                && save.Timestamp == reread.Timestamp && SameProfile(*save.Profile, *reread.Profile),
+            "a record reads back as it was written");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    DecodeAndRewrite(bytes);
+    const std::string_view payload = size >= engine::RecordEnvelope::HeaderSize ? bytes.substr(engine::RecordEnvelope::HeaderSize) : bytes;
+    DecodeAndRewrite(engine::RecordEnvelope::Wrap(Format, payload));
+    return 0;
+}
