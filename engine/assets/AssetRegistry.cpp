@@ -78,7 +78,7 @@ std::unique_ptr<Asset> AssetRegistry::ReadFile(std::string_view path, bool cache
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // a syntax error, or a number no double holds (1e400)
         Logger::Error(file + ": not valid JSON: " + e.what());
         return nullptr;
     }

@@ -26,7 +26,8 @@ void Sprite::Validate(assets::FieldReader& reader)
         reader.Error("PixelSize", "must not be negative, 32 x 32 is used");
         PixelSize = {32, 32};
     }
-    if (Border.x < 0 || Border.y < 0 || Border.x + Border.y > PixelSize.x) {
+    // Compared without adding the borders: two large ones would overflow and pass as a small sum.
+    if (Border.x < 0 || Border.y < 0 || Border.x > PixelSize.x - Border.y) {
         reader.Error("Border", "must fit inside the picture's width, no border is used");
         Border = {0, 0};
     }

@@ -2,7 +2,7 @@
 // Each input is a whole stored file. It is decoded as it stands, so the envelope's checks meet hostile headers,
 // and again with a valid envelope of the target's format around everything after the header, so every
 // mutation of the payload reaches the decoder instead of stopping at the checksum. A record that decodes must
-// survive being written and read again unchanged: a save never loses what it read.
+// survive being written in either format and read again unchanged: a save never loses what it read.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +27,12 @@ bool SameProfile(const ProfileEntity& a, const ProfileEntity& b)
         && a.IsCoreFind == b.IsCoreFind && a.IsEndGame == b.IsEndGame && a.CurrentDifficulty == b.CurrentDifficulty && a.Stats == b.Stats;
 }
 
+bool SameRecord(const GameSave& a, const GameSave& b)
+{
+    return a.Version == b.Version && a.GameVersion == b.GameVersion && a.Level == b.Level && a.Timestamp == b.Timestamp
+        && SameProfile(*a.Profile, *b.Profile);
+}
+
 void DecodeAndRewrite(std::string_view bytes)
 {
     GameSave save;
@@ -35,17 +41,12 @@ void DecodeAndRewrite(std::string_view bytes)
         Require(!error.empty(), "a record that fails to decode says why");
         return;
     }
-    // Written again in the format it was read in.
-    engine::RecordFormat format = engine::RecordFormat::Binary;
-    std::string_view payload;
-    Require(engine::RecordEnvelope::Unwrap(bytes, engine::RecordEnvelope::DefaultMaxPayload, format, payload, error),
-            "a record that decodes has a valid envelope");
-    const std::string again = engine::RecordArchive::Encode(save, format);
-    GameSave reread;
-    Require(engine::RecordArchive::Decode(again, reread, error), "a record the game wrote decodes");
-    Require(save.Version == reread.Version && save.GameVersion == reread.GameVersion && save.Level == reread.Level
-                && save.Timestamp == reread.Timestamp && SameProfile(*save.Profile, *reread.Profile),
-            "a record reads back as it was written");
+    // A profile read in one format is written in whichever the file settings name now.
+    for (const auto format : {engine::RecordFormat::Binary, engine::RecordFormat::JSON}) {
+        GameSave reread;
+        Require(engine::RecordArchive::Decode(engine::RecordArchive::Encode(save, format), reread, error), "a record the game wrote decodes");
+        Require(SameRecord(save, reread), "a record reads back as it was written");
+    }
 }
 } // namespace
 

@@ -240,4 +240,13 @@ TEST_F(AssetRegistryTest, BrokenOrMissingFilesGiveDefaultsWhenAsked)
     EXPECT_TRUE(log->Contains("is not the type this asset is used as"));
 }
 
+TEST_F(AssetRegistryTest, ANumberNoDoubleHoldsIsInvalidJsonInsteadOfAnEscapingException)
+{
+    dir.Write("Huge.json", R"({"$type": "Sample", "Speed": 1e400})");
+    Sample* s = nullptr;
+    EXPECT_NO_THROW(s = registry.Load<Sample>("Huge"));
+    EXPECT_EQ(s, nullptr);
+    EXPECT_TRUE(log->Contains(registry.FileFor("Huge") + ": not valid JSON"));
+}
+
 } // namespace

@@ -55,4 +55,17 @@ TEST(Sprite, BadSidecarsAreReportedByFileAndFieldAndGetSafeValues)
     EXPECT_TRUE(capture->Contains("Bad.json: field 'Border'"));
 }
 
+TEST(Sprite, BordersWhoseSumOverflowsAnIntAreRejectedInsteadOfPassingAsASmallSum)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir.Path() / "Wide.json") << R"({"$type": "Sprite", "Border": [2000000000, 2000000000]})";
+    engine::ScopedCapture capture;
+    engine::assets::AssetRegistry registry(dir.Path());
+    engine::RegisterRenderAssetTypes(registry);
+    const auto* wide = registry.Load<engine::Sprite>("Wide");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->Border, (engine::Vec2Int{0, 0}));
+    EXPECT_TRUE(capture->Contains("Wide.json: field 'Border'"));
+}
+
 } // namespace
