@@ -41,11 +41,20 @@ void DecodeAndRewrite(std::string_view bytes)
         Require(!error.empty(), "a record that fails to decode says why");
         return;
     }
+    engine::RecordFormat readAs = engine::RecordFormat::Binary;
+    std::string_view payload;
+    Require(engine::RecordEnvelope::Unwrap(bytes, engine::RecordEnvelope::DefaultMaxPayload, readAs, payload, error),
+            "a record that decodes has a valid envelope");
     // A profile read in one format is written in whichever the file settings name now.
     for (const auto format : {engine::RecordFormat::Binary, engine::RecordFormat::JSON}) {
-        GameSave reread;
-        Require(engine::RecordArchive::Decode(engine::RecordArchive::Encode(save, format), reread, error), "a record the game wrote decodes");
-        Require(SameRecord(save, reread), "a record reads back as it was written");
+        GameSave once;
+        GameSave twice;
+        Require(engine::RecordArchive::Decode(engine::RecordArchive::Encode(save, format), once, error), "a record the game wrote decodes");
+        // JSON holds only UTF-8: a text from a binary record comes back from JSON with U+FFFD for its bad bytes.
+        if (format == engine::RecordFormat::Binary || readAs == engine::RecordFormat::JSON)
+            Require(SameRecord(save, once), "a record reads back as it was written");
+        Require(engine::RecordArchive::Decode(engine::RecordArchive::Encode(once, format), twice, error) && SameRecord(once, twice),
+                "a record written again reads back the same");
     }
 }
 } // namespace
