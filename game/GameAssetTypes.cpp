@@ -5,7 +5,9 @@
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
+#include "game/core/physics/PhysicsAssetTypes.h"
 #include "game/enemies/EnemiesAssetTypes.h"
+#include "game/hero/HeroAssetTypes.h"
 #include "game/installers/InstallerAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/settings/UiSettingsAssetTypes.h"
@@ -23,9 +25,11 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterUiSettingsAssetTypes(registry);
     RegisterAudioAssetTypes(registry);
     RegisterCameraAssetTypes(registry);
+    RegisterPhysicsComponentTypes();
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
     RegisterUnitsAssetTypes(registry);
+    RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
 }
 

@@ -225,6 +225,12 @@ void Animator::ShowFrame()
     renderer->SetSprite(state.Frames[frame]);
 }
 
+void Animator::OnCreated()
+{
+    if (m_Controller && m_State < 0 && m_Values.empty() && m_Transitions.empty())
+        SetController(m_Controller);
+}
+
 void Animator::OnUpdate() { Advance(UpdateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 } // namespace engine

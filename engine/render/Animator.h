@@ -2,20 +2,30 @@
 // Runs an animator controller on its object: keeps the parameter values, moves between states when a
 // transition's conditions hold (one transition per update; a trigger is used up by the transition that
 // takes it), shows the state's frames on the object's sprite renderer, and reports state enter and exit.
-// Updates on scaled time, or on unscaled time so that it keeps playing while the game is paused.
+// Updates on scaled time, or on unscaled time so that it keeps playing while the game is paused. Templates
+// and scene files name its controller; the controller's parameters are set up when the animator is created.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/render/AnimatorController.h" // complete: the field list resolves the controller by type
 
 namespace engine {
 
-class AnimatorController;
-struct AnimatorState;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+namespace assets {
+template <>
+struct EnumNames<AnimatorUpdateMode> {
+    static constexpr std::array<std::string_view, 2> Names{"Normal", "UnscaledTime"};
+};
+} // namespace assets
 
 struct AnimatorStateInfo {
     int index = -1;
@@ -28,8 +38,10 @@ struct AnimatorStateInfo {
     const std::string& Tag() const;
 };
 
-class Animator : public Component {
+class Animator : public Component, public assets::Describable {
 public:
+    DURN_DESCRIBABLE(Animator)
+
     Animator() = default;
     explicit Animator(const AnimatorController* controller) { SetController(controller); }
 
@@ -58,7 +70,17 @@ public:
     Event<const AnimatorStateInfo&> OnStateEnter;
     Event<const AnimatorStateInfo&> OnStateExit;
 
+    template <class V>
+    void Describe(V& v)
+    {
+        v("Controller", m_Controller);
+        v("UpdateMode", UpdateMode);
+        v("Speed", Speed);
+    }
+
 protected:
+    // A controller named by data is set up here, once the fields are read.
+    void OnCreated() override;
     void OnUpdate() override;
 
 private:

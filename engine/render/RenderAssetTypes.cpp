@@ -1,6 +1,7 @@
 #include "engine/render/RenderAssetTypes.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,6 +19,7 @@ void RegisterRenderAssetTypes(assets::AssetRegistry& registry)
     components.Register<Camera>();
     components.Register<SpriteRenderer>();
     components.Register<ParticleSystem>();
+    components.Register<Animator>();
 }
 
 } // namespace engine

@@ -25,6 +25,8 @@ public:
     // a failure naming the asset and the field, which ends the attack that asked.
     float GetDamage(int tier) const;
 
+    MobSizeTag* SizeTag() const override { return Tag; }
+
     template <class V>
     void Describe(V& v)
     {

@@ -1,30 +1,66 @@
 #include "game/installers/GameEntitiesInstaller.h"
 
+#include <memory>
+
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/Container.h"
 #include "game/core/log/Log.h"
 #include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
+#include "game/hero/AbilityRegisterHandler.h"
+#include "game/hero/PlayerAbilityTable.h"
+#include "game/hero/PlayerDescription.h"
+#include "game/hero/PlayerEntity.h"
+#include "game/hero/PlayerFactory.h"
+#include "game/hero/talents/ITalentContainer.h"
+#include "game/hero/talents/TalentInjector.h"
+#include "game/hero/talents/TalentTreeDescription.h"
+#include "game/input/interfaces/IMovementInput.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
 namespace {
-WorldDescription& World(const SettingsContainer* settings)
+// The member, or (with one line naming the file and field) an empty one for the process: the run comes up
+// without what it describes instead of not at all.
+template <class T>
+T& Member(const SettingsContainer* settings, T* SettingsContainer::*member, const char* field, const char* without)
 {
-    if (settings && settings->World)
-        return *settings->World;
-    Log::e((settings ? settings->AssetPath() + ": field 'World'" : std::string("GameEntitiesInstaller: field 'Settings'"))
-           + ": missing, the run has an empty wall");
-    static WorldDescription empty; // for the process: no registry holds it
+    if (settings && settings->*member)
+        return *(settings->*member);
+    Log::e((settings ? settings->AssetPath() + ": field '" + field + "'" : std::string("GameEntitiesInstaller: field 'Settings'"))
+           + ": missing, " + without);
+    static T empty; // no registry holds it
     return empty;
 }
 } // namespace
 
+PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
+
 void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
 {
-    container.Bind<WorldDescription>().FromExisting(&World(Settings));
+    using engine::di::Container;
+    container.Bind<PlayerDescription>().FromExisting(
+        &Member(Settings, &SettingsContainer::PlayerDescription, "PlayerDescription", "the run has no hero"));
+    container.Bind<WorldDescription>().FromExisting(&Member(Settings, &SettingsContainer::World, "World", "the run has an empty wall"));
+    container.Bind<TalentTreeDescription>().FromExisting(
+        &Member(Settings, &SettingsContainer::TalentTreeDescription, "TalentTreeDescription", "the run has no talents"));
+
+    container.Bind<InjectedCreatingPrefabsFactory>();
+    container.Bind<PlayerFactory>()
+        .As<ISessionFactory<IUnitEntity, engine::Vec3>>()
+        .FromNew<PlayerDescription&, InjectedCreatingPrefabsFactory&>();
+    container.Bind<PlayerAbilityTable>().FromMethod([](Container&) { return std::make_shared<PlayerAbilityTable>(HeroAbilities()); });
+    container.Bind<PlayerEntity>()
+        .As<ISessionEntity>()
+        .As<IPlayerCameraTarget>()
+        .FromNew<ISessionFactory<IUnitEntity, engine::Vec3>&, IMovementInput&, InjectedCreatingPrefabsFactory&, PlayerAbilityTable&>();
     container.Bind<WorldEntity>().As<ISessionEntity>().FromNew<WorldDescription&, ProfileEntityContainer&>();
+    container.Bind<TalentInjector>().FromNew<TalentTreeDescription&>();
+    container.Bind<AbilityRegisterHandler>()
+        .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()
+        .CopyIntoDirectSubContainers();
 }
 
 } // namespace durnhold

@@ -1,11 +1,14 @@
 #pragma once
-// The run services of the game scene, bound in the order the session registry starts them (after the clock).
-// The list grows with the run's services; today it holds the world service, which generates the run's wall.
+// The run services of the game scene, bound in the order the session registry starts them (after the clock),
+// with the designer data they take from the run's settings. The list grows with the run's services; today it
+// holds the hero service with its factory and the world service, which generates the run's wall, and the
+// talent tree with the registrar that hands it the scene's talent-bearing services.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
 
 namespace durnhold {
 
+class PlayerAbilityTable;
 class SettingsContainer;
 
 class GameEntitiesInstaller final : public engine::Installer {
@@ -21,6 +24,9 @@ public:
     }
 
     void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;
+
+    // The hero's abilities by slot; each ability takes its slot here as it is built.
+    static PlayerAbilityTable HeroAbilities();
 };
 
 } // namespace durnhold

@@ -3,6 +3,8 @@
 // subsystem, so it lives with the composition, above them.
 #include "game/core/data/BalanceObject.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/hero/PlayerDescription.h"
+#include "game/hero/talents/TalentTreeDescription.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -11,14 +13,18 @@ class SettingsContainer : public BalanceObject {
 public:
     DURN_ASSET(SettingsContainer)
 
+    durnhold::PlayerDescription* PlayerDescription = nullptr;
     TimeSettings* TimeSettingsAsset = nullptr; // "TimeSettings"
     WorldDescription* World = nullptr;
+    durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
 
     template <class V>
     void Describe(V& v)
     {
+        v("PlayerDescription", PlayerDescription);
         v("TimeSettings", TimeSettingsAsset);
         v("World", World);
+        v("TalentTreeDescription", TalentTreeDescription);
     }
 };
 

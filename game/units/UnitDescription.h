@@ -5,6 +5,7 @@
 #include "engine/templates/Template.h"
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/data/BalanceObject.h"
+#include "game/core/data/Tag.h"
 
 namespace durnhold {
 
@@ -20,6 +21,9 @@ public:
     float Health = 0.0f;                                // hit points at creation
     bool IsInstantKillable = false;                     // an instant-kill weapon kills it outright
     AudioClipContext HitSound;                          // played when it is hit
+
+    // The size class of an enemy kind; none for the hero.
+    virtual MobSizeTag* SizeTag() const { return nullptr; }
 
     template <class V>
     void Describe(V& v)

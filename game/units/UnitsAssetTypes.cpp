@@ -3,6 +3,8 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/units/UnitDescription.h"
+#include "game/units/UnitView.h"
+#include "game/units/UnitViewCollider.h"
 #include "game/units/XScaleMoveView.h"
 #include "game/units/points/EnemySpawnPoint.h"
 #include "game/units/points/SpawnPointsHolder.h"
@@ -22,6 +24,8 @@ void RegisterUnitsAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<SpawnPointsHolder>();
     components.Register<WaypointsHolder>();
     components.Register<XScaleMoveView>();
+    components.Register<UnitView>();
+    components.Register<UnitViewCollider>();
 }
 
 } // namespace durnhold

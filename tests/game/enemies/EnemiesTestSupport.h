@@ -71,6 +71,20 @@ public:
         return m_Contacts;
     }
     void Move(engine::Vec2 direction) override { moves.push_back(direction); }
+    // The rest of the unit model, which the scripts of these tests do not use.
+    engine::Vec2 MovingDirection() const override { return moves.empty() ? engine::Vec2{} : moves.back(); }
+    std::span<const engine::Ref<durnhold::Waypoint>> UnitWaypoints() const override { return {}; }
+    float MovingSpeedModifier() const override { return 0.0f; }
+    engine::Vec2 Velocity() const override { return {}; }
+    durnhold::CollisionTriggerBase* Collision() const override { return nullptr; }
+    void RotateDirection(engine::Vec2) override {}
+    void ReflectY(float) override {}
+    void Stop() override {}
+    void Slow(float) override {}
+    void SetMovingSpeedModifier(float) override {}
+    void Push(engine::Vec2, float, float, engine::AnimationCurve) override {}
+    void SetActive(bool) override {}
+    void SetState(std::string_view trigger) override { states.push_back(fmt::format("{} fired", trigger)); }
     void SetState(std::string_view state, bool isState) override
     {
         states.push_back(fmt::format("{} {}", state, isState ? "on" : "off"));

@@ -17,6 +17,11 @@
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/session/SessionEntitiesRegisterHandler.h"
 #include "game/core/session/SessionEntityBase.h"
+#include "game/hero/AbilityRegisterHandler.h"
+#include "game/hero/PlayerDescription.h"
+#include "game/hero/PlayerEntity.h"
+#include "game/hero/talents/TalentInjector.h"
+#include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/core/time/TimeEntity.h"
@@ -71,11 +76,22 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 2u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 3u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
     EXPECT_TRUE(project.Resolve<SessionEntitiesInitable>().IsInited()) << "the game scene's run came up";
     ASSERT_NE(gameContainer.Resolve<WorldEntity>().Metadata(), nullptr) << "the run generated its wall";
+
+    // The hero service, its designer data from the run's settings, and the talent tree.
+    EXPECT_EQ(&gameContainer.Resolve<PlayerDescription>(), settings.PlayerDescription);
+    EXPECT_EQ(&gameContainer.Resolve<TalentTreeDescription>(), settings.TalentTreeDescription);
+    EXPECT_EQ(&gameContainer.Resolve<TalentInjector>().TalentTree(), settings.TalentTreeDescription);
+    EXPECT_EQ(&gameContainer.Resolve<IPlayerCameraTarget>(), static_cast<IPlayerCameraTarget*>(&gameContainer.Resolve<PlayerEntity>()));
+    EXPECT_NE(gameContainer.Resolve<PlayerEntity>().HeroEntity(), nullptr) << "the run made its hero";
+    EXPECT_EQ(project.TryResolve<PlayerEntity>(), nullptr) << "the hero service is the game scene's";
+    EXPECT_TRUE(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().empty())
+        << "no talent-bearing service of the scene is built yet";
 }
 
 TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssetsOfTheProjectFile)

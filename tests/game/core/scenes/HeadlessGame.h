@@ -27,7 +27,8 @@ class HeadlessGame {
 public:
     static constexpr float FrameTime = 0.02f; // s per frame, real and scaled alike
 
-    explicit HeadlessGame(const std::filesystem::path& content) : m_App(Options(content))
+    // inputScript: timed input events for the run (--input-script), none when empty.
+    explicit HeadlessGame(const std::filesystem::path& content, const std::string& inputScript = {}) : m_App(Options(content, inputScript))
     {
         engine::Time::Reset();
         m_App.Start();
@@ -76,9 +77,10 @@ public:
     std::string ActiveName() { return m_App.Scenes().Active() ? m_App.Scenes().Active()->Name() : std::string(); }
 
 private:
-    static engine::AppOptions Options(const std::filesystem::path& content)
+    static engine::AppOptions Options(const std::filesystem::path& content, const std::string& inputScript)
     {
         engine::AppOptions options;
+        options.inputScript = inputScript;
         options.headless = true;
         options.contentDir = content.string();
         options.headlessFrameTime = FrameTime;
