@@ -47,13 +47,18 @@ public:
         explicit operator bool() const { return static_cast<bool>(Make); }
     };
 
-    // The slot's ability is a T, made with make (default construction without one).
+    // The slot's ability is a T, made with make.
     template <class T>
-    void Set(PlayerAbilitySlot slot, std::function<std::unique_ptr<T>()> make = {})
+    void Set(PlayerAbilitySlot slot, std::function<std::unique_ptr<T>()> make)
     {
         Entry& entry = m_Entries[static_cast<std::size_t>(slot)];
-        entry.Make = [make = std::move(make)]() -> std::unique_ptr<IPlayerAbility> { return make ? make() : std::make_unique<T>(); };
+        entry.Make = [make = std::move(make)]() -> std::unique_ptr<IPlayerAbility> { return make(); };
         entry.Inject = [](IPlayerAbility& ability, InjectedCreatingPrefabsFactory& factory) { factory.Inject(static_cast<T&>(ability)); };
+    }
+    template <class T>
+    void Set(PlayerAbilitySlot slot)
+    {
+        Set<T>(slot, [] { return std::make_unique<T>(); });
     }
 
     const Entry& operator[](std::size_t index) const { return m_Entries.at(index); }

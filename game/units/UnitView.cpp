@@ -16,6 +16,9 @@ namespace durnhold {
 namespace {
 // Room for one collider's points on top of what is already written; grown when a collider fills it.
 constexpr size_t ContactChunk = 16;
+// Made at once: a unit in a packed crowd touches up to about this many points, so a crowd that presses
+// closer in some later frame does not allocate then.
+constexpr size_t InitialContacts = 32;
 
 template <class T>
 std::vector<engine::Ref<T>> RefsInChildren(const engine::SceneObject& object)
@@ -35,6 +38,7 @@ void UnitView::OnCreated()
     OutlineRenderer = object.GetComponentInChildren<engine::SpriteRenderer>(true);
     Colliders = RefsInChildren<engine::Collider>(object);
     Waypoints = RefsInChildren<Waypoint>(object);
+    m_Contacts.resize(InitialContacts);
     if (CollisionTriggerBase* trigger = Trigger.Get()) {
         trigger->SetHandlerEnter(this);
         trigger->SetHandlerExit(this);

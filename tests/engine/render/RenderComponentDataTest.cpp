@@ -3,6 +3,8 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssetTypes.h"
@@ -55,6 +57,37 @@ TEST(RenderComponentData, TemplatesSetSpritesCamerasAndParticlesWithTheirChecks)
     EXPECT_LT(particles->Settings().MaxParticles, 1000000) << "the pool is capped as for settings set in code";
     EXPECT_FLOAT_EQ(particles->Duration(), 0.0f);
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+}
+
+TEST(RenderComponentData, AnAnimatorFromATemplateRunsTheControllerItNames)
+{
+    testsupport::TempDir dir;
+    dir.Write("Animations/Walker.json", R"({"$type": "AnimatorController",
+        "Parameters": [{"Name": "Speed", "Type": "Float", "Default": 2}, {"Name": "OnHit", "Type": "Trigger"}],
+        "States": [{"Name": "Idle"}, {"Name": "Hit", "Tag": "Hit"}],
+        "AnyStateTransitions": [{"To": "Hit", "Conditions": [{"Parameter": "OnHit"}]}]})");
+    dir.Write("Templates/Walker.json", R"({"$type": "Template", "Name": "Walker", "Components": [
+        {"$type": "Animator", "Controller": "Animations/Walker", "UpdateMode": "UnscaledTime", "Speed": 0.5}]})");
+    engine::assets::AssetRegistry assets(dir.Path());
+    engine::templates::RegisterTemplateAssetTypes(assets);
+    engine::RegisterRenderAssetTypes(assets);
+    engine::ScopedCapture log;
+
+    const auto* walker = assets.Load<engine::templates::Template>("Templates/Walker");
+    ASSERT_NE(walker, nullptr);
+    engine::Scene scene("Test", 0);
+    auto* animator = engine::templates::Instantiate(*walker, scene, {0.0f, 0.0f}, 0.0f).GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->Controller(), assets.Load<engine::AnimatorController>("Animations/Walker"));
+    EXPECT_EQ(animator->UpdateMode, engine::AnimatorUpdateMode::UnscaledTime);
+    EXPECT_FLOAT_EQ(animator->Speed, 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 2.0f) << "the parameters start at their defaults";
+    animator->Advance(0.1f); // enters the default state
+    animator->SetTrigger("OnHit");
+    animator->Advance(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsTag("Hit")) << "its transitions are resolved";
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Warning), 0u);
 }
 
 } // namespace
