@@ -52,6 +52,20 @@ public:
     void SetState(std::string_view, bool) override {}
     void Tick() override {}
     void Destroy() override {}
+    // The rest of the unit model, which the benchmark's scripts do not use.
+    engine::Vec2 MovingDirection() const override { return {}; }
+    std::span<const engine::Ref<Waypoint>> UnitWaypoints() const override { return {}; }
+    float MovingSpeedModifier() const override { return 0.0f; }
+    engine::Vec2 Velocity() const override { return {}; }
+    CollisionTriggerBase* Collision() const override { return nullptr; }
+    void RotateDirection(engine::Vec2) override {}
+    void ReflectY(float) override {}
+    void Stop() override {}
+    void Slow(float) override {}
+    void SetMovingSpeedModifier(float) override {}
+    void Push(engine::Vec2, float, float, engine::AnimationCurve) override {}
+    void SetActive(bool) override {}
+    void SetState(std::string_view) override {}
 
     void Touch(engine::Collider& other)
     {

@@ -1,6 +1,7 @@
 #include "game/hero/PlayerEntity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/di/Lifecycle.h"
 #include "game/hero/IDependenceOnAnotherAbility.h"
@@ -109,16 +110,17 @@ void PlayerEntity::Subscribe(const void* owner)
 
 void PlayerEntity::Hook()
 {
-    if (m_IsInputSubscribed || !m_HeroEntity)
+    IUnitEntity* hero = m_HeroEntity.get();
+    if (m_IsInputSubscribed || !hero)
         return;
-    m_MovementInput.OnInput().Add(m_HeroEntity.get(), &IUnitEntity::Move);
+    // Tied to the hero: should it ever go first, the input no longer reaches it.
+    m_InputConnection = m_MovementInput.OnInput().Add(*hero, [hero](engine::Vec2 direction) { hero->Move(direction); });
     m_IsInputSubscribed = true;
 }
 
 void PlayerEntity::Unhook()
 {
-    if (m_IsInputSubscribed && m_HeroEntity)
-        m_MovementInput.OnInput().Remove(m_HeroEntity.get(), &IUnitEntity::Move);
+    m_MovementInput.OnInput().Remove(std::exchange(m_InputConnection, {}));
     m_IsInputSubscribed = false;
 }
 

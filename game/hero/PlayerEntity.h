@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/di/Lifecycle.h"
 #include "game/core/camera/ICameraTargets.h"
@@ -104,6 +105,7 @@ private:
     std::array<std::unique_ptr<IPlayerAbility>, PlayerAbilityTable::Count> m_Abilities;
     bool m_HasAbilities = true; // cleared by Deinit
     bool m_IsInputSubscribed = false;
+    engine::EventConnection m_InputConnection; // the hero's Move on the movement input
     std::unique_ptr<IUnitEntity> m_HeroEntity;
 };
 
