@@ -6,6 +6,8 @@
 #include <typeinfo>
 
 #include "engine/async/TaskCanceled.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine::async {
 namespace {
@@ -16,6 +18,20 @@ std::string Demangle(const char* name)
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
 } // namespace
+
+std::string ReadableTypeName(std::type_index type) { return Demangle(type.name()); }
+
+std::string OwnerText(ObjectHandle owner)
+{
+    const Object* object = Object::Resolve(owner);
+    if (!object)
+        return {};
+    if (const auto* component = dynamic_cast<const Component*>(object))
+        return component->Describe();
+    if (const auto* sceneObject = dynamic_cast<const SceneObject*>(object))
+        return "the object \"" + sceneObject->Name() + "\"";
+    return ReadableTypeName(typeid(*object));
+}
 
 std::string FailureText(const std::exception_ptr& failure)
 {

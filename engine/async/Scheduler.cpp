@@ -124,9 +124,10 @@ void Scheduler::Step(std::uint32_t index)
     slot.running = false;
     if (slot.root.done()) {
         const std::exception_ptr failure = slot.root.promise().failure;
+        const std::string owner = failure ? OwnerText(slot.owner) : std::string();
         Free(index);
         if (failure)
-            Logger::Error("Routine failed: " + FailureText(failure));
+            Logger::Error("Routine" + (owner.empty() ? std::string() : " of " + owner) + " failed: " + FailureText(failure));
     } else if (slot.stopRequested || !Object::Resolve(slot.owner)) {
         Free(index);
     }

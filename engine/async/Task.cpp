@@ -26,8 +26,10 @@ void TaskPromiseBase::Release()
 {
     if (--m_Refs > 0)
         return;
-    if (m_Status == Status::Failed && !m_Observed)
-        Logger::Error("Task failed: " + FailureText(m_Failure));
+    if (m_Status == Status::Failed && !m_Observed) {
+        const std::string owner = m_HasOwner ? OwnerText(m_Owner) : std::string();
+        Logger::Error("Task" + (owner.empty() ? std::string() : " of " + owner) + " failed: " + FailureText(m_Failure));
+    }
     Abandon();
     m_Self.destroy();
 }

@@ -1,6 +1,12 @@
 #include "engine/core/Component.h"
 
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+#include "engine/async/FailureText.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -30,7 +36,7 @@ void Component::RunCreated()
     if (m_Created)
         return;
     m_Created = true;
-    OnCreated();
+    RunHook("OnCreated", &Component::OnCreated);
 }
 
 void Component::RunEnabled()
@@ -39,7 +45,7 @@ void Component::RunEnabled()
     if (m_EnabledCalled || !m_Enabled || m_DestroyRequested)
         return;
     m_EnabledCalled = true;
-    OnEnabled();
+    RunHook("OnEnabled", &Component::OnEnabled);
 }
 
 void Component::RunDisabled()
@@ -47,7 +53,30 @@ void Component::RunDisabled()
     if (!m_EnabledCalled)
         return;
     m_EnabledCalled = false;
-    OnDisabled();
+    RunHook("OnDisabled", &Component::OnDisabled);
+}
+
+void Component::RunDestroyed()
+{
+    if (m_Created)
+        RunHook("OnDestroyed", &Component::OnDestroyed);
+}
+
+std::string Component::Describe() const
+{
+    std::string text = async::ReadableTypeName(typeid(*this));
+    if (m_Owner)
+        text += " on \"" + m_Owner->Name() + "\"";
+    return text;
+}
+
+void Component::RunHook(const char* hook, void (Component::*call)()) noexcept
+{
+    try {
+        (this->*call)();
+    } catch (...) {
+        Logger::Error(std::string(hook) + " of " + Describe() + " failed: " + async::FailureText(std::current_exception()));
+    }
 }
 
 } // namespace engine

@@ -2,7 +2,10 @@
 // A behaviour attached to a scene object. The hooks run in the engine's frame order:
 // created, enabled, started (before the first update), per frame, per physics step, late per frame,
 // disabled, destroyed; and the contact hooks, delivered after the physics step that found the contact.
+// A hook that throws is reported in one error line naming the hook, the component's type and its object;
+// nothing else is skipped because of it.
 #include <cstddef>
+#include <string>
 
 #include "engine/core/Object.h"
 
@@ -23,6 +26,9 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return m_DestroyRequested; }
+    // Names the component in a log line: its type as the code spells it and its object
+    // ("durnhold::HeroView on \"Hero\"").
+    std::string Describe() const;
 
 protected:
     virtual void OnCreated() {}
@@ -48,6 +54,10 @@ private:
     void RunCreated();
     void RunEnabled();
     void RunDisabled();
+    void RunDestroyed();
+    // Runs one hook; a failure is logged and goes no further, so the caller, the other components and the
+    // frame go on.
+    void RunHook(const char* hook, void (Component::*call)()) noexcept;
 
     SceneObject* m_Owner = nullptr;
     size_t m_SceneSlot = 0; // its place in the scene's update list

@@ -1,6 +1,25 @@
 #include "engine/di/Container.h"
 
+#include <exception>
+#include <typeinfo>
+
+#include "engine/async/FailureText.h"
+#include "engine/log/Log.h"
+
 namespace engine::di {
+
+std::string detail::TypeName(std::type_index type) { return async::ReadableTypeName(type); }
+
+template <class Service, class Call>
+void Container::RunGuarded(const char* step, Service* service, Call&& call) noexcept
+{
+    try {
+        call();
+    } catch (...) {
+        Logger::Error(std::string(step) + " of " + detail::TypeName(typeid(*service)) + " in container \"" + m_Name + "\" failed: "
+                      + async::FailureText(std::current_exception()));
+    }
+}
 
 Container::Container(std::string name, Container* parent) : m_Name(std::move(name)), m_Parent(parent)
 {
@@ -22,14 +41,20 @@ Container::Container(std::string name, Container* parent) : m_Name(std::move(nam
 
 Container::~Container() { Dispose(); }
 
-void* Container::Instantiate(Binding& b, size_t contract)
+std::shared_ptr<void> Container::Instantiate(Binding& b, size_t contract, bool shared)
 {
+    const auto alias = [&](const std::shared_ptr<void>& object) { return std::shared_ptr<void>(object, b.casts[contract](object.get())); };
     if (b.single && b.instance)
-        return b.casts[contract](b.instance.get());
+        return alias(b.instance);
+    if (!b.single && !shared) {
+        const std::string name = detail::TypeName(b.contracts[0]);
+        throw ResolveError(name + " is made fresh for every resolve and the container keeps none: ask for std::shared_ptr<" + name
+                           + "> in container " + m_Name);
+    }
     if (!b.factory)
-        throw ResolveError("binding without a source in container " + m_Name);
+        throw ResolveError("binding of " + detail::TypeName(b.contracts[0]) + " without a source in container " + m_Name);
     if (b.creating)
-        throw ResolveError("circular dependency while creating " + std::string(b.contracts[0].name()) + " in container " + m_Name);
+        throw ResolveError("circular dependency while creating " + detail::TypeName(b.contracts[0]) + " in container " + m_Name);
     b.creating = true;
     std::shared_ptr<void> made;
     try {
@@ -41,22 +66,32 @@ void* Container::Instantiate(Binding& b, size_t contract)
     b.creating = false;
     if (b.single)
         b.instance = made;
-    else
-        m_Transients.push_back(made);
-    return b.casts[contract](made.get());
+    return alias(made);
 }
 
-void* Container::FindLocal(std::type_index type, const std::string& id, Container& requester)
+std::shared_ptr<void> Container::Find(std::type_index type, const std::string& id, bool shared)
 {
-    (void)requester;
+    for (Container* c = this; c; c = c->m_Parent)
+        if (std::shared_ptr<void> found = c->FindLocal(type, id, shared))
+            return found;
+    return nullptr;
+}
+
+std::shared_ptr<void> Container::FindLocal(std::type_index type, const std::string& id, bool shared)
+{
     for (auto& b : m_Bindings) {
         if (b->id != id || b->onlyInChildren)
             continue;
         for (size_t i = 0; i < b->contracts.size(); ++i)
             if (b->contracts[i] == type)
-                return Instantiate(*b, i);
+                return Instantiate(*b, i, shared);
     }
     return nullptr;
+}
+
+ResolveError Container::NothingBound(std::type_index type, const std::string& id) const
+{
+    return ResolveError("nothing bound for " + detail::TypeName(type) + (id.empty() ? "" : " with id " + id) + " in container " + m_Name);
 }
 
 void Container::CollectAll(std::type_index type, const std::function<void(void*)>& out)
@@ -66,7 +101,7 @@ void Container::CollectAll(std::type_index type, const std::function<void(void*)
     for (auto& b : m_Bindings)
         for (size_t i = 0; i < b->contracts.size() && !b->onlyInChildren; ++i)
             if (b->contracts[i] == type)
-                out(Instantiate(*b, i));
+                out(Instantiate(*b, i, false).get());
 }
 
 void Container::Initialize()
@@ -80,7 +115,17 @@ void Container::Initialize()
         const bool lifecycle = b.asInitializable || b.asTickable || b.asFixedTickable || b.asLateTickable || b.asDisposable;
         if (!b.single || b.onlyInChildren || !(b.nonLazy || lifecycle))
             continue;
-        void* self = Instantiate(b, 0);
+        void* self = nullptr;
+        try {
+            self = Instantiate(b, 0, false).get();
+        } catch (...) {
+            // One binding that cannot be made must not keep the others, and the run they bring up, from starting.
+            Logger::Error("Creating " + detail::TypeName(b.contracts[0]) + " in container \"" + m_Name + "\" failed: "
+                          + async::FailureText(std::current_exception()));
+            continue;
+        }
+        if (!self)
+            continue; // a component looked up in a scene that has none yet
         if (b.asInitializable)
             initializables.push_back(static_cast<IInitializable*>(b.asInitializable(self)));
         if (b.asTickable)
@@ -93,25 +138,31 @@ void Container::Initialize()
             m_Disposables.push_back(static_cast<IDisposable*>(b.asDisposable(self)));
     }
     for (auto* i : initializables)
-        i->Initialize();
+        RunGuarded("Initialize", i, [i] { i->Initialize(); });
 }
 
 void Container::Tick()
 {
-    for (size_t i = 0; i < m_Tickables.size(); ++i)
-        m_Tickables[i]->FrameTick();
+    for (size_t i = 0; i < m_Tickables.size(); ++i) {
+        ITickable* t = m_Tickables[i];
+        RunGuarded("FrameTick", t, [t] { t->FrameTick(); });
+    }
 }
 
 void Container::FixedTick()
 {
-    for (size_t i = 0; i < m_FixedTickables.size(); ++i)
-        m_FixedTickables[i]->FixedTick();
+    for (size_t i = 0; i < m_FixedTickables.size(); ++i) {
+        IFixedTickable* t = m_FixedTickables[i];
+        RunGuarded("FixedTick", t, [t] { t->FixedTick(); });
+    }
 }
 
 void Container::LateTick()
 {
-    for (size_t i = 0; i < m_LateTickables.size(); ++i)
-        m_LateTickables[i]->LateTick();
+    for (size_t i = 0; i < m_LateTickables.size(); ++i) {
+        ILateTickable* t = m_LateTickables[i];
+        RunGuarded("LateTick", t, [t] { t->LateTick(); });
+    }
 }
 
 void Container::Dispose()
@@ -126,7 +177,7 @@ void Container::RunDisposeList()
         return;
     m_Disposed = true;
     for (auto* d : m_Disposables)
-        d->Dispose();
+        RunGuarded("Dispose", d, [d] { d->Dispose(); });
     m_Tickables.clear();
     m_FixedTickables.clear();
     m_LateTickables.clear();
@@ -142,7 +193,6 @@ void Container::ReleaseInstances()
     // Drop in reverse binding order, so later services go before what they were built on.
     for (auto it = m_Bindings.rbegin(); it != m_Bindings.rend(); ++it)
         (*it)->instance.reset();
-    m_Transients.clear();
 }
 
 } // namespace engine::di

@@ -2,7 +2,9 @@
 // The dependency-injection container: a project container for the process and one child per scene.
 // Bindings are by type, by interfaces and the type itself, from an instance, a factory or a constructor
 // whose parameters are resolved from the container; one instance per binding (or a fresh one per
-// resolve), optionally by id, optionally copied into every direct child container.
+// resolve, owned by whoever asked: the container keeps none), optionally by id, optionally copied into
+// every direct child container. A service that fails in one of the lists (initialise, tick, dispose) is
+// reported in one error line naming it and the container, and the others go on.
 // Objects state what they need in one place: their constructor (FromNew<Deps...>) or one public
 // Inject(...) method, which the container calls with each parameter resolved (see Inject below).
 #include <cstddef>
@@ -66,6 +68,8 @@ public:
 namespace detail {
 template <class T>
 struct ArgResolver;
+// The type's name as the code spells it, for error lines.
+std::string TypeName(std::type_index type);
 // The first component in the scene's hierarchy, inactive objects and disabled components included, for
 // which cast answers non-null; that answer, or null.
 void* FindInHierarchy(Scene& scene, void* (*cast)(Component&));
@@ -114,6 +118,9 @@ public:
             return *this;
         }
         Builder& WithId(std::string id) { m_Binding.id = std::move(id); return *this; }
+        // A fresh object for every resolve. The container keeps none of them, so it is asked for as
+        // std::shared_ptr<T> (ResolveShared, or an injected parameter of that type); asking for T& or T*
+        // throws ResolveError, since nothing would own the object.
         Builder& AsTransient() { m_Binding.single = false; return *this; }
         Builder& NonLazy() { m_Binding.nonLazy = true; return *this; }
         Builder& CopyIntoDirectSubContainers() { m_Binding.copyIntoChildren = true; return *this; }
@@ -200,10 +207,7 @@ public:
     template <class T>
     T* TryResolve(const std::string& id = {})
     {
-        for (Container* c = this; c; c = c->m_Parent)
-            if (void* p = c->FindLocal(typeid(T), id, *this))
-                return static_cast<T*>(p);
-        return nullptr;
+        return static_cast<T*>(Find(typeid(T), id, false).get());
     }
 
     template <class T>
@@ -211,8 +215,22 @@ public:
     {
         if (T* p = TryResolve<T>(id))
             return *p;
-        throw ResolveError("nothing bound for " + std::string(typeid(T).name()) + (id.empty() ? "" : " with id " + id)
-                           + " in container " + m_Name);
+        throw NothingBound(typeid(T), id);
+    }
+
+    // As TryResolve, sharing the object: a single binding's instance, or a fresh one the caller alone owns.
+    template <class T>
+    std::shared_ptr<T> TryResolveShared(const std::string& id = {})
+    {
+        return std::static_pointer_cast<T>(Find(typeid(T), id, true));
+    }
+
+    template <class T>
+    std::shared_ptr<T> ResolveShared(const std::string& id = {})
+    {
+        if (std::shared_ptr<T> p = TryResolveShared<T>(id))
+            return p;
+        throw NothingBound(typeid(T), id);
     }
 
     // Every object answering to T: the parents' first, then this container's, each in binding order.
@@ -225,13 +243,16 @@ public:
     }
 
     // Calls the object's public Inject(...) with every parameter resolved from this container, left to right:
-    // T& must be bound (ResolveError otherwise), T* may be null, std::vector<T*> gets every T, Container&
-    // is this container, Id<"id", T&> asks by id. Objects without an Inject are left as they are.
+    // T& must be bound (ResolveError otherwise), T* may be null, std::shared_ptr<T> shares the object (and
+    // owns a fresh one) or is null, std::vector<T*> gets every T, Container& is this container,
+    // Id<"id", T&> asks by id. Objects without an Inject are left as they are.
     // Objects this container creates are injected right after construction.
     template <class T>
     void Inject(T& object);
 
     // Creates every non-lazy and every lifecycle-bearing single binding, then runs Initialize in binding order.
+    // A binding that cannot be made (a dependency that is not bound, say) is logged and left out; the
+    // others are still made and initialised.
     void Initialize();
     void Tick();
     void FixedTick();
@@ -245,14 +266,19 @@ public:
     bool IsInitialized() const { return m_Initialized; }
 
 private:
-    void* FindLocal(std::type_index type, const std::string& id, Container& requester);
-    void* Instantiate(Binding& binding, size_t contract);
+    // An alias of the object as the contract asked for; owning a fresh one only when shared is set.
+    std::shared_ptr<void> Find(std::type_index type, const std::string& id, bool shared);
+    std::shared_ptr<void> FindLocal(std::type_index type, const std::string& id, bool shared);
+    std::shared_ptr<void> Instantiate(Binding& binding, size_t contract, bool shared);
     void CollectAll(std::type_index type, const std::function<void(void*)>& out);
+    ResolveError NothingBound(std::type_index type, const std::string& id) const;
+    // Runs one entry of a list; a failure is logged naming the service and this container.
+    template <class Service, class Call>
+    void RunGuarded(const char* step, Service* service, Call&& call) noexcept;
 
     std::string m_Name;
     Container* m_Parent;
     std::vector<std::unique_ptr<Binding>> m_Bindings;
-    std::vector<std::shared_ptr<void>> m_Transients; // keeps fresh copies alive with the container
     std::vector<ITickable*> m_Tickables;
     std::vector<IFixedTickable*> m_FixedTickables;
     std::vector<ILateTickable*> m_LateTickables;
@@ -276,6 +302,10 @@ struct ArgResolver<T&> {
 template <class T>
 struct ArgResolver<T*> {
     static T* Get(Container& c) { return c.TryResolve<std::remove_cv_t<T>>(); }
+};
+template <class T>
+struct ArgResolver<std::shared_ptr<T>> {
+    static std::shared_ptr<T> Get(Container& c) { return c.TryResolveShared<std::remove_cv_t<T>>(); }
 };
 template <class T>
 struct ArgResolver<std::vector<T*>> {

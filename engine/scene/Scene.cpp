@@ -1,12 +1,10 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneData.h"
 
 namespace engine {
@@ -183,21 +181,6 @@ SceneObject* Scene::Find(std::string_view path) const
     return nullptr;
 }
 
-namespace {
-// A failing component is reported and skipped for this call; the others and the frame go on.
-template <class Call>
-void RunGuarded(Component& component, const char* hook, Call&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Logger::Error(std::string(hook) + " of a component on \"" + component.Owner().Name() + "\" failed: " + e.what());
-    } catch (...) {
-        Logger::Error(std::string(hook) + " of a component on \"" + component.Owner().Name() + "\" failed");
-    }
-}
-} // namespace
-
 void Scene::Update()
 {
     const size_t count = m_Components.size(); // components added during this pass start next frame
@@ -207,16 +190,16 @@ void Scene::Update()
             continue;
         if (!c->m_Started) {
             c->m_Started = true;
-            RunGuarded(*c, "Start", [c] { c->OnStarted(); });
+            c->RunHook("OnStarted", &Component::OnStarted);
             if (!c->IsActiveAndEnabled())
                 continue;
         }
-        RunGuarded(*c, "Update", [c] { c->OnUpdate(); });
+        c->RunHook("OnUpdate", &Component::OnUpdate);
     }
 }
 
-void Scene::FixedUpdate() { RunStarted(&Component::OnFixedUpdate, "Physics step"); }
-void Scene::LateUpdate() { RunStarted(&Component::OnLateUpdate, "Late update"); }
+void Scene::FixedUpdate() { RunStarted(&Component::OnFixedUpdate, "OnFixedUpdate"); }
+void Scene::LateUpdate() { RunStarted(&Component::OnLateUpdate, "OnLateUpdate"); }
 
 // Only Update starts components, so the later phases reach just the ones already started; components
 // registered while the phase runs wait for the next frame.
@@ -226,7 +209,7 @@ void Scene::RunStarted(void (Component::*phase)(), const char* hookName)
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
         if (c && c->m_Started && c->IsActiveAndEnabled())
-            RunGuarded(*c, hookName, [c, phase] { (c->*phase)(); });
+            c->RunHook(hookName, phase);
     }
 }
 
@@ -235,10 +218,11 @@ void Scene::DestroyNow(SceneObject& object)
     // Children first, so a parent's handlers still see a whole parent.
     while (!object.m_Children.empty())
         DestroyNow(*object.m_Children.back());
-    for (auto& c : object.m_Components) {
+    // By index: a handler may add a component to the object on its way out.
+    for (size_t i = 0; i < object.m_Components.size(); ++i) {
+        Component* c = object.m_Components[i].get();
         c->RunDisabled();
-        if (c->m_Created)
-            c->OnDestroyed();
+        c->RunDestroyed();
         ReleaseSlot(*c);
     }
     object.DetachFromParent();
@@ -271,8 +255,7 @@ void Scene::EndOfFrame()
             if (owner.m_DestroyRequested)
                 continue; // goes with its object
             c->RunDisabled();
-            if (c->m_Created)
-                c->OnDestroyed();
+            c->RunDestroyed();
             ReleaseSlot(*c);
             auto& list = owner.m_Components;
             list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());

@@ -150,7 +150,7 @@ TEST_F(RoutineTest, AnUncaughtFailureEndsTheRoutineAndIsLogged)
     const RoutineHandle handle = m_Scheduler.Start(owner, failing());
     Frame();
     EXPECT_FALSE(m_Scheduler.IsRunning(handle));
-    EXPECT_EQ(capture->Count("Routine failed: std::out_of_range: wave 7 has no spawn point"), 1u);
+    EXPECT_EQ(capture->Count("Routine of engine::async::testing::Host on \"owner\" failed: std::out_of_range: wave 7 has no spawn point"), 1u);
     EXPECT_EQ(capture->CountSeverity(Severity::Error), 1u);
 }
 

@@ -141,7 +141,7 @@ TEST_F(SceneObjectTest, AFailingComponentIsReportedAndTheOthersGoOn)
     scene.CreateObject("good").AddComponent<Probe>("p");
     scene.Update();
     scene.Update();
-    EXPECT_EQ(log->Count("Update of a component on \"bad\" failed: broken gear"), 2u);
+    EXPECT_EQ(log->Count("OnUpdate of (anonymous namespace)::Faulty on \"bad\" failed: std::runtime_error: broken gear"), 2u);
     EXPECT_EQ(std::count(g_Calls.begin(), g_Calls.end(), "p:update"), 2);
 }
 

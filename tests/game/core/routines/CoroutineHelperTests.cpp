@@ -180,7 +180,7 @@ TEST_F(CoroutineHelperTest, TheCompletionWrapperReportsTheEndAndPassesFailuresOn
         if (*c.expectLine) {
             EXPECT_EQ(capture->Count(c.expectLine), 1u);
             // The wrapper passes the failure on, and the engine reports that too.
-            EXPECT_EQ(capture->Count("Routine failed: std::runtime_error: dust cloud lost its target"), 1u);
+            EXPECT_EQ(capture->Count("Routine of durnhold::CoroutineHelper on \"CoroutineHelper\" failed: std::runtime_error: dust cloud lost its target"), 1u);
             EXPECT_EQ(capture->CountSeverity(engine::Severity::Error), 2u);
         } else {
             EXPECT_TRUE(capture->Lines().empty());
