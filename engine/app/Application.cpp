@@ -3,15 +3,41 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
-#include <exception>
+#include <atomic>
 #include <cstdlib>
+#include <exception>
+#include <thread>
 
+#include "engine/async/FailureText.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
+// The application inside Run and its thread, for the terminate handler.
+Application* g_Running = nullptr;
+std::thread::id g_RunningThread;
+std::terminate_handler g_PreviousTerminate = nullptr;
+
+// Installs the terminate handler for the length of a Run.
+class TerminateGuard {
+public:
+    TerminateGuard(Application& app, std::terminate_handler handler)
+    {
+        g_Running = &app;
+        g_RunningThread = std::this_thread::get_id();
+        g_PreviousTerminate = std::set_terminate(handler);
+    }
+    ~TerminateGuard()
+    {
+        std::set_terminate(g_PreviousTerminate);
+        g_Running = nullptr;
+    }
+    TerminateGuard(const TerminateGuard&) = delete;
+    TerminateGuard& operator=(const TerminateGuard&) = delete;
+};
+
 bool HasDisplay()
 {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -165,39 +191,89 @@ void Application::RunFrame()
     m_Render->EndFrame();
 }
 
+void Application::RaiseQuitting() noexcept
+{
+    if (m_QuittingRaised)
+        return;
+    m_QuittingRaised = true;
+    try {
+        OnQuitting.Raise();
+    } catch (...) {
+        Logger::Error("A quitting handler failed: " + async::FailureText(std::current_exception()));
+    }
+}
+
+int Application::EndOnFailure(IGame& game, const char* what, bool booted) noexcept
+{
+    try {
+        Logger::Error(std::string(what) + async::FailureText(std::current_exception()));
+    } catch (...) {
+    }
+    RaiseQuitting();
+    if (booted) {
+        try {
+            game.Shutdown(*this);
+        } catch (...) {
+            Logger::Error("The game could not shut down: " + async::FailureText(std::current_exception()));
+        }
+    }
+    Stop();
+    return 1;
+}
+
+// The process ends here whatever happens; on the thread that runs the game, the quitting notice goes first.
+// Work off that thread, or a second terminate during the notice, ends at once.
+void Application::OnTerminate()
+{
+    static std::atomic<bool> entered{false};
+    if (!entered.exchange(true) && g_Running && std::this_thread::get_id() == g_RunningThread) {
+        const std::exception_ptr failure = std::current_exception();
+        Logger::Error("Durnhold is stopping on a failure it cannot recover from: "
+                      + (failure ? async::FailureText(failure) : std::string("the process was terminated")));
+        g_Running->RaiseQuitting();
+    }
+    if (g_PreviousTerminate)
+        g_PreviousTerminate();
+    std::abort();
+}
+
 int Application::Run(IGame& game)
 {
     if (!Start())
         return 1;
+    TerminateGuard terminateGuard(*this, &Application::OnTerminate);
     Logger::Info(std::string("Durnhold starting ") + (m_Headless ? "headless" : "in a window"));
     try {
         game.Boot(*this);
-    } catch (const std::exception& e) {
-        Logger::Error(std::string("The game could not start: ") + e.what());
-        Stop();
-        return 1;
+    } catch (...) {
+        return EndOnFailure(game, "The game could not start: ", false);
     }
     long long frame = 0;
     // Headless, nobody sees a frame but the one the screenshot writes: the last of the limit, or the one in
     // which the game asked to quit. The software surface would spend far longer drawing than playing.
     const bool drawsOnlyTheShot = m_Headless && !m_Options.screenshot.empty();
-    while (!m_QuitRequested && (m_Options.frames < 0 || frame < m_Options.frames)) {
-        const unsigned long long begin = SDL_GetPerformanceCounter();
-        m_SkipDraw = drawsOnlyTheShot && !(m_Options.frames >= 0 && frame + 1 >= m_Options.frames);
-        RunFrame();
-        ++frame;
-        if (!m_Headless && m_TargetFrameRate > 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
-            const double budget = 1.0 / m_TargetFrameRate;
-            if (spent < budget)
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    try {
+        while (!m_QuitRequested && (m_Options.frames < 0 || frame < m_Options.frames)) {
+            const unsigned long long begin = SDL_GetPerformanceCounter();
+            m_SkipDraw = drawsOnlyTheShot && !(m_Options.frames >= 0 && frame + 1 >= m_Options.frames);
+            RunFrame();
+            ++frame;
+            if (!m_Headless && m_TargetFrameRate > 0) {
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
+                const double budget = 1.0 / m_TargetFrameRate;
+                if (spent < budget)
+                    SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            }
         }
+    } catch (...) {
+        // What the stages and hooks do not contain is the loop's own machinery failing: it cannot go on.
+        return EndOnFailure(game, "Durnhold is stopping on a failure it cannot recover from: ", true);
     }
     m_SkipDraw = false;
     int code = 0;
     if (!m_Options.screenshot.empty() && !m_Render->SavePng(m_Options.screenshot))
         code = 1;
-    OnQuitting.Raise();
+    RaiseQuitting();
     game.Shutdown(*this);
     Stop();
     Logger::Info("Durnhold stopped after " + std::to_string(frame) + " frames");

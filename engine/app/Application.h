@@ -42,6 +42,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Runs the game until it quits or the frame limit is reached. Returns the process exit code.
+    // A failure the game cannot go on from (its boot throws, a throw escapes the frame loop, the process
+    // terminates while it runs) still raises the quitting notice first, so what is saved at a quit is saved.
     int Run(IGame& game);
 
     // For tests that drive frames by hand: Start, then RunFrame as often as wanted, then Stop.
@@ -69,7 +71,7 @@ public:
     Color ClearColor() const { return m_ClearColor; }
     void SetClearColor(Color c) { m_ClearColor = c; }
 
-    // Raised once when the application is about to quit.
+    // Raised once when the application is about to quit, or is ending on a failure it cannot recover from.
     Event<> OnQuitting;
     // Every SDL event of the frame, raised while events are polled, before the Input stage runs.
     Event<const SDL_Event&> OnSdlEvent;
@@ -81,6 +83,11 @@ public:
 
 private:
     void RunStage(FrameStage stage);
+    // Raises OnQuitting unless it was raised already; a handler that throws is reported.
+    void RaiseQuitting() noexcept;
+    // Reports the failure in hand, raises the quitting notice and shuts the game down; the exit code.
+    int EndOnFailure(IGame& game, const char* what, bool booted) noexcept;
+    [[noreturn]] static void OnTerminate();
     void PollEvents();
     float NextFrameTime();
 
@@ -95,6 +102,7 @@ private:
     bool m_SdlReady = false;
     bool m_QuitRequested = false;
     bool m_SkipDraw = false; // this frame is not drawn unless the game quits in it
+    bool m_QuittingRaised = false;
     int m_TargetFrameRate = 60;
     Color m_ClearColor{0.08f, 0.08f, 0.1f, 1.0f};
     double m_FixedAccumulator = 0.0;

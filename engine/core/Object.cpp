@@ -1,6 +1,5 @@
 #include "engine/core/Object.h"
 
-#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -10,8 +9,9 @@ struct Slot {
     std::uint32_t generation = 1;
 };
 
-// Objects are made on the main thread in practice; the lock keeps the table sound if a worker makes one.
-std::mutex g_SlotMutex;
+// The main thread's table, without a lock: objects are made, destroyed and resolved there only. World
+// generation's workers and the save thread read plain data and touch no object, so no lock is paid on
+// every Ref.
 std::vector<Slot> g_Slots(1);
 std::vector<std::uint32_t> g_FreeSlots;
 std::uint32_t g_Live = 0;
@@ -19,7 +19,6 @@ std::uint32_t g_Live = 0;
 
 Object::Object()
 {
-    std::lock_guard lock(g_SlotMutex);
     std::uint32_t slot;
     if (!g_FreeSlots.empty()) {
         slot = g_FreeSlots.back();
@@ -35,7 +34,6 @@ Object::Object()
 
 Object::~Object()
 {
-    std::lock_guard lock(g_SlotMutex);
     Slot& slot = g_Slots[m_Handle.slot];
     slot.object = nullptr;
     ++slot.generation;
@@ -51,10 +49,6 @@ Object* Object::Resolve(ObjectHandle handle)
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
-std::uint32_t Object::LiveCount()
-{
-    std::lock_guard lock(g_SlotMutex);
-    return g_Live;
-}
+std::uint32_t Object::LiveCount() { return g_Live; }
 
 } // namespace engine

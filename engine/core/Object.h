@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything a Ref<T> can point at. Each object owns a slot in a process-wide table with a
 // generation number, so a handle to a destroyed object reads as none instead of dangling.
+// Main thread only: objects are made, destroyed and resolved there, and the table has no lock.
 #include <cstdint>
 
 namespace engine {

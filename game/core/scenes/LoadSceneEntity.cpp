@@ -6,6 +6,7 @@
 
 #include "engine/async/TaskCanceled.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneData.h"
 #include "engine/scene/SceneManager.h"
@@ -32,6 +33,8 @@ void LoadSceneEntity::LoadSceneAsync(const std::string& sceneName, bool isNeedIn
 
 engine::async::Task<void> LoadSceneEntity::Switch(std::string sceneName, bool isNeedInitSession, std::stop_token stop)
 {
+    const std::uint64_t serial = ++m_Switches;
+    m_Finishing = false;
     try {
         const engine::Scene* from = m_Scenes.Active();
         const std::string fromName = from ? from->Name() : std::string("nothing");
@@ -72,8 +75,8 @@ engine::async::Task<void> LoadSceneEntity::Switch(std::string sceneName, bool is
         co_await engine::async::Delay(SettleSeconds, stop);
 
         std::weak_ptr<int> alive = m_Alive;
-        auto finish = [this, alive, sceneName, loadingObjects] {
-            if (alive.lock())
+        auto finish = [this, alive, serial, sceneName, loadingObjects] {
+            if (alive.lock() && m_Switches == serial && !m_Finishing)
                 StartFinish(sceneName, loadingObjects);
         };
         if (isNeedInitSession) {
@@ -87,6 +90,18 @@ engine::async::Task<void> LoadSceneEntity::Switch(std::string sceneName, bool is
             else
                 finish();
         }
+        // A run that never comes up (a service that could not be made, say) must not hold "Loading" up for ever
+        // with every later switch dropped.
+        const double deadline = engine::Time::RealTime() + RunWaitSeconds;
+        while (!m_Finishing) {
+            if (engine::Time::RealTime() >= deadline) {
+                ++m_Switches; // the finish left with the registry does nothing should the run come up after all
+                Failed(sceneName, "the run did not come up within " + std::to_string(static_cast<int>(RunWaitSeconds)) + " s, "
+                                      + LoadScene + " stays");
+                co_return;
+            }
+            co_await engine::async::Delay(RunWaitPollSeconds, stop);
+        }
     } catch (const engine::async::TaskCanceled&) {
         throw; // the switcher is going away: nothing of it may be touched
     } catch (const std::exception& e) {
@@ -96,6 +111,7 @@ engine::async::Task<void> LoadSceneEntity::Switch(std::string sceneName, bool is
 
 void LoadSceneEntity::StartFinish(const std::string& sceneName, const Objects& loadingObjects)
 {
+    m_Finishing = true;
     m_Finish = Finish(sceneName, loadingObjects, m_Stop.get_token());
 }
 

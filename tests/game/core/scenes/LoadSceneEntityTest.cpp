@@ -167,6 +167,41 @@ TEST_F(SlowRunSwitchTest, ASwitchToTheGameHandsOverOnlyOnceTheRunIsUpWithLoading
     EXPECT_EQ(completed, 1) << "raised once per switch";
 }
 
+// The run of the target comes up only well after the switch stopped waiting for it.
+class LateRunSwitchTest : public LoadSceneEntityTest {
+protected:
+    LateRunSwitchTest() : LoadSceneEntityTest(LoadSceneEntity::RunWaitSeconds + 10.0) {}
+};
+
+// A run that never came up held "Loading" up for ever, and every later switch was dropped.
+TEST_F(LateRunSwitchTest, ASwitchWhoseRunDoesNotComeUpGivesUpAfterItsWaitAndTheNextSwitchWorks)
+{
+    engine::ScopedCapture log;
+    const double began = engine::Time::RealTime();
+    switcher->LoadSceneAsync("Game", true);
+    const int framesOfTheWait = static_cast<int>((LoadSceneEntity::RunWaitSeconds + 5.0) / testsupport::HeadlessGame::FrameTime);
+    ASSERT_TRUE(FinishSwitch(framesOfTheWait));
+    const double tookSeconds = engine::Time::RealTime() - began;
+    EXPECT_GE(tookSeconds, LoadSceneEntity::RunWaitSeconds);
+    EXPECT_LT(tookSeconds, LoadSceneEntity::RunWaitSeconds + 2.0 * LoadSceneEntity::SettleSeconds + 1.0);
+    EXPECT_EQ(log->Count("Scene switch to Game failed: the run did not come up within 60 s, Loading stays"), 1u);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(game->ActiveName(), "Loading");
+
+    // The run comes up after all: the switch that gave up does not hand over behind a later one's back.
+    ASSERT_TRUE(game->RunUntil([] { return SlowRunService::Inits == 1; }, framesOfTheWait));
+    game->Frames(60);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(game->ActiveName(), "Loading");
+
+    switcher->LoadSceneAsync("Menu", false);
+    EXPECT_TRUE(switcher->IsLoading());
+    ASSERT_TRUE(FinishSwitch());
+    EXPECT_EQ(game->ActiveName(), "Menu");
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 1u);
+}
+
 TEST_F(LoadSceneEntityTest, TwoRequestsInOneFrameStartOneSwitchThatTakesAtLeastTwoSeconds)
 {
     engine::ScopedCapture log;
