@@ -89,6 +89,15 @@ TEST_F(TaskTest, FailuresReachTheAwaiterAndOnlyUnseenOnesAreLogged)
     EXPECT_THROW(kept.Result(), std::runtime_error);
     kept = Task<int>();
     EXPECT_EQ(capture->CountSeverity(Severity::Error), 1u); // it was read, so it is not logged
+
+    // A task with an owner names it.
+    auto owned = [](Host&) -> Task<void> {
+        co_await Delay(0.02);
+        throw std::runtime_error("wall collapsed");
+    };
+    owned(MakeOwner("Spider")).Forget();
+    Frame();
+    EXPECT_EQ(capture->Count("Task of engine::async::testing::Host on \"Spider\" failed: std::runtime_error: wall collapsed"), 1u);
 }
 
 TEST_F(TaskTest, ACancelledTaskEndsQuietlyAndSoDoTheTasksAwaitingIt)
