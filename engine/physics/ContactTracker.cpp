@@ -1,11 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
 
 #include "engine/async/FailureText.h"
@@ -26,12 +22,6 @@ constexpr std::size_t ReservedContacts = 256;
 
 bool SameRef(const Ref<SceneObject>& a, const Ref<SceneObject>& b) { return a.Handle() == b.Handle(); }
 
-std::string ReadableName(const std::type_info& type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
-}
 } // namespace
 
 PhysicsWorld::ContactTracker::ContactTracker(PhysicsWorld& world) : m_World(world)
@@ -340,7 +330,7 @@ void PhysicsWorld::ContactTracker::ReportFailure(const std::type_info& type, con
     case Kind::CollisionEnter: hook = "OnCollisionEnter"; break;
     case Kind::CollisionExit: break;
     }
-    std::string line = std::string(hook) + " of " + ReadableName(type);
+    std::string line = std::string(hook) + " of " + async::ReadableTypeName(type);
     if (const SceneObject* object = owner.Get())
         line += " on \"" + object->Name() + "\"";
     Logger::Error(line + " failed: " + async::FailureText(std::current_exception()));
