@@ -3,6 +3,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputRuntime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/log/Log.h"
@@ -12,6 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameAssetTypes.h"
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/audio/GameAudioSettings.h"
@@ -78,6 +81,11 @@ void DurnholdGame::Boot(engine::Application& app)
     engine::SortingLayers::Set({"Background", "Default", "Wall", "Units", "Effects", "Foreground"});
     m_Renderer = std::make_unique<engine::RenderSystem>();
     m_DrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Renderer->Draw(app.Render()); });
+    // The user interface: pointers right after the devices were read, canvases drawn over the world.
+    m_Ui = std::make_unique<engine::ui::UiSystem>();
+    m_UiEvents = std::make_unique<engine::ui::EventSystem>(*m_Ui, m_Input->System());
+    m_UiInputStage = app.AddStage(engine::FrameStage::Input, [this] { m_UiEvents->Process(); });
+    m_UiDrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Ui->Draw(app.Render()); });
 
     engine::SceneManager& scenes = app.Scenes();
     scenes.SetContent(m_Assets.get());
@@ -106,6 +114,8 @@ void DurnholdGame::Shutdown(engine::Application& app)
     }
     app.RemoveStage(m_TickStage);
     app.RemoveStage(m_DrawStage);
+    app.RemoveStage(m_UiInputStage);
+    app.RemoveStage(m_UiDrawStage);
     if (m_Physics)
         m_Physics->Detach();
     // The scene containers go before the project container they hang from.
@@ -115,6 +125,8 @@ void DurnholdGame::Shutdown(engine::Application& app)
     if (m_Project)
         m_Project->Dispose();
     m_Project.reset();
+    m_UiEvents.reset();
+    m_Ui.reset();
     m_Input.reset();
     engine::assets::AssetRegistry::SetMain(nullptr);
     ShortAccess::Reset();

@@ -16,6 +16,11 @@ namespace engine::input {
 class InputRuntime;
 }
 
+namespace engine::ui {
+class EventSystem;
+class UiSystem;
+} // namespace engine::ui
+
 namespace durnhold {
 
 class DurnholdGame final : public engine::IGame {
@@ -45,6 +50,10 @@ private:
     std::size_t m_TickStage = 0;
     std::unique_ptr<engine::RenderSystem> m_Renderer;
     std::size_t m_DrawStage = 0;
+    std::unique_ptr<engine::ui::UiSystem> m_Ui;
+    std::unique_ptr<engine::ui::EventSystem> m_UiEvents;
+    std::size_t m_UiInputStage = 0;
+    std::size_t m_UiDrawStage = 0;
 };
 
 } // namespace durnhold

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
+#include "engine/ui/UiAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
 {
     engine::templates::RegisterTemplateAssetTypes(registry);
     engine::RegisterSceneAssetTypes(registry);
+    engine::ui::RegisterUiAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
     RegisterInstallerAssetTypes(registry);
     RegisterUiSettingsAssetTypes(registry);

@@ -61,6 +61,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     Component* c = component.get();
     c->m_Owner = this;
     m_Components.push_back(std::move(component));
+    ++m_ComponentsVersion;
     m_Scene->Register(*c);
     if (ActiveInHierarchy())
         c->RunEnabled();

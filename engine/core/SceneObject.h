@@ -1,6 +1,7 @@
 #pragma once
 // An object in a scene: name, active flag, layer 0-31, a transform with parent and children, and components.
 // Objects are created through their Scene and destroyed at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    // Grows whenever a component is added or removed: caches of what an object carries compare it.
+    std::uint32_t ComponentsVersion() const { return m_ComponentsVersion; }
     bool IsDestroyed() const { return m_DestroyRequested; }
 
 private:
@@ -125,6 +128,7 @@ private:
     SceneObject* m_Parent = nullptr;
     std::vector<SceneObject*> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    std::uint32_t m_ComponentsVersion = 0;
 };
 
 } // namespace engine

@@ -76,6 +76,8 @@ void SdlInputDevices::SetScreenSize(int width, int height)
     m_ScreenHeight = height;
 }
 
+std::int64_t SdlInputDevices::MouseStandInFinger() { return FingerKey(SDL_MOUSE_TOUCHID, 0); }
+
 Vec2 SdlInputDevices::StickValue(Sint16 x, Sint16 y)
 {
     // SDL's y grows downwards; ours grows upwards.

@@ -6,6 +6,7 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,6 +36,9 @@ public:
     static constexpr float StickDeadZoneMin = 0.125f;
     static constexpr float StickDeadZoneMax = 0.925f;
     static const char* ManufacturerOf(Uint16 vendor);
+    // The finger key of the touches SDL makes up from the mouse: user interface that reads the mouse itself
+    // leaves them alone, so one click is not taken twice.
+    static std::int64_t MouseStandInFinger();
 
 private:
     struct Controller {

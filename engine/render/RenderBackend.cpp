@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/RuntimeTextures.h"
 #include "engine/render/TextureRegistry.h"
 
 namespace engine {
@@ -185,6 +186,14 @@ private:
             m_Textures.resize(slot + 1, nullptr);
             m_Tried.resize(slot + 1, false);
             m_Opaque.resize(slot + 1, false);
+            m_Versions.resize(slot + 1, 0);
+        }
+        if (const std::uint32_t version = RuntimeTextures::Version(id)) {
+            if (m_Versions[slot] != version) {
+                m_Versions[slot] = version;
+                Upload(slot, RuntimeTextures::Pixels(id));
+            }
+            return m_Textures[slot];
         }
         if (!m_Tried[slot]) {
             m_Tried[slot] = true;
@@ -202,7 +211,38 @@ private:
         return m_Textures[slot];
     }
 
+    // Runtime pictures: updated in place while the size stays, made again when it changes.
+    void Upload(size_t slot, SDL_Surface* pixels)
+    {
+        SDL_Texture*& texture = m_Textures[slot];
+        if (!pixels) {
+            if (texture)
+                SDL_DestroyTexture(texture);
+            texture = nullptr;
+            return;
+        }
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        if (texture && SDL_QueryTexture(texture, &format, nullptr, &w, &h) == 0 && w == pixels->w && h == pixels->h
+            && format == pixels->format->format && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) == 0)
+            return;
+        if (texture)
+            SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(m_Renderer, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (!texture)
+            texture = SDL_CreateTextureFromSurface(m_Renderer, pixels);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        else
+            Logger::Error(std::string("Could not make a texture of runtime pixels: ") + SDL_GetError());
+    }
+
     std::vector<SDL_Texture*> m_Textures;
+    std::vector<std::uint32_t> m_Versions; // the runtime pictures' versions last uploaded
     std::vector<bool> m_Tried;
     std::vector<bool> m_Opaque; // pictures without a transparent pixel, blitted without blending
     std::vector<SDL_Vertex> m_Vertices;

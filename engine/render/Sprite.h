@@ -1,6 +1,6 @@
 #pragma once
 // A picture as designers describe it: a JSON sidecar in content/ naming the PNG beside it, the picture's size
-// in pixels, pixels per world unit, the pivot and the side borders kept unstretched when drawn sliced.
+// in pixels, pixels per world unit, the pivot and the borders kept unstretched when drawn sliced.
 // Sizes come from the sidecar, never from the pixels, so bounds are known in runs that draw nothing.
 // A sprite without a picture is drawn as a rectangle of its placeholder colour.
 #include <string>
@@ -21,6 +21,7 @@ public:
     float PixelsPerUnit = 32.0f;      // px per world unit; must be above 0
     Vec2 Pivot{0.5f, 0.5f};           // the picture's origin, as a fraction of its size from the bottom-left
     Vec2Int Border{0, 0};             // px kept unstretched at the left and right when drawn sliced
+    Vec2Int VerticalBorder{0, 0};     // px kept unstretched at the bottom and top when a UI image is sliced
     Color PlaceholderColor{1.0f, 0.0f, 1.0f, 1.0f}; // drawn when there is no picture
 
     template <class V>
@@ -31,6 +32,7 @@ public:
         v("PixelsPerUnit", PixelsPerUnit);
         v("Pivot", Pivot);
         v("Border", Border);
+        v("VerticalBorder", VerticalBorder);
         v("PlaceholderColor", PlaceholderColor);
         if constexpr (std::is_same_v<V, assets::FieldReader>)
             Validate(v);

@@ -259,6 +259,7 @@ void Scene::EndOfFrame()
             ReleaseSlot(*c);
             auto& list = owner.m_Components;
             list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+            ++owner.m_ComponentsVersion;
         }
         auto objects = std::move(m_PendingDestroy);
         m_PendingDestroy.clear();

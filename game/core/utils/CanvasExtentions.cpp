@@ -5,9 +5,9 @@
 
 namespace durnhold {
 
-void CanvasExtentions::SetCameraToMain(engine::Canvas& canvas) { canvas.SetWorldCamera(engine::Camera::Main()); }
+void CanvasExtentions::SetCameraToMain(engine::ui::Canvas& canvas) { canvas.SetWorldCamera(engine::Camera::Main()); }
 
-engine::Vec2 CanvasExtentions::GetWorldPositionFromScreen(engine::Canvas& canvas, engine::Vec2 screen)
+engine::Vec2 CanvasExtentions::GetWorldPositionFromScreen(engine::ui::Canvas& canvas, engine::Vec2 screen)
 {
     if (!canvas.WorldCamera())
         SetCameraToMain(canvas);
@@ -15,7 +15,7 @@ engine::Vec2 CanvasExtentions::GetWorldPositionFromScreen(engine::Canvas& canvas
     return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
-engine::Vec2 CanvasExtentions::GetCanvasPositionFromWorld(const engine::Canvas& canvas, engine::Rect canvasRect, engine::Vec2 world)
+engine::Vec2 CanvasExtentions::GetCanvasPositionFromWorld(const engine::ui::Canvas& canvas, engine::Rect canvasRect, engine::Vec2 world)
 {
     const engine::Camera* camera = canvas.WorldCamera();
     if (!camera)

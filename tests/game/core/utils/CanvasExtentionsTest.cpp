@@ -17,7 +17,7 @@ TEST(CanvasExtentions, ConvertsThroughTheCanvasCameraAndFallsBackToTheMainOne)
     camera.IsMain = true;
     camera.SetOrthographicSize(5.0f);
     camera.SetPosition({10.0f, 20.0f});
-    auto& canvas = scene.CreateObject("Canvas").AddComponent<engine::Canvas>();
+    auto& canvas = scene.CreateObject("Canvas").AddComponent<engine::ui::Canvas>();
 
     // No camera on the canvas: the main one is taken, and the screen centre is the camera's position.
     const engine::Vec2 centre = camera.ViewportToScreenPoint({0.5f, 0.5f});
