@@ -22,6 +22,8 @@
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
 #include "game/input/actions/PlayerInput.h"
+#include "game/porting/mobile/MobilePlatform.h"
+#include "game/ui/localization/Localization.h"
 #include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold {
@@ -32,12 +34,15 @@ void DurnholdGame::Boot(engine::Application& app)
 {
     if (app.Options().seed)
         engine::Random::SetProcessSeed(*app.Options().seed);
+    if (app.Options().mobile)
+        MobilePlatform::SetMobile(true);
     engine::async::Scheduler::Main().Attach(app);
 
     m_Assets = std::make_unique<engine::assets::AssetRegistry>(app.Options().contentDir);
     RegisterGameAssetTypes(*m_Assets);
     engine::assets::AssetRegistry::SetMain(m_Assets.get());
     ShortAccess::Reset();
+    Localization::Reset();
 
     m_Physics = std::make_unique<engine::PhysicsWorld>();
     m_Physics->AttachTo(app);
@@ -130,6 +135,7 @@ void DurnholdGame::Shutdown(engine::Application& app)
     m_Input.reset();
     engine::assets::AssetRegistry::SetMain(nullptr);
     ShortAccess::Reset();
+    Localization::Reset();
     m_Assets.reset();
     // Preferences written without a save of their own (the handheld layout, keys deleted at quit) last too.
     if (engine::PreferenceStore::Main().IsDirty())

@@ -10,8 +10,9 @@
 #include "game/enemies/EnemiesAssetTypes.h"
 #include "game/hero/HeroAssetTypes.h"
 #include "game/installers/InstallerAssetTypes.h"
+#include "game/porting/PortingAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
-#include "game/ui/settings/UiSettingsAssetTypes.h"
+#include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
@@ -24,7 +25,8 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     engine::ui::RegisterUiAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
     RegisterInstallerAssetTypes(registry);
-    RegisterUiSettingsAssetTypes(registry);
+    RegisterUiComponentTypes(registry);
+    RegisterPortingAssetTypes(registry);
     RegisterAudioAssetTypes(registry);
     RegisterCameraAssetTypes(registry);
     RegisterPhysicsComponentTypes();

@@ -23,6 +23,7 @@ std::string UsageText()
            "  --content DIR       designer data folder (default: content)\n"
            "  --screenshot FILE   write the last frame as PNG\n"
            "  --input-script FILE timed input events\n"
+           "  --mobile            the phone layout and touch controls, on any platform\n"
            "  --size WxH          window size\n";
 }
 
@@ -44,6 +45,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& options, std
             return false;
         } else if (a == "--headless") {
             options.headless = true;
+        } else if (a == "--mobile") {
+            options.mobile = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ParseNumber(v, options.frames) || options.frames < 0) {

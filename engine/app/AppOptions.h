@@ -15,6 +15,7 @@ struct AppOptions {
     std::string contentDir = "content";  // designer data
     std::string screenshot;              // PNG of the last frame
     std::string inputScript;             // timed input events
+    bool mobile = false;                 // the phone layout and touch controls on any platform
     int width = 1280;                    // window size in pixels
     int height = 720;
     float headlessFrameTime = 1.0f / 60.0f; // s per frame when headless

@@ -1,10 +1,14 @@
 #include "game/core/CoreAssetTypes.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "game/core/scenes/LoadSceneButton.h"
+#include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/PersistenceAssetTypes.h"
 #include "game/core/data/Tag.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/CheatsSettings.h"
+#include "game/core/settings/LocalizationSettings.h"
 #include "game/core/settings/VersionSettings.h"
 #include "game/core/time/TimeSettings.h"
 
@@ -25,8 +29,10 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<BuildSettings>();
     r.RegisterType<VersionSettings>();
     r.RegisterType<CheatsSettings>();
+    r.RegisterType<LocalizationSettings>();
     r.RegisterType<TimeSettings>();
     RegisterPersistenceAssetTypes(r);
+    engine::templates::ComponentRegistry::Main().Register<LoadSceneButton>();
 }
 
 } // namespace durnhold

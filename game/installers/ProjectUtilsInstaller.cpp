@@ -53,6 +53,7 @@ void ProjectUtilsInstaller::InstallBindings(engine::di::Container& container, en
         .As<IAimInput>()
         .As<IRelicInput>()
         .As<IConstructionInput>()
+        .As<ITouchControlsInput>()
         .FromMethod([](engine::di::Container& c) {
             auto handler = std::make_shared<PlayerInputSystemHandler>();
             handler->Inject(c.Resolve<TimeEntity>());

@@ -55,7 +55,10 @@ protected:
 
 TEST_F(FrameAllocationTest, TheMenuAndARunAllocateNothingPerFrame)
 {
-    EXPECT_EQ(SteadyAllocations(300), 0u) << "in the menu";
+    for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
+        app.RunFrame();
+    ASSERT_EQ(app.Scenes().Active()->Name(), "Menu") << "the boot scene moves on to the menu";
+    EXPECT_EQ(SteadyAllocations(300), 0u) << "in the menu, its window shown";
 
     auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
     bool completed = false;

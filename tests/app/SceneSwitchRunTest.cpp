@@ -1,5 +1,5 @@
 // A headless run of the whole game that a script drives from the menu into the game and back, the way a
-// player's two button presses would: Menu, Loading, Game, Loading, Menu; then it quits.
+// player's two button presses would: Boot, Menu, Loading, Game, Loading, Menu; then it quits.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -27,16 +27,22 @@ public:
         app.Scenes().OnSceneLoaded.Add([this](engine::Scene& scene) { Loaded.push_back(scene.Name()); });
         m_Game.Boot(app);
         auto& switcher = m_Game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
-        Music.push_back(PlayingMusic(app));
         switcher.LoadingCompleted.Add([this, &app] {
             ++Completed;
             m_Idle = 0;
             Music.push_back(PlayingMusic(app));
         });
         m_Stage = app.AddStage(engine::FrameStage::Update, [this, &app, &switcher] {
+            // The boot scene moves on to the menu by itself; the script begins there.
+            if (!m_InMenu) {
+                if (!app.Scenes().Active() || app.Scenes().Active()->Name() != "Menu")
+                    return;
+                m_InMenu = true;
+            }
             if (switcher.IsLoading() || ++m_Idle < IdleFrames)
                 return;
             if (Completed == 0 && !m_AskedGame) {
+                Music.push_back(PlayingMusic(app));
                 m_AskedGame = true;
                 switcher.LoadSceneAsync("Game", true);
             } else if (Completed == 1 && !m_AskedMenu) {
@@ -76,6 +82,7 @@ private:
     int m_Idle = 0;
     bool m_AskedGame = false;
     bool m_AskedMenu = false;
+    bool m_InMenu = false;
 };
 
 TEST(SceneSwitchRun, GoesFromTheMenuIntoTheGameAndBackAndExitsCleanly)
@@ -94,7 +101,7 @@ TEST(SceneSwitchRun, GoesFromTheMenuIntoTheGameAndBackAndExitsCleanly)
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(app.QuitRequested()) << "the script reached its end";
     EXPECT_EQ(script.Completed, 2);
-    EXPECT_EQ(script.Loaded, (std::vector<std::string>{"Menu", "Loading", "Game", "Loading", "Menu"}));
+    EXPECT_EQ(script.Loaded, (std::vector<std::string>{"Boot", "Menu", "Loading", "Game", "Loading", "Menu"}));
     EXPECT_EQ(script.Music, (std::vector<std::string>{"menu", "gameplay", "menu"})) << "the build indexes pick the music";
 
     std::vector<std::string> switches;

@@ -4,6 +4,7 @@
 #include "game/core/achievements/SdkSettings.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/CheatsSettings.h"
+#include "game/core/settings/LocalizationSettings.h"
 #include "game/core/settings/VersionSettings.h"
 
 namespace durnhold {
@@ -13,6 +14,7 @@ ShortAccess::Slot<VersionSettings> g_Version("VersionSettings");
 ShortAccess::Slot<CheatsSettings> g_Cheats("CheatsSettings");
 ShortAccess::Slot<SdkSettings> g_Sdk("SdkSettings");
 ShortAccess::Slot<AchievementSettings> g_Achievements("AchievementSettings");
+ShortAccess::Slot<LocalizationSettings> g_Localization("LocalizationSettings");
 } // namespace
 
 BuildSettings* ShortAccess::Build() { return g_Build.Get(); }
@@ -20,6 +22,7 @@ VersionSettings* ShortAccess::Version() { return g_Version.Get(); }
 CheatsSettings* ShortAccess::Cheats() { return g_Cheats.Get(); }
 SdkSettings* ShortAccess::Sdk() { return g_Sdk.Get(); }
 AchievementSettings* ShortAccess::Achievements() { return g_Achievements.Get(); }
+LocalizationSettings* ShortAccess::LocalizationSettings() { return g_Localization.Get(); }
 
 void ShortAccess::Reset()
 {
@@ -28,6 +31,7 @@ void ShortAccess::Reset()
     g_Cheats.Reset();
     g_Sdk.Reset();
     g_Achievements.Reset();
+    g_Localization.Reset();
 }
 
 } // namespace durnhold

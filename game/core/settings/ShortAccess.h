@@ -14,6 +14,7 @@ class VersionSettings;
 class CheatsSettings;
 class SdkSettings;
 class AchievementSettings;
+class LocalizationSettings;
 
 class ShortAccess {
 public:
@@ -22,6 +23,7 @@ public:
     static CheatsSettings* Cheats();
     static SdkSettings* Sdk();
     static AchievementSettings* Achievements();
+    static ::durnhold::LocalizationSettings* LocalizationSettings();
 
     // Empties every slot (tests, or a registry that was replaced).
     static void Reset();

@@ -23,6 +23,7 @@
 #include "game/input/interfaces/ITakingInput.h"
 #include "game/input/interfaces/ITurretInput.h"
 #include "game/input/mode/InputMode.h"
+#include "game/porting/mobile/ITouchControlsInput.h"
 
 namespace engine::input {
 class InputAction;
@@ -43,7 +44,8 @@ class PlayerInputSystemHandler final : public IMovementInput,
                                        public IShopAbilityInput,
                                        public IAimInput,
                                        public IRelicInput,
-                                       public IConstructionInput {
+                                       public IConstructionInput,
+                                       public ITouchControlsInput {
 public:
     using CallbackContext = engine::input::InputCallbackContext;
 
@@ -62,7 +64,7 @@ public:
     // The dispatcher's own copy of the actions: prompts read it and the key-binding window overrides it.
     PlayerInput& InternalInput() const { return *m_PlayerInput; }
     // Which tool the phone aim stick drives: true the drill (primary), false the vacuum (alternative).
-    bool Dig() const { return m_Dig; }
+    bool Dig() const override { return m_Dig; }
     void SetDig(bool dig) { m_Dig = dig; }
     float Horizontal() const override { return m_Horizontal; }
     float Vertical() const override { return m_Vertical; }
@@ -104,12 +106,12 @@ public:
 
     // Touch entry points of the phone layout's buttons; they call the handlers directly, so they work whether
     // or not the switch is on (a switch that is off hides the button instead).
-    void ConnectOrDisconnectFromSpider();
-    void DockOrUndockFromWall();
-    void OpenShop();
-    void OpenConstructionWindow();
-    void TriggerHeroDash();
-    void SwitchBetweenDiggingAndVacuuming();
+    void ConnectOrDisconnectFromSpider() override;
+    void DockOrUndockFromWall() override;
+    void OpenShop() override;
+    void OpenConstructionWindow() override;
+    void TriggerHeroDash() override;
+    void SwitchBetweenDiggingAndVacuuming() override;
 
     // Events of the interfaces.
     engine::Event<engine::Vec2>& OnInput() override { return m_OnInput; }

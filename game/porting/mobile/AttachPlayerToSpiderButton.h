@@ -1,13 +1,29 @@
 #pragma once
-// The phone layout's button that brings the hero back into the Spider.
-// While Active is false it stays hidden and cannot be pressed; the gameplay input dispatcher's switches
-// write the flag (all on once the dispatcher is made).
+// The touch layer's button that brings the hero back into the Spider. It is offered only while its input is switched on and the
+// run's services allow it; its service slots are filled by those services when they come up.
+#include "engine/assets/Describable.h"
+#include "game/porting/mobile/ControlButton.h"
+#include "game/porting/mobile/ISpiderTouchState.h"
+#include "game/porting/mobile/TouchServiceSlot.h"
 
 namespace durnhold {
 
-class AttachPlayerToSpiderButton {
+class AttachPlayerToSpiderButton final : public ControlButton, public engine::assets::Describable {
 public:
+    DURN_DESCRIBABLE(AttachPlayerToSpiderButton)
+
+    // Set while the dispatcher subscribes the matching input action; the button is hidden while it is false.
     static inline bool Active = false;
+    static inline TouchServiceSlot<ISpiderTouchState> SpiderEntity;
+
+    template <class V>
+    void Describe(V&)
+    {
+    }
+
+protected:
+    bool ShouldBeActive() const override;
+    void OnClick() override;
 };
 
 } // namespace durnhold

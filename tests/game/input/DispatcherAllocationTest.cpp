@@ -6,6 +6,7 @@
 #include "game/input/navigation/NavigationInputSystemHandler.h"
 #include "tests/game/input/InputTestSupport.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/MobileSwitch.h"
 
 
 using namespace durnhold;
@@ -16,6 +17,7 @@ class DispatcherAllocationTest : public durnhold::testing::InputTest {};
 
 TEST_F(DispatcherAllocationTest, AFrameOfInputAndTheDispatchersTickAllocateNothingOnceTheRunIsUp)
 {
+    const testsupport::MobileSwitch phone(true); // the touch step runs too
     TimeSettings settings;
     TimeEntity time(settings);
     time.Start();

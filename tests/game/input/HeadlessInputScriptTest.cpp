@@ -16,6 +16,7 @@
 #include "game/core/time/TimeEntity.h"
 #include "game/input/gameplay/PlayerInputSystemHandler.h"
 #include "game/input/mode/InputModeUtil.h"
+#include "tests/support/MobileSwitch.h"
 
 using namespace durnhold;
 
@@ -93,6 +94,8 @@ TEST(HeadlessInputScript, KeysAndTheStickOfTheScriptReachTheDispatcher)
     options.headless = true;
     options.contentDir = DURNHOLD_SOURCE_DIR "/content";
     options.inputScript = script;
+    options.mobile = true; // the phone build: the stick becomes drill presses
+    const testsupport::MobileSwitch mobile(false); // put back once the run is over
     engine::Application app(options);
     ASSERT_TRUE(app.Start());
     auto echo = std::make_shared<engine::StderrSink>(); // the run's log in the test's output

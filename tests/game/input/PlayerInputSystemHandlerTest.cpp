@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/input/OnScreenStick.h"
 #include "game/core/time/TimeEntity.h"
@@ -17,6 +18,7 @@
 #include "game/porting/mobile/WeaponSwitchButton.h"
 #include "tests/game/input/DispatcherRecorder.h"
 #include "tests/game/input/InputTestSupport.h"
+#include "tests/support/MobileSwitch.h"
 
 using namespace durnhold;
 using durnhold::testing::DispatcherRecorder;
@@ -28,6 +30,8 @@ protected:
     void SetUp() override
     {
         InputTest::SetUp();
+        // These tests drive the phone build; the desktop answer has a test of its own.
+        mobile.emplace(true);
         time.Start(); // the run's clock is going
         dispatcher = std::make_unique<PlayerInputSystemHandler>();
         dispatcher->Inject(time);
@@ -37,6 +41,7 @@ protected:
     void TearDown() override
     {
         dispatcher.reset();
+        mobile.reset();
         InputTest::TearDown();
     }
     // One frame as the loop runs it: input first, then the tick.
@@ -57,6 +62,7 @@ protected:
     TimeEntity time{settings};
     std::unique_ptr<PlayerInputSystemHandler> dispatcher;
     DispatcherRecorder rec;
+    std::optional<testsupport::MobileSwitch> mobile;
 };
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line)
@@ -349,6 +355,27 @@ TEST_F(DispatcherTest, TouchButtonsStartAllowedAndTheirEntryPointsWorkEvenWithTh
     dispatcher.reset();
     EXPECT_FALSE(HeroDashButton::Active) << "the dispatcher's end hides the buttons";
     EXPECT_FALSE(OpenConstructionWindowButton::Active);
+}
+
+TEST_F(DispatcherTest, OffAPhoneTheTouchEntryPointsAndTheAimStickDoNothing)
+{
+    mobile.emplace(false);
+    rec.withPerFrame = true;
+    Set("<Gamepad>/rightStick", {0.0f, 0.5f}); // a stick that on a phone would push the drill
+    Press("<Keyboard>/w");
+    Frame();
+    EXPECT_FALSE(rec.Has("PrimaryPush"));
+    EXPECT_FALSE(rec.Has("ShootStart"));
+    rec.Take();
+    dispatcher->ConnectOrDisconnectFromSpider();
+    dispatcher->DockOrUndockFromWall();
+    dispatcher->OpenShop();
+    dispatcher->OpenConstructionWindow();
+    dispatcher->TriggerHeroDash();
+    const bool dig = dispatcher->Dig();
+    dispatcher->SwitchBetweenDiggingAndVacuuming();
+    EXPECT_TRUE(rec.Take().empty());
+    EXPECT_EQ(dispatcher->Dig(), dig);
 }
 
 TEST_F(DispatcherTest, WithoutAClockPressesCountAsUnpaused)

@@ -43,6 +43,7 @@ protected:
 
 TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjectsClockSettingsAndServices)
 {
+    ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 600)) << "the boot scene moves on to the menu";
     engine::Scene* menu = game.Scenes().Find("Menu");
     ASSERT_NE(menu, nullptr);
     engine::Scene* run = game.Scenes().LoadScene("Game", engine::LoadSceneMode::Additive);
@@ -99,8 +100,10 @@ TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssets
     engine::assets::AssetRegistry& assets = *game.Game().Assets();
     EXPECT_EQ(&game.Resolve<GameAudioSettings>(), assets.Load<GameAudioSettings>("Settings/GameAudioSettings"));
     EXPECT_EQ(&game.Resolve<TutorialSettings>(), assets.Load<TutorialSettings>("Settings/TutorialSettings"));
-    EXPECT_EQ(&game.Resolve<FontSettings>(), assets.Load<FontSettings>("Settings/FontSettings"));
-    EXPECT_EQ(game.ActiveName(), "Menu") << "the process starts in the menu";
+    EXPECT_EQ(&game.Resolve<FontSettings>(), assets.Load<FontSettings>("Resources/FontSettings"));
+    EXPECT_EQ(game.ActiveName(), "Boot") << "the process starts in the boot scene";
+    EXPECT_EQ(game.Scenes().Active()->BuildIndex(), 0);
+    ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 600));
     EXPECT_EQ(game.Scenes().Find("Menu")->BuildIndex(), 1);
 }
 

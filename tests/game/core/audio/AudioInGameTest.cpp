@@ -33,6 +33,15 @@ protected:
         return options;
     }
 
+    // The boot scene moves on to the menu, whose load starts the theme.
+    static void RunIntoTheMenu(engine::Application& app)
+    {
+        for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
+            app.RunFrame();
+        ASSERT_NE(app.Scenes().Active(), nullptr);
+        ASSERT_EQ(app.Scenes().Active()->Name(), "Menu");
+    }
+
     testsupport::TempDir m_Data;
     std::filesystem::path m_Previous;
 };
@@ -45,6 +54,7 @@ TEST_F(AudioInGame, AHeadlessRunRecordsTheMenuThemeOnTheMusicChannel)
     ASSERT_TRUE(app.Start());
     durnhold::DurnholdGame game;
     game.Boot(app);
+    RunIntoTheMenu(app);
     for (int i = 0; i < 60; ++i)
         app.RunFrame();
     engine::audio::RecordingAudioBackend* recorder = app.Audio()->Recorder();
@@ -73,6 +83,7 @@ TEST_F(AudioInGame, ARunWithSoundPlaysTheMenuThemeThroughSdlMixer)
     }
     durnhold::DurnholdGame game;
     game.Boot(app);
+    RunIntoTheMenu(app);
     for (int i = 0; i < 10; ++i)
         app.RunFrame();
     auto& pool = durnhold::AdvancedAudioManager::Instance().AudioChannelsPool();

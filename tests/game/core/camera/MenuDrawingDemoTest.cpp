@@ -31,7 +31,7 @@ TEST(MenuDrawingDemo, AHeadlessScreenshotShowsTheCamerasFrameInSortingOrder)
     testsupport::TempDir dir;
     engine::AppOptions options;
     options.headless = true;
-    options.frames = 60;
+    options.frames = 300; // the boot scene, then the menu with its window shown
     options.contentDir = DURNHOLD_SOURCE_DIR "/content";
     options.dataDir = dir.Path().string();
     options.screenshot = (dir.Path() / "frame.png").string();

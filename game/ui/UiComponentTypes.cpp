@@ -1,0 +1,81 @@
+#include "game/ui/UiComponentTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/templates/ComponentMethods.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/di/Container.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/time/TimeEntity.h"
+#include "game/input/interfaces/INavigationInput.h"
+#include "game/ui/windows/IPlayerMovementSubscription.h"
+#include "game/ui/localization/LanguageChangeLayoutRebuilder.h"
+#include "game/ui/localization/LocalizedCanvasText.h"
+#include "game/ui/localization/LocalizedSceneText.h"
+#include "game/ui/localization/LocalizedText.h"
+#include "game/ui/localization/WindowLayoutRecalculator.h"
+#include "game/ui/settings/UiSettingsAssetTypes.h"
+#include "game/ui/windows/Window.h"
+#include "game/ui/windows/WindowAsset.h"
+#include "game/ui/windows/WindowsAggregator.h"
+#include "game/ui/windows/components/CameraAspectResolution.h"
+#include "game/ui/windows/components/CanvasGroupFadeAnimation.h"
+#include "game/ui/windows/components/CanvasScreenSpaceCamera.h"
+#include "game/ui/windows/components/CloseWindow.h"
+#include "game/ui/windows/components/CloseWindowButton.h"
+#include "game/ui/windows/components/CloseWindowKeyCode.h"
+#include "game/ui/windows/components/DisableAllPrevWindows.h"
+#include "game/ui/windows/components/DisableAllPrevWindowsButton.h"
+#include "game/ui/windows/components/DisableChannelsState.h"
+#include "game/ui/windows/components/OneShotApplicationLifeWindow.h"
+#include "game/ui/windows/components/OneShotSessionWindow.h"
+#include "game/ui/windows/components/OpenWindow.h"
+#include "game/ui/windows/components/OpenWindowButton.h"
+#include "game/ui/windows/components/OpenWindowKeyCode.h"
+#include "game/ui/windows/components/OpenWindowPerTimer.h"
+#include "game/ui/windows/components/OpenedPauseState.h"
+#include "game/ui/windows/components/PlayerSubscribeState.h"
+#include "game/ui/windows/components/SkippableWindow.h"
+#include "game/ui/windows/components/SuchProfileWindowOpen.h"
+#include "game/ui/windows/components/WindowAnimatorAnimation.h"
+
+namespace durnhold {
+
+void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
+{
+    RegisterUiSettingsAssetTypes(registry);
+    registry.RegisterType<WindowAsset>();
+    auto& c = engine::templates::ComponentRegistry::Main();
+    c.Register<Window>();
+    c.Register<WindowsAggregator>();
+    c.Register<CloseWindowButton>();
+    c.Register<DisableAllPrevWindowsButton>();
+    c.Register<OpenWindowButton>();
+    c.Register<CloseWindowKeyCode>();
+    c.Register<OpenWindowKeyCode>();
+    c.Register<OpenWindow>();
+    c.Register<CloseWindow>();
+    c.Register<DisableAllPrevWindows>();
+    c.Register<SkippableWindow>();
+    c.Register<OneShotApplicationLifeWindow>();
+    c.Register<OneShotSessionWindow>();
+    c.Register<OpenWindowPerTimer>();
+    c.Register<SuchProfileWindowOpen>();
+    c.Register<OpenedPauseState>();
+    c.Register<DisableChannelsState>();
+    c.Register<PlayerSubscribeState>();
+    c.Register<CanvasGroupFadeAnimation>();
+    c.Register<WindowAnimatorAnimation>();
+    c.Register<CameraAspectResolution>();
+    c.Register<CanvasScreenSpaceCamera>();
+    c.Register<LocalizedCanvasText>();
+    c.Register<LocalizedSceneText>();
+    c.Register<LocalizedText>();
+    c.Register<LanguageChangeLayoutRebuilder>();
+    c.Register<WindowLayoutRecalculator>();
+    auto& methods = engine::templates::ComponentMethods::Main();
+    methods.Register<OpenWindow>("OpenWindow", "Open", &OpenWindow::Open);
+    methods.Register<CloseWindow>("CloseWindow", "Close", &CloseWindow::Close);
+    methods.Register<DisableAllPrevWindows>("DisableAllPrevWindows", "Disable", &DisableAllPrevWindows::Disable);
+}
+
+} // namespace durnhold

@@ -1,0 +1,30 @@
+#include "game/ui/windows/components/AbstractButtonView.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/core/log/Log.h"
+
+namespace durnhold {
+
+void AbstractButtonView::OnCreated()
+{
+    button = Owner().GetComponent<engine::ui::Button>();
+    if (engine::ui::Button* b = button.Get())
+        m_Click = b->OnClick.Add([this] { OnButtonClick(); });
+    else
+        Log::e("\"" + Owner().Name() + "\": a window button without a button on its object does nothing");
+}
+
+void AbstractButtonView::OnDestroyed()
+{
+    if (engine::ui::Button* b = button.Get())
+        b->OnClick.Remove(m_Click);
+}
+
+void AbstractButtonView::OnButtonClick()
+{
+    if (HasFocus())
+        OnButtonClickInternal();
+}
+
+} // namespace durnhold

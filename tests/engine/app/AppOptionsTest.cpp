@@ -1,0 +1,21 @@
+#include "engine/app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(AppOptions, MobileTurnsOnThePhoneLayoutAndIsOffByDefault)
+{
+    engine::AppOptions options;
+    std::string message;
+    ASSERT_TRUE(engine::ParseOptions({"--headless", "--frames", "10"}, options, message)) << message;
+    EXPECT_FALSE(options.mobile);
+    ASSERT_TRUE(engine::ParseOptions({"--mobile"}, options, message)) << message;
+    EXPECT_TRUE(options.mobile);
+    EXPECT_NE(engine::UsageText().find("--mobile"), std::string::npos);
+}
+
+} // namespace
