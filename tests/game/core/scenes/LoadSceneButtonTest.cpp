@@ -7,11 +7,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "game/core/async/UIButtonAwaiter.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
 
 namespace durnhold {
 namespace {
+
+static_assert(ClickableButton<engine::ui::Button>, "the toolkit's button is what click awaiters wait on");
 
 TEST(LoadSceneButton, AClickSwitchesOnceAndAnInactiveButtonDoesNothing)
 {

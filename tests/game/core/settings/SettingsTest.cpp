@@ -5,6 +5,7 @@
 #include "game/GameAssetTypes.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/CheatsSettings.h"
+#include "game/core/settings/LocalizationSettings.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
 #include "tests/support/TempDir.h"
@@ -38,6 +39,17 @@ TEST_F(NamedSettingsTest, AGetterLogsItsLoadLineOnceForTwoCalls)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(log->Count("VersionSettings will be loaded"), 1u);
+}
+
+TEST_F(NamedSettingsTest, TheLocalizationSettingsComeFromTheResourceFolderOnce)
+{
+    dir.Write("Resources/LocalizationSettings.json", R"({"$type": "LocalizationSettings", "LanguageSource": "Localization/Terms.csv"})");
+    LocalizationSettings* first = ShortAccess::LocalizationSettings();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, ShortAccess::LocalizationSettings());
+    EXPECT_EQ(first->LanguageSource, "Localization/Terms.csv");
+    EXPECT_EQ(log->Count("LocalizationSettings will be loaded"), 1u);
+    EXPECT_STREQ(LocalizationSettings::KeyTableChineseTrad, "Chinese (Traditional)");
 }
 
 TEST_F(NamedSettingsTest, AMissingAssetIsTriedAgainOnEveryCall)
