@@ -90,6 +90,7 @@ void DurnholdGame::Boot(engine::Application& app)
     m_Ui = std::make_unique<engine::ui::UiSystem>();
     m_UiEvents = std::make_unique<engine::ui::EventSystem>(*m_Ui, m_Input->System());
     m_UiInputStage = app.AddStage(engine::FrameStage::Input, [this] { m_UiEvents->Process(); });
+    m_UiLayoutStage = app.AddStage(engine::FrameStage::EndOfFrame, [this, &app] { m_Ui->Layout(app.ScreenWidth(), app.ScreenHeight()); });
     m_UiDrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Ui->Draw(app.Render()); });
 
     engine::SceneManager& scenes = app.Scenes();
@@ -120,6 +121,7 @@ void DurnholdGame::Shutdown(engine::Application& app)
     app.RemoveStage(m_TickStage);
     app.RemoveStage(m_DrawStage);
     app.RemoveStage(m_UiInputStage);
+    app.RemoveStage(m_UiLayoutStage);
     app.RemoveStage(m_UiDrawStage);
     if (m_Physics)
         m_Physics->Detach();

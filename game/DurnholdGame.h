@@ -53,6 +53,7 @@ private:
     std::unique_ptr<engine::ui::UiSystem> m_Ui;
     std::unique_ptr<engine::ui::EventSystem> m_UiEvents;
     std::size_t m_UiInputStage = 0;
+    std::size_t m_UiLayoutStage = 0;
     std::size_t m_UiDrawStage = 0;
 };
 

@@ -30,6 +30,9 @@ void UiSystem::Order()
 
 void UiSystem::Layout(int screenWidth, int screenHeight)
 {
+    m_Fresh = true;
+    m_Width = screenWidth;
+    m_Height = screenHeight;
     Order();
     for (Canvas* canvas : m_Order) {
         if (!canvas->IsActiveAndEnabled() || !canvas->Fit(screenWidth, screenHeight))
@@ -46,7 +49,9 @@ void UiSystem::Layout(int screenWidth, int screenHeight)
 void UiSystem::Draw(RenderBackend& backend)
 {
     m_Drawn = 0;
-    Layout(backend.Width(), backend.Height());
+    if (!m_Fresh || m_Width != backend.Width() || m_Height != backend.Height())
+        Layout(backend.Width(), backend.Height());
+    m_Fresh = false;
     if (!backend.Draws())
         return;
     backend.SetClip(nullptr);

@@ -1,5 +1,6 @@
 // The whole game headless with an input script that clicks the menu's Play button, once with the mouse and
-// once with a finger: either starts the switch into the game.
+// once with a finger: either starts the switch into the game. The runs write a screenshot, so only their last
+// frame is drawn: the clicks rely on the layout of frames that are not.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -35,6 +36,7 @@ TEST(MenuPlayClick, ClickingPlayByMouseOrByTouchStartsTheSwitchIntoTheGame)
         options.frames = 330;
         options.contentDir = DURNHOLD_SOURCE_DIR "/content";
         options.inputScript = (dir.Path() / "script.txt").string();
+        options.screenshot = (dir.Path() / "last.png").string();
         engine::ScopedCapture log;
         {
             engine::Application app(options);

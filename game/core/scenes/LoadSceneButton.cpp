@@ -11,16 +11,10 @@ void LoadSceneButton::OnCreated()
 {
     Button = Owner().GetComponent<engine::ui::Button>();
     if (engine::ui::Button* button = Button.Get())
-        m_Click = button->OnClick.Add([this] { OnClick(); });
+        m_Click = button->OnClick.AddScoped([this] { OnClick(); });
     else
         Log::e("LoadSceneButton on \"" + Owner().Name() + "\": no button on its object, it cannot be clicked");
     SetIsActive(true);
-}
-
-void LoadSceneButton::OnDestroyed()
-{
-    if (engine::ui::Button* button = Button.Get())
-        button->OnClick.Remove(m_Click);
 }
 
 void LoadSceneButton::SetIsActive(bool active)

@@ -6,8 +6,8 @@
 
 #include "engine/assets/Describable.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace engine::ui {
 class Button;
@@ -38,14 +38,13 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     void OnClick();
 
     LoadSceneEntity* LoadScene = nullptr;
     engine::Ref<engine::ui::Button> Button;
-    engine::EventConnection m_Click;
+    engine::ScopedConnection m_Click;
     bool IsActiveCached = false;
 };
 

@@ -30,17 +30,18 @@ void HandleStartRunActivity::SetServices(ProfileEntityContainer* profiles, LoadS
 void HandleStartRunActivity::OnSingletonCreated()
 {
     AdvancedAudioManager::SetStartRunActivity(this);
+    m_Registered = true;
     if (m_Scenes)
-        m_SceneLoaded = m_Scenes->OnSceneLoaded.Add([this](engine::Scene& scene) { OnSceneLoaded(scene); });
+        m_SceneLoaded = m_Scenes->OnSceneLoaded.AddScoped([this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }
 
 void HandleStartRunActivity::OnDestroyed()
 {
-    AdvancedAudioManager::SetStartRunActivity(nullptr);
-    if (m_Scenes)
-        m_Scenes->OnSceneLoaded.Remove(m_SceneLoaded);
-    if (IActivityProvider* provider = PlatformProvider<IActivityProvider>::PlatformInstance())
-        provider->OnActivityTriggered.Remove(m_Activity);
+    // A duplicate, which destroys itself at once, never took the audio manager's slot.
+    if (m_Registered)
+        AdvancedAudioManager::SetStartRunActivity(nullptr);
+    m_SceneLoaded.Disconnect();
+    m_Activity.Disconnect();
 }
 
 void HandleStartRunActivity::ActivityLog(const std::string& text) { Log::i("[Activity] " + text); }
@@ -82,7 +83,7 @@ engine::async::Routine HandleStartRunActivity::RegisterForActivities()
         co_return;
     while (!PlatformProvider<IActivityProvider>::HasPlatformInstance())
         co_await engine::async::NextFrame{};
-    m_Activity = PlatformProvider<IActivityProvider>::PlatformInstance()->OnActivityTriggered.Add(
+    m_Activity = PlatformProvider<IActivityProvider>::PlatformInstance()->OnActivityTriggered.AddScoped(
         [this](const std::string& id) { OnActivityTriggered(id); });
 }
 

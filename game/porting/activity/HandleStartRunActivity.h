@@ -8,7 +8,7 @@
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/async/Routine.h"
-#include "engine/core/Event.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/core/audio/IStartRunActivity.h"
 #include "game/core/singletons/SingletonBehaviour.h"
 
@@ -83,11 +83,12 @@ private:
     ProfileEntityContainer* _profileEntityContainer = nullptr;
     LoadSceneEntity* _loadSceneEntity = nullptr;
     engine::SceneManager* m_Scenes = nullptr;
-    engine::EventConnection m_SceneLoaded;
-    engine::EventConnection m_Activity;
+    engine::ScopedConnection m_SceneLoaded;
+    engine::ScopedConnection m_Activity;
     bool _activityCalled = false;
     int _lastUsedProfile = 0;
     bool _activityFailed = false;
+    bool m_Registered = false;
 };
 
 } // namespace durnhold

@@ -11,13 +11,10 @@ void LanguageChangeLayoutRebuilder::OnCreated() { Transform = Owner().GetCompone
 
 void LanguageChangeLayoutRebuilder::OnEnabled()
 {
-    Localization::OnLanguageChanged.Add(this, &LanguageChangeLayoutRebuilder::OnLanguageChanged);
+    m_Language = Localization::OnLanguageChanged.AddScoped([this](const std::string& language) { OnLanguageChanged(language); });
 }
 
-void LanguageChangeLayoutRebuilder::OnDisabled()
-{
-    Localization::OnLanguageChanged.Remove(this, &LanguageChangeLayoutRebuilder::OnLanguageChanged);
-}
+void LanguageChangeLayoutRebuilder::OnDisabled() { m_Language.Disconnect(); }
 
 void LanguageChangeLayoutRebuilder::OnLanguageChanged(const std::string&)
 {

@@ -7,6 +7,7 @@
 #include "engine/assets/Describable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -32,6 +33,7 @@ private:
     void OnLanguageChanged(const std::string& language);
 
     engine::Ref<engine::ui::RectTransform> Transform;
+    engine::ScopedConnection m_Language;
 };
 
 } // namespace durnhold

@@ -39,24 +39,17 @@ void WindowsAggregator::OnCreated()
         s_Instance = this;
     else
         Log::e("WindowsAggregator dublicate instance");
-    OnOpenWindow.Add(this, &WindowsAggregator::Open);
-    OnCloseWindowInternal.Add(this, &WindowsAggregator::Close);
-    OnDisablePrevWindows.Add(this, &WindowsAggregator::ClearHistory);
-    OnOpenPreviousWindow.Add(this, &WindowsAggregator::OpenPrevious);
-    OpenOrCloseWindow.Add(this, &WindowsAggregator::OpenOrClose);
-    m_Subscribed = true;
+    m_Requests[0] = OnOpenWindow.AddScoped([this](const std::string& id, bool closePrev) { Open(id, closePrev); });
+    m_Requests[1] = OnCloseWindowInternal.AddScoped([this](const std::string& id) { Close(id); });
+    m_Requests[2] = OnDisablePrevWindows.AddScoped([this] { ClearHistory(); });
+    m_Requests[3] = OnOpenPreviousWindow.AddScoped([this] { OpenPrevious(); });
+    m_Requests[4] = OpenOrCloseWindow.AddScoped([this](const std::string& id, bool closePrev) { OpenOrClose(id, closePrev); });
 }
 
 void WindowsAggregator::OnDestroyed()
 {
-    if (m_Subscribed) {
-        OnOpenWindow.Remove(this, &WindowsAggregator::Open);
-        OnCloseWindowInternal.Remove(this, &WindowsAggregator::Close);
-        OnDisablePrevWindows.Remove(this, &WindowsAggregator::ClearHistory);
-        OnOpenPreviousWindow.Remove(this, &WindowsAggregator::OpenPrevious);
-        OpenOrCloseWindow.Remove(this, &WindowsAggregator::OpenOrClose);
-        m_Subscribed = false;
-    }
+    for (engine::ScopedConnection& request : m_Requests)
+        request.Disconnect();
     if (m_Pool)
         m_Pool->Dispose();
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/ui/windows/WindowAsset.h"
 
 namespace engine::di {
@@ -92,7 +93,7 @@ private:
 
     std::unique_ptr<WindowsPool> m_Pool;
     engine::di::Container* m_Container = nullptr;
-    bool m_Subscribed = false;
+    engine::ScopedConnection m_Requests[5]; // open, close, clear, back, open-or-close
     static inline engine::Ref<WindowsAggregator> s_Instance;
 };
 

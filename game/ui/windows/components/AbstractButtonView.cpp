@@ -10,15 +10,9 @@ void AbstractButtonView::OnCreated()
 {
     button = Owner().GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button.Get())
-        m_Click = b->OnClick.Add([this] { OnButtonClick(); });
+        m_Click = b->OnClick.AddScoped([this] { OnButtonClick(); });
     else
         Log::e("\"" + Owner().Name() + "\": a window button without a button on its object does nothing");
-}
-
-void AbstractButtonView::OnDestroyed()
-{
-    if (engine::ui::Button* b = button.Get())
-        b->OnClick.Remove(m_Click);
 }
 
 void AbstractButtonView::OnButtonClick()

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the window buttons: a click on the button of its object acts only while its window has the
 // focus, so only the top window of a stack reacts.
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/ui/windows/components/AbstractWindowInternalBehaviour.h"
 
 namespace engine::ui {
@@ -16,13 +16,12 @@ protected:
     virtual void OnButtonClickInternal() = 0;
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     void OnButtonClick();
 
     engine::Ref<engine::ui::Button> button;
-    engine::EventConnection m_Click;
+    engine::ScopedConnection m_Click;
 };
 
 } // namespace durnhold

@@ -15,22 +15,18 @@ void AbstractKeyCodeView::OnEnabled()
     ResolveKey();
     WentDown(engine::input::KeyboardControl::AnyKey, m_AnyHeld);
     WentDown(m_Key, m_KeyHeld);
-    if (isAny && NavigationInput && !m_Subscribed) {
-        NavigationInput->OnConfirm().Add(this, &AbstractKeyCodeView::OnNavigation);
-        NavigationInput->OnCancel().Add(this, &AbstractKeyCodeView::OnNavigation);
-        NavigationInput->OnStart().Add(this, &AbstractKeyCodeView::OnNavigation);
-        m_Subscribed = true;
+    if (isAny && NavigationInput) {
+        m_Confirm = NavigationInput->OnConfirm().AddScoped([this] { OnNavigation(); });
+        m_Cancel = NavigationInput->OnCancel().AddScoped([this] { OnNavigation(); });
+        m_Start = NavigationInput->OnStart().AddScoped([this] { OnNavigation(); });
     }
 }
 
 void AbstractKeyCodeView::OnDisabled()
 {
-    if (m_Subscribed && NavigationInput) {
-        NavigationInput->OnConfirm().Remove(this, &AbstractKeyCodeView::OnNavigation);
-        NavigationInput->OnCancel().Remove(this, &AbstractKeyCodeView::OnNavigation);
-        NavigationInput->OnStart().Remove(this, &AbstractKeyCodeView::OnNavigation);
-    }
-    m_Subscribed = false;
+    m_Confirm.Disconnect();
+    m_Cancel.Disconnect();
+    m_Start.Disconnect();
 }
 
 void AbstractKeyCodeView::OnNavigation()

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/ui/windows/components/AbstractWindowInternalBehaviour.h"
 
 namespace durnhold {
@@ -43,7 +43,7 @@ private:
     bool WentDown(int control, bool& held);
 
     INavigationInput* NavigationInput = nullptr;
-    bool m_Subscribed = false;
+    engine::ScopedConnection m_Confirm, m_Cancel, m_Start;
     int m_Key = -1; // resolved from keyCode on first use; -2 when it names no key
     bool m_KeyHeld = false;
     bool m_AnyHeld = false;

@@ -19,16 +19,10 @@ void WindowAnimatorAnimation::OnCreated()
 {
     m_Animator = FindAnimator();
     if (engine::Animator* animator = m_Animator.Get())
-        m_Exit = animator->OnStateExit.Add([this](const engine::AnimatorStateInfo& info) {
+        m_Exit = animator->OnStateExit.AddScoped([this](const engine::AnimatorStateInfo& info) {
             if (engine::Animator* a = m_Animator.Get())
                 OnAnimatorExitState(*a, info);
         });
-}
-
-void WindowAnimatorAnimation::OnDestroyed()
-{
-    if (engine::Animator* animator = m_Animator.Get())
-        animator->OnStateExit.Remove(m_Exit);
 }
 
 void WindowAnimatorAnimation::OnClose(std::function<void()> endAnimationCallback)

@@ -9,8 +9,8 @@
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/core/audio/AudioClipContext.h"
 #include "game/ui/windows/IWindowAnimation.h"
 
@@ -51,14 +51,13 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     engine::Animator* FindAnimator();
 
     std::function<void()> OnEndAnimationCallback;
     engine::Ref<engine::Animator> m_Animator;
-    engine::EventConnection m_Exit;
+    engine::ScopedConnection m_Exit;
 };
 
 } // namespace durnhold
