@@ -37,7 +37,7 @@ void Button::OnDisabled()
 
 void Button::ShowState()
 {
-    const UiParts parts = UiParts::Of(Owner());
+    const UiParts& parts = UiParts::Of(Owner());
     Graphic* target = parts.graphicCount > 0 ? parts.graphics[0] : nullptr;
     if (!target)
         return;

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 GroupState CanvasGroup::Apply(GroupState state, const SceneObject& object)
 {
-    const UiParts parts = UiParts::Of(object);
+    const UiParts& parts = UiParts::Of(object);
     for (int i = 0; i < parts.groupCount; ++i) {
         const CanvasGroup* g = parts.groups[i];
         if (!parts.Usable(g))

@@ -90,12 +90,12 @@ void Label::Draw(const UiDrawContext& context) const
 {
     const Rect rect = GetRect();
     const Color tint = DrawnColor();
-    const float scale = context.canvas->ScaleFactor();
+    // Whole pixels at the glyph's own pixel size: the bitmap is drawn one to one.
+    const auto whole = [](float v) { return static_cast<float>(static_cast<long>(v < 0.0f ? v - 0.5f : v + 0.5f)); };
     for (const GlyphQuad& g : m_Glyphs) {
-        // Whole pixels at the glyph's own pixel size: the bitmap is drawn one to one.
         const Vec2 topLeft = context.ToPixels({rect.x + g.x, rect.y + rect.height - g.y});
-        const float x0 = std::round(topLeft.x), y0 = std::round(topLeft.y);
-        const float w = std::round(g.width * scale), h = std::round(g.height * scale);
+        const float x0 = whole(topLeft.x), y0 = whole(topLeft.y);
+        const float w = g.pixelWidth, h = g.pixelHeight;
         ScreenQuad q;
         q.corners[0] = {x0, y0 + h};
         q.corners[1] = {x0 + w, y0 + h};

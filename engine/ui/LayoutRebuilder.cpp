@@ -37,12 +37,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect)
     SceneObject* start = &rect.Owner();
     // A child of a layout group is placed by the group: start there.
     while (start->Parent()) {
-        const UiParts above = UiParts::Of(*start->Parent());
+        const UiParts& above = UiParts::Of(*start->Parent());
         if (!Usable(above, above.layout) || !above.rect)
             break;
         start = start->Parent();
     }
-    const UiParts parts = UiParts::Of(*start);
+    const UiParts& parts = UiParts::Of(*start);
     RectTransform* own = parts.rect;
     ++s_Pass;
     s_Scale = own ? own->CanvasScale() : 1.0f;
@@ -78,7 +78,7 @@ void LayoutRebuilder::Drive(RectTransform& child, const Rect& rect)
 
 void LayoutRebuilder::Sizes(SceneObject& object, Vec2& min, Vec2& preferred)
 {
-    const UiParts parts = UiParts::Of(object);
+    const UiParts& parts = UiParts::Of(object);
     RectTransform* rt = parts.rect;
     if (rt && rt->m_SizePass == s_Pass) {
         min = rt->m_MinSize;
@@ -121,7 +121,7 @@ Vec2 LayoutRebuilder::MinSizeOf(SceneObject& object)
 
 void LayoutRebuilder::Place(SceneObject& object, const Rect& parent, float scale)
 {
-    const UiParts parts = UiParts::Of(object);
+    const UiParts& parts = UiParts::Of(object);
     Rect rect = parent;
     if (RectTransform* rt = parts.rect) {
         // A canvas's own rectangle is the canvas, whatever its fields say.

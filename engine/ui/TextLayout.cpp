@@ -357,6 +357,8 @@ Vec2 TextLayout::Build(std::string_view text, const TextSettings& s, std::vector
                 q.y = (baseline - static_cast<float>(it.glyph->offsetY)) / scale;
                 q.width = static_cast<float>(it.glyph->width) / scale;
                 q.height = static_cast<float>(it.glyph->height) / scale;
+                q.pixelWidth = static_cast<float>(it.glyph->width);
+                q.pixelHeight = static_cast<float>(it.glyph->height);
                 q.color = it.hasColor ? it.color : s.color;
                 q.ownColor = it.hasColor;
                 out->push_back(q);

@@ -18,6 +18,7 @@ struct GlyphQuad {
     int texture = 0;
     float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     float x = 0, y = 0, width = 0, height = 0; // canvas units from the box's top-left corner, y down
+    float pixelWidth = 0, pixelHeight = 0;     // the bitmap's size, drawn one to one
     Color color;
     bool ownColor = false; // from a <color> tag: it takes the place of the label's colour
 };

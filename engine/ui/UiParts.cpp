@@ -1,6 +1,6 @@
 #include "engine/ui/UiParts.h"
 
-#include <vector>
+#include <deque>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -13,10 +13,11 @@
 
 namespace engine::ui {
 namespace {
-// By the object's slot in the object table: dense, so a plain array serves.
-std::vector<UiParts>& Table()
+// By the object's slot in the object table: dense, so an array serves; a deque, because growing it at the end
+// moves no entry that a caller still holds.
+std::deque<UiParts>& Table()
 {
-    static std::vector<UiParts> table;
+    static std::deque<UiParts> table;
     return table;
 }
 
@@ -64,7 +65,7 @@ void Find(const SceneObject& object, UiParts& p)
 }
 } // namespace
 
-UiParts UiParts::Of(const SceneObject& object)
+const UiParts& UiParts::Of(const SceneObject& object)
 {
     auto& table = Table();
     const ObjectHandle h = object.Handle();

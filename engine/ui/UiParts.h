@@ -39,8 +39,9 @@ struct UiParts {
     int groupCount = 0;
     int graphicCount = 0;
 
-    // The parts of an object, as a copy: callers go on to look at other objects.
-    static UiParts Of(const SceneObject& object);
+    // The parts of an object. The reference stays valid while other objects are looked up; it is brought up
+    // to date in place when this object's components change.
+    static const UiParts& Of(const SceneObject& object);
 
     bool Usable(const Component* c) const;
 };

@@ -80,7 +80,7 @@ void UiSystem::DrawTree(SceneObject& object, GroupState state, UiDrawContext& co
     if (state.alpha <= 0.0f)
         return;
     context.alpha = state.alpha;
-    const UiParts parts = UiParts::Of(object);
+    const UiParts& parts = UiParts::Of(object);
     for (int i = 0; i < parts.graphicCount; ++i) {
         const Graphic* g = parts.graphics[i];
         if (!parts.Usable(g))
@@ -120,7 +120,7 @@ Graphic* UiSystem::RaycastTree(SceneObject& object, GroupState state, Vec2 point
             return hit;
     if (!state.blocksRaycasts)
         return nullptr;
-    const UiParts parts = UiParts::Of(object);
+    const UiParts& parts = UiParts::Of(object);
     for (int i = parts.graphicCount - 1; i >= 0; --i) {
         Graphic* g = parts.graphics[i];
         if (!parts.Usable(g) || !g->RaycastTarget)
