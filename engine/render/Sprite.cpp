@@ -31,7 +31,7 @@ void Sprite::Validate(assets::FieldReader& reader)
         reader.Error("Border", "must fit inside the picture's width, no border is used");
         Border = {0, 0};
     }
-    if (VerticalBorder.x < 0 || VerticalBorder.y < 0 || VerticalBorder.x + VerticalBorder.y > PixelSize.y) {
+    if (VerticalBorder.x < 0 || VerticalBorder.y < 0 || VerticalBorder.x > PixelSize.y - VerticalBorder.y) {
         reader.Error("VerticalBorder", "must fit inside the picture's height, no border is used");
         VerticalBorder = {0, 0};
     }
