@@ -20,6 +20,7 @@
 #include "game/core/session/SessionEntityBase.h"
 #include "game/hero/IPlayerAbility.h"
 #include "game/hero/PlayerAbilityTable.h"
+#include "game/ui/windows/IPlayerMovementSubscription.h"
 #include "game/units/IUnitEntity.h"
 
 namespace durnhold {
@@ -31,7 +32,10 @@ class InjectedCreatingPrefabsFactory;
 class SpiderEntity;
 class WorldEntity;
 
-class PlayerEntity final : public SessionEntityBase, public engine::di::IFixedTickable, public IPlayerCameraTarget {
+class PlayerEntity final : public SessionEntityBase,
+                           public engine::di::IFixedTickable,
+                           public IPlayerCameraTarget,
+                           public IPlayerMovementSubscription {
 public:
     using HeroFactory = ISessionFactory<IUnitEntity, engine::Vec3>;
     static constexpr engine::Vec3 HeroOffset{-2.0f, 0.0f, 0.0f}; // from SpawnPosition, in front of the wall
@@ -54,11 +58,11 @@ public:
 
     // Takes the hero's movement away under owner: the hero stops. A none owner, or one already holding it,
     // changes nothing.
-    void Unsubscribe(const void* owner);
+    void Unsubscribe(const void* owner) override;
     // Releases owner's hold; once no owner holds the hero it follows the input again. The hero is hooked at
     // most once, so an owner releasing what it never held cannot make it walk twice as fast or keep it
     // walking under a later hold.
-    void Subscribe(const void* owner);
+    void Subscribe(const void* owner) override;
 
     // Activates the first shop ability (slot order) with the id and answers its cooldown; 0 without one.
     float ActivateAbility(std::string_view id);

@@ -55,6 +55,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<PlayerEntity>()
         .As<ISessionEntity>()
         .As<IPlayerCameraTarget>()
+        .As<IPlayerMovementSubscription>()
         .FromNew<ISessionFactory<IUnitEntity, engine::Vec3>&, IMovementInput&, InjectedCreatingPrefabsFactory&, PlayerAbilityTable&>();
     container.Bind<WorldEntity>().As<ISessionEntity>().FromNew<WorldDescription&, ProfileEntityContainer&>();
     container.Bind<TalentInjector>().FromNew<TalentTreeDescription&>();

@@ -89,6 +89,9 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     EXPECT_EQ(&gameContainer.Resolve<TalentTreeDescription>(), settings.TalentTreeDescription);
     EXPECT_EQ(&gameContainer.Resolve<TalentInjector>().TalentTree(), settings.TalentTreeDescription);
     EXPECT_EQ(&gameContainer.Resolve<IPlayerCameraTarget>(), static_cast<IPlayerCameraTarget*>(&gameContainer.Resolve<PlayerEntity>()));
+    EXPECT_EQ(&gameContainer.Resolve<IPlayerMovementSubscription>(),
+              static_cast<IPlayerMovementSubscription*>(&gameContainer.Resolve<PlayerEntity>()))
+        << "windows that cut the hero off from movement reach the hero service";
     EXPECT_NE(gameContainer.Resolve<PlayerEntity>().HeroEntity(), nullptr) << "the run made its hero";
     EXPECT_EQ(project.TryResolve<PlayerEntity>(), nullptr) << "the hero service is the game scene's";
     EXPECT_TRUE(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().empty())
