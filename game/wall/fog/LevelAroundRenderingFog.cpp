@@ -20,12 +20,6 @@ LevelAroundRenderingFog::LevelAroundRenderingFog(const TileEntities& blocks, int
     m_Stack.reserve(static_cast<size_t>(Side * Side));
 }
 
-int LevelAroundRenderingFog::IndexOf(engine::Vec3Int cell) const
-{
-    const int x = cell.x - m_Origin.x + Radius + 1, y = cell.y - m_Origin.y + Radius + 1;
-    return x < 0 || y < 0 || x >= Side || y >= Side || cell.z != m_Origin.z ? -1 : y * Side + x;
-}
-
 bool LevelAroundRenderingFog::IsMarked(engine::Vec3Int cell) const
 {
     const int i = IndexOf(cell);
@@ -38,9 +32,9 @@ void LevelAroundRenderingFog::Mark(engine::Vec3Int cell)
         m_Marks[static_cast<size_t>(i)] = 1;
 }
 
-void LevelAroundRenderingFog::Lookup(engine::Tilemap& map, engine::Vec3Int cell, const engine::TileBase*& tile, IDungeonTileEntity*& entity)
+void LevelAroundRenderingFog::Lookup(engine::Tilemap& map, engine::Vec3Int cell, int i, const engine::TileBase*& tile,
+                                     IDungeonTileEntity*& entity)
 {
-    const int i = IndexOf(cell);
     if (i >= 0 && m_Known[static_cast<size_t>(i)]) {
         tile = m_Tiles[static_cast<size_t>(i)];
         entity = m_Entities[static_cast<size_t>(i)];
@@ -87,7 +81,7 @@ void LevelAroundRenderingFog::Pass(engine::Tilemap& map, engine::Vec3Int start)
     auto entityAt = [&](engine::Vec3Int cell) -> IDungeonTileEntity* {
         const engine::TileBase* tile;
         IDungeonTileEntity* entity;
-        Lookup(map, cell, tile, entity);
+        Lookup(map, cell, IndexOf(cell), tile, entity);
         return entity;
     };
     // Steps 1 to 3 of a visit: true when the fill goes on into the cell's neighbours.
@@ -113,15 +107,16 @@ void LevelAroundRenderingFog::Pass(engine::Tilemap& map, engine::Vec3Int start)
         const engine::Vec3Int n = frame.cell + m_NeighborPositions[static_cast<size_t>(frame.next++)];
         if (n.x < m_WallXPosition - 2)
             continue;
+        const int index = IndexOf(n);
         const engine::TileBase* tile;
         IDungeonTileEntity* entity;
-        Lookup(map, n, tile, entity);
+        Lookup(map, n, index, tile, entity);
         const bool closed = tile && (!entity || !entity->IsTransparent());
         if (!closed) {
             enter(n); // may push: the fill goes depth first, as a recursive visit would
             continue;
         }
-        if (IsMarked(n))
+        if (index >= 0 && m_Marks[static_cast<size_t>(index)])
             continue;
         if (const auto* rule = dynamic_cast<const SiblingTileRule*>(tile); rule && rule->IsVisible(n, map)) {
             Mark(n);

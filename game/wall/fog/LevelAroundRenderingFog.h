@@ -45,9 +45,13 @@ private:
     void Mark(engine::Vec3Int cell);
     void Pass(engine::Tilemap& map, engine::Vec3Int start);
     // The square's index of a cell, or -1 outside it.
-    int IndexOf(engine::Vec3Int cell) const;
-    // The cell's tile and entity, looked up on first use in a pass.
-    void Lookup(engine::Tilemap& map, engine::Vec3Int cell, const engine::TileBase*& tile, IDungeonTileEntity*& entity);
+    int IndexOf(engine::Vec3Int cell) const
+    {
+        const int x = cell.x - m_Origin.x + Radius + 1, y = cell.y - m_Origin.y + Radius + 1;
+        return x < 0 || y < 0 || x >= Side || y >= Side || cell.z != m_Origin.z ? -1 : y * Side + x;
+    }
+    // The cell's tile and entity, looked up on first use in a pass; index is the cell's IndexOf.
+    void Lookup(engine::Tilemap& map, engine::Vec3Int cell, int index, const engine::TileBase*& tile, IDungeonTileEntity*& entity);
 
     const TileEntities& m_Blocks;
     int m_WallXPosition;
