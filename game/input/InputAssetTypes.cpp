@@ -1,0 +1,15 @@
+#include "game/input/InputAssetTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "game/input/cursor/CursorSettings.h"
+#include "game/input/prompts/InputIconSpriteData.h"
+
+namespace durnhold {
+
+void RegisterInputAssetTypes(engine::assets::AssetRegistry& registry)
+{
+    registry.RegisterType<CursorSettings>();
+    registry.RegisterType<InputIconSpriteData>();
+}
+
+} // namespace durnhold
