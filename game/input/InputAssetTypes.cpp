@@ -3,6 +3,8 @@
 #include "engine/assets/AssetRegistry.h"
 #include "game/input/cursor/CursorSettings.h"
 #include "game/input/prompts/InputIconSpriteData.h"
+#include "game/input/tips/Any.h"
+#include "game/input/tips/TipStateDescription.h"
 
 namespace durnhold {
 
@@ -10,6 +12,8 @@ void RegisterInputAssetTypes(engine::assets::AssetRegistry& registry)
 {
     registry.RegisterType<CursorSettings>();
     registry.RegisterType<InputIconSpriteData>();
+    registry.RegisterType<TipStateDescription>();
+    registry.RegisterType<Any>();
 }
 
 } // namespace durnhold
