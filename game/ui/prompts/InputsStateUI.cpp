@@ -47,6 +47,10 @@ void InputsStateUI::OnDestroyed()
 
 void InputsStateUI::OnInputModeChanged(InputMode mode)
 {
+    // A panel that starts once the mode is Touch has found nothing to keep: it takes what the process starts
+    // with, the keyboard-and-mouse tips, instead of never showing a row.
+    if (mode == InputMode::Touch && !m_CurrentInputs)
+        mode = InputMode::KeyboardAndMouse;
     switch (mode) {
     case InputMode::NONE:
     case InputMode::KeyboardAndMouse:
