@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "game/input/cursor/CursorSettings.h"
 #include "game/input/prompts/InputIconSpriteData.h"
+#include "game/input/prompts/KeyboardSpritesData.h"
 #include "game/input/tips/Any.h"
 #include "game/input/tips/TipStateDescription.h"
 
@@ -12,6 +13,8 @@ void RegisterInputAssetTypes(engine::assets::AssetRegistry& registry)
 {
     registry.RegisterType<CursorSettings>();
     registry.RegisterType<InputIconSpriteData>();
+    registry.RegisterType<KeyboardSpritesData>();
+    registry.RegisterType<MouseSpritesData>();
     registry.RegisterType<TipStateDescription>();
     registry.RegisterType<Any>();
 }

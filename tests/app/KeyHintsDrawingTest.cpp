@@ -1,5 +1,6 @@
 // The key-hint panel as the game scene ships it, in a scene of its own whose Spider stand-in steps through the
-// statuses, drawn headless with the shipped font and icons: each status's last frame is written as a PNG.
+// statuses, drawn headless with the shipped font and icons, with the aim cursor under a pointer: each status's
+// last frame is written as a PNG.
 // DURNHOLD_KEEP_SHOTS names a folder to keep the pictures in, for looking at them.
 #include <gtest/gtest.h>
 
@@ -30,8 +31,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameAssetTypes.h"
+#include "game/core/camera/CameraEntity.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/core/time/TimeEntity.h"
+#include "game/core/time/TimeSettings.h"
+#include "game/input/cursor/CursorEntity.h"
+#include "game/input/cursor/CursorSettings.h"
+#include "game/input/interfaces/IAimInput.h"
 #include "game/input/actions/PlayerInput.h"
 #include "game/input/gameplay/PlayerInputSystemHandler.h"
 #include "game/input/interfaces/ISpiderStatusSource.h"
@@ -51,6 +57,18 @@ struct SteppingSpider : durnhold::ISpiderStatusSource {
     SpiderStatus CurrentStatus() const override { return status; }
     engine::Event<SpiderStatus>& OnChangeStatus() override { return changed; }
 };
+
+struct Pointer : durnhold::IAimInput {
+    engine::Event<engine::Vec2> aim;
+    engine::Event<> none;
+    engine::Event<engine::Vec2>& OnAimInput() override { return aim; }
+    engine::Event<>& OnPrimaryPush() override { return none; }
+    engine::Event<>& OnPrimaryRelease() override { return none; }
+    engine::Event<>& OnAlternativePush() override { return none; }
+    engine::Event<>& OnAlternativeRelease() override { return none; }
+};
+
+constexpr engine::Vec2 PointerAt{1400.0f, 700.0f}; // screen pixels from the bottom-left
 
 // Builds the game scene's "KeyHints" object in a scene of its own and steps the Spider's status every ten
 // frames up to the last one; notes what the panel shows at the end.
@@ -89,7 +107,11 @@ public:
                 const engine::templates::BuildContext context{m_Assets.get(), game->File(), m_Container.get()};
                 m_Panel = engine::templates::ObjectTreeBuilder::Build(node, scene, nullptr, context).GetComponent<durnhold::InputsStateUI>();
             }
+        m_CameraEntity = std::make_unique<durnhold::CameraEntity>(&camera);
+        m_Cursor = std::make_unique<durnhold::CursorEntity>(*m_CameraEntity, *m_Assets->Load<durnhold::CursorSettings>("Settings/CursorSettings"),
+                                                            m_Time, m_Pointer, &scene);
         app.AddStage(engine::FrameStage::Update, [this] {
+            m_Pointer.aim.Raise(PointerAt);
             ++m_Frame;
             const int status = m_Frame / 10;
             if (m_Frame % 10 == 0 && status <= static_cast<int>(m_Last)) {
@@ -107,7 +129,9 @@ public:
         engine::async::Scheduler::Main().Detach();
         for (auto stage : m_Stages)
             app.RemoveStage(stage);
+        m_Cursor.reset();
         app.Scenes().UnloadAll();
+        m_CameraEntity.reset();
         m_Dispatcher.reset();
         durnhold::Localization::Reset();
         engine::assets::AssetRegistry::SetMain(nullptr);
@@ -118,6 +142,11 @@ public:
 private:
     SpiderStatus m_Last;
     SteppingSpider m_Spider;
+    Pointer m_Pointer;
+    durnhold::TimeSettings m_TimeSettings;
+    durnhold::TimeEntity m_Time{m_TimeSettings};
+    std::unique_ptr<durnhold::CameraEntity> m_CameraEntity;
+    std::unique_ptr<durnhold::CursorEntity> m_Cursor;
     std::unique_ptr<engine::assets::AssetRegistry> m_Assets;
     std::unique_ptr<engine::RenderSystem> m_Renderer;
     std::unique_ptr<engine::ui::UiSystem> m_Ui;
@@ -128,8 +157,8 @@ private:
     int m_Frame = 0;
 };
 
-// Pixels in the panel's corner far from the background: text and icons.
-int DrawnPixels(const std::string& png)
+// Light pixels inside a rectangle of the picture (from its top-left): text, icons, the cursor.
+int DrawnPixels(const std::string& png, int left = 0, int top = 0, int width = 600, int height = 300)
 {
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded)
@@ -137,10 +166,10 @@ int DrawnPixels(const std::string& png)
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     int count = 0;
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 600; ++x) {
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
             const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            count += p[0] > 200 && p[1] > 200 && p[2] > 200;
+            count += p[0] > 200 && p[1] > 200 && p[2] > 150;
         }
     SDL_FreeSurface(s);
     return count;
@@ -179,6 +208,9 @@ TEST(KeyHintsDrawing, EachStatusOfTheSpiderShowsItsTipsInTheShippedFontWithTheir
         EXPECT_EQ(game.texts, c.texts);
         EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
         EXPECT_GT(DrawnPixels(options.screenshot), 500) << "the rows are drawn";
+        const int cursorX = static_cast<int>(PointerAt.x), cursorY = engine::Application::HeadlessHeight - static_cast<int>(PointerAt.y);
+        EXPECT_GT(DrawnPixels(options.screenshot, cursorX - 32, cursorY - 32, 64, 64), 50) << "the cursor is under the pointer";
+        EXPECT_EQ(DrawnPixels(options.screenshot, cursorX - 132, cursorY - 32, 64, 64), 0) << "and nowhere else";
         if (keep)
             std::filesystem::copy_file(options.screenshot, std::filesystem::path(keep) / (std::string(c.name) + ".png"),
                                        std::filesystem::copy_options::overwrite_existing);

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/templates/ComponentMethods.h"
 #include "engine/ui/Label.h"
 #include "game/input/gameplay/PlayerInputSystemHandler.h"
 #include "game/input/prompts/InputExtensions.h"
@@ -25,6 +26,13 @@
 using namespace durnhold;
 
 namespace {
+
+// Counts the designers' calls a prompt makes at its look-ups.
+class PromptProbe final : public engine::Component {
+public:
+    void Note() { ++calls; }
+    int calls = 0;
+};
 
 class PromptsTest : public durnhold::testing::InputTest {
 protected:
@@ -165,6 +173,37 @@ TEST_F(PromptsTest, UnderTouchTheIconFamilyHidesAndTheSpriteFamilyKeepsItsKeyboa
     engine::ui::Image* after = nullptr;
     Sprite("Take", "<Keyboard>", after);
     EXPECT_EQ(after->GetSprite(), nullptr) << "enabled first under Touch: no set was ever chosen";
+}
+
+TEST_F(PromptsTest, TheDesignersCallsRunAtEveryLookUpOfTheirDeviceEvenWhenTheIconIsSwitchedOff)
+{
+    engine::templates::ComponentMethods::Main().Register<PromptProbe>("PromptProbe", "Note", &PromptProbe::Note);
+    struct Case {
+        InputMode mode;
+        bool showKeyboard;
+        int keyboardCalls, gamepadCalls;
+        bool shown;
+    } cases[] = {
+        {InputMode::KeyboardAndMouse, true, 1, 0, true},
+        {InputMode::KeyboardAndMouse, false, 1, 0, false},
+        {InputMode::XBoxController, false, 0, 1, true},
+        {InputMode::Touch, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        InputModeUtil::SwitchTo(c.mode);
+        InputIconImage& icon = Icon("");
+        auto& keyboardProbe = icon.Owner().AddComponent<PromptProbe>();
+        icon.showKeyboardIcon = c.showKeyboard;
+        icon.OnKeyboard = {{"", "PromptProbe", "Note"}};
+        engine::SceneObject& padTarget = scene->CreateObject("Pad", &icon.Owner());
+        auto& gamepadProbe = padTarget.AddComponent<PromptProbe>();
+        icon.OnGamepad = {{"Pad", "PromptProbe", "Note"}};
+        icon.SetActionName("Rocket Ability");
+        EXPECT_EQ(keyboardProbe.calls, c.keyboardCalls);
+        EXPECT_EQ(gamepadProbe.calls, c.gamepadCalls);
+        EXPECT_EQ(icon.Image()->Enabled(), c.shown);
+    }
 }
 
 TEST_F(PromptsTest, TextPromptsShowTheKeyboardTextOnlyInTheKeyboardAndMouseMode)
