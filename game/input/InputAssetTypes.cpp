@@ -4,6 +4,7 @@
 #include "game/input/cursor/CursorSettings.h"
 #include "game/input/prompts/InputIconSpriteData.h"
 #include "game/input/prompts/KeyboardSpritesData.h"
+#include "game/input/prompts/MouseSpritesData.h"
 #include "game/input/tips/Any.h"
 #include "game/input/tips/TipStateDescription.h"
 

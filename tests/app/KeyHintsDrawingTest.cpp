@@ -181,18 +181,22 @@ TEST(KeyHintsDrawing, EachStatusOfTheSpiderShowsItsTipsInTheShippedFontWithTheir
         SpiderStatus last;
         const char* name;
         std::vector<std::string> texts;
+        durnhold::InputMode mode = durnhold::InputMode::KeyboardAndMouse;
     } cases[] = {
         {SpiderStatus::Waiting, "Waiting", {"Move", "Drill", "Vacuum", "Take", "Board the Spider"}},
         {SpiderStatus::Immobilized, "Immobilized", {"Undock", "Leave the Spider", "Shoot"}},
         {SpiderStatus::Mobilized, "Mobilized", {"Climb", "Shoot", "Switch turret", "Shop"}},
         {SpiderStatus::WaitingInSpider, "WaitingInSpider", {"Climb", "Shoot", "Shop", "Leave the Spider"}},
         {SpiderStatus::CanDocking, "CanDocking", {"Dock", "Climb", "Shoot"}},
+        {SpiderStatus::Mobilized, "MobilizedXbox", {"Climb", "Shoot", "Switch turret", "Shop"}, durnhold::InputMode::XBoxController},
+        {SpiderStatus::Immobilized, "ImmobilizedPlayStation", {"Undock", "Leave the Spider", "Shoot"}, durnhold::InputMode::PSController},
     };
     testsupport::TempDir dir;
     const char* keep = std::getenv("DURNHOLD_KEEP_SHOTS");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         durnhold::InputModeUtil::Reset();
+        durnhold::InputModeUtil::SwitchTo(c.mode);
         engine::AppOptions options;
         options.headless = true;
         options.frames = 10 * static_cast<int>(c.last) + 12;
@@ -208,12 +212,14 @@ TEST(KeyHintsDrawing, EachStatusOfTheSpiderShowsItsTipsInTheShippedFontWithTheir
         EXPECT_EQ(game.texts, c.texts);
         EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
         EXPECT_GT(DrawnPixels(options.screenshot), 500) << "the rows are drawn";
-        const int cursorX = static_cast<int>(PointerAt.x), cursorY = engine::Application::HeadlessHeight - static_cast<int>(PointerAt.y);
-        EXPECT_GT(DrawnPixels(options.screenshot, cursorX - 32, cursorY - 32, 64, 64), 50) << "the cursor is under the pointer";
-        EXPECT_EQ(DrawnPixels(options.screenshot, cursorX - 132, cursorY - 32, 64, 64), 0) << "and nowhere else";
         if (keep)
             std::filesystem::copy_file(options.screenshot, std::filesystem::path(keep) / (std::string(c.name) + ".png"),
                                        std::filesystem::copy_options::overwrite_existing);
+        if (c.mode != durnhold::InputMode::KeyboardAndMouse)
+            continue; // the stick moves the cursor in pad modes; the pointer only here
+        const int cursorX = static_cast<int>(PointerAt.x), cursorY = engine::Application::HeadlessHeight - static_cast<int>(PointerAt.y);
+        EXPECT_GT(DrawnPixels(options.screenshot, cursorX - 32, cursorY - 32, 64, 64), 50) << "the cursor is under the pointer";
+        EXPECT_EQ(DrawnPixels(options.screenshot, cursorX - 132, cursorY - 32, 64, 64), 0) << "and nowhere else";
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Sprite tables by key and by mouse button, for prompts drawn from key values instead of control paths.
+// A sprite table by key, for prompts drawn from key values instead of control paths.
 #include <map>
 #include <vector>
 
@@ -32,39 +32,6 @@ public:
     {
         std::map<Key, const engine::Sprite*> sprites;
         for (const KeySprite& entry : Sprites)
-            sprites.emplace(entry.Key, entry.Sprite);
-        return sprites;
-    }
-
-    template <class V>
-    void Describe(V& v)
-    {
-        v("Sprites", Sprites);
-    }
-};
-
-struct MouseSprite {
-    durnhold::MouseButton Key = durnhold::MouseButton::Left;
-    const engine::Sprite* Sprite = nullptr;
-
-    template <class V>
-    void Describe(V& v)
-    {
-        v("Key", Key);
-        v("Sprite", Sprite);
-    }
-};
-
-class MouseSpritesData : public BalanceObject {
-public:
-    DURN_ASSET(MouseSpritesData)
-
-    std::vector<MouseSprite> Sprites;
-
-    std::map<MouseButton, const engine::Sprite*> MouseSprites() const
-    {
-        std::map<MouseButton, const engine::Sprite*> sprites;
-        for (const MouseSprite& entry : Sprites)
             sprites.emplace(entry.Key, entry.Sprite);
         return sprites;
     }
