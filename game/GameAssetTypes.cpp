@@ -14,6 +14,7 @@
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
+#include "game/wall/WallAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
@@ -32,6 +33,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterPhysicsComponentTypes();
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
+    RegisterWallAssetTypes(registry);
     RegisterUnitsAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
