@@ -2,6 +2,7 @@
 // The wall's designer data: every tier, in any order (the generator sorts a copy by Position).
 #include <vector>
 
+#include "engine/render/TileBase.h"
 #include "engine/templates/Template.h"
 #include "game/core/achievements/Stat.h"
 #include "game/worldgen/settings/LoadedAsset.h"
@@ -15,6 +16,7 @@ public:
 
     std::vector<TierDescription*> Tiers;
     int DistanceToHubForGenerationWallBlock = 0; // rows of wall column drawn above and below the hero
+    engine::TileBase* TransparentTile = nullptr;  // the collision tile under blocks and the cover of open cells
     engine::templates::Template* TierChangeLine = nullptr; // a Trigger whose first child's sprite gives its height
     Stat* StatClouds = nullptr;                            // counted once per tier change; none counts nothing
 
@@ -23,6 +25,7 @@ public:
     {
         v("Tiers", Tiers);
         v("DistanceToHubForGenerationWallBlock", DistanceToHubForGenerationWallBlock);
+        v("TransparentTile", TransparentTile);
         v("TierChangeLine", TierChangeLine);
         v("StatClouds", StatClouds);
     }
