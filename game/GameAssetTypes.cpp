@@ -33,8 +33,8 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterPhysicsComponentTypes();
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
-    RegisterWallAssetTypes(registry);
     RegisterUnitsAssetTypes(registry);
+    RegisterWallAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
 }

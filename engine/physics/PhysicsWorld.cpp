@@ -179,6 +179,11 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore)
             return;
         a.m_IgnoredPairs = std::max(0, a.m_IgnoredPairs - 1);
         b.m_IgnoredPairs = std::max(0, b.m_IgnoredPairs - 1);
+        // Box2D solves no contact between two sleeping bodies: two that came to rest inside each other would
+        // stay so.
+        for (Collider* c : {&a, &b})
+            if (c->m_Body && c->m_Body->GetType() != b2_staticBody)
+                c->m_Body->SetAwake(true);
     }
     // Box2D re-tests the pair in the next step: its contact ends, or a new one may begin.
     Refilter(a);

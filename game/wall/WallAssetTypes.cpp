@@ -2,15 +2,18 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/wall/loot/ResourceView.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
 
-void RegisterWallAssetTypes(engine::assets::AssetRegistry&)
+void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
 {
     auto& components = engine::templates::ComponentRegistry::Main();
+    components.Register<ResourceView>();
     // The game scene's debug-shape store lives with the playfield that fills it.
     components.Register<GizmosRender>();
+    (void)registry;
 }
 
 } // namespace durnhold

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the wall runtime's designer data and scene components.
+// Registers the wall's designer data and the components its templates may name.
 namespace engine::assets {
 class AssetRegistry;
 }
