@@ -8,6 +8,7 @@
 #include "game/core/scenes/LoadSceneButton.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/PersistenceAssetTypes.h"
+#include "game/core/components/DestroyAfterAnimation.h"
 #include "game/core/data/Tag.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/CheatsSettings.h"
@@ -37,6 +38,7 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     RegisterPersistenceAssetTypes(r);
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<LoadSceneButton>();
+    components.Register<DestroyAfterAnimation>();
     components.Register<Trigger>();
     components.Register<TierParallax>();
     components.Register<ParallaxBehaviour>();

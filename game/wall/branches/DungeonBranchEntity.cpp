@@ -457,11 +457,6 @@ void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
                 break;
             }
     }
-    if (m_Fog)
-        if (const engine::Tilemap* world = m_World.Get()) {
-            const engine::Vec2 centre = world->GetCellCenterWorld(cell);
-            m_Fog->NotifyVisible({centre.x, centre.y, 0.0f});
-        }
     if (m_Blocks.count(cell) && m_Blocks[cell].get() == dead)
         m_Blocks.erase(cell);
     if (auto it = m_AllTileEntities.find(cell); it != m_AllTileEntities.end() && it->second.get() == static_cast<IDungeonTileEntity*>(dead))
@@ -480,6 +475,13 @@ void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
         world->ClearTile(cell);
     if (engine::Tilemap* decoration = m_Decoration.Get())
         decoration->ClearTile(cell);
+    // The fill starts from the opened cell once it is open: from a cell still holding the dead block it would
+    // reveal that block alone.
+    if (m_Fog)
+        if (const engine::Tilemap* world = m_World.Get()) {
+            const engine::Vec2 centre = world->GetCellCenterWorld(cell);
+            m_Fog->NotifyVisible({centre.x, centre.y, 0.0f});
+        }
     if (const DraggingResourceDescription* loot = block.Resource())
         if (auto it = m_Resources.find(loot->ResourceTag); it != m_Resources.end())
             it->second -= block.ResourcesCount();

@@ -26,6 +26,8 @@ public:
 
     // The model of this run's wall; none until generation has finished.
     const WorldMetadata* Metadata() const { return m_Metadata ? &*m_Metadata : nullptr; }
+    // The wall runtime writes broken blocks and opened rooms back into it.
+    WorldMetadata* Metadata() { return m_Metadata ? &*m_Metadata : nullptr; }
     const WorldDescription& Description() const { return m_WorldDescription; }
 
     // Raised when the wall cannot be generated: the run does not come up, and whoever started it can say so

@@ -131,6 +131,10 @@ TEST_F(BranchTest, DeathsDuringTheBuildRaiseNothingAfterItOnceAndTheRebuiltBranc
         EXPECT_EQ(meta.Blocks.At(7, 3), 9);
         EXPECT_FALSE(branch->TryGetBlock({7, 3, 0}, b, false));
         EXPECT_FALSE(world->HasTile({7, 3, 0}));
+        ASSERT_TRUE(branch->TryGetBlock({8, 3, 0}, b, false));
+        EXPECT_TRUE(b->IsVisible()) << "the fog opens from the broken cell";
+        ASSERT_TRUE(branch->TryGetBlock({9, 3, 0}, b, false));
+        EXPECT_FALSE(b->IsVisible());
         dead->TakeDamage(5, {}, nullptr);
         EXPECT_EQ(destroyed, 1) << "once";
         branch->Dispose();
