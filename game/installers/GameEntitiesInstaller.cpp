@@ -17,7 +17,12 @@
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/installers/SettingsContainer.h"
+#include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/wall/spider/ISpiderDocking.h"
+#include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/world/WorldEntity.h"
+#include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -38,7 +43,7 @@ T& Member(const SettingsContainer* settings, T* SettingsContainer::*member, cons
 
 PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
 
-void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
+void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
 {
     using engine::di::Container;
     container.Bind<PlayerDescription>().FromExisting(
@@ -46,6 +51,10 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<WorldDescription>().FromExisting(&Member(Settings, &SettingsContainer::World, "World", "the run has an empty wall"));
     container.Bind<TalentTreeDescription>().FromExisting(
         &Member(Settings, &SettingsContainer::TalentTreeDescription, "TalentTreeDescription", "the run has no talents"));
+    container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(
+        Settings, &SettingsContainer::DungeonEntranceBlockerSetting, "DungeonEntranceBlockerSetting", "the cave entrances get no blockers"));
+    if (scene)
+        container.Bind<GizmosRender>().FromComponentInHierarchy(*scene);
 
     container.Bind<InjectedCreatingPrefabsFactory>();
     container.Bind<PlayerFactory>()
@@ -56,8 +65,15 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISessionEntity>()
         .As<IPlayerCameraTarget>()
         .As<IPlayerMovementSubscription>()
+        .As<IPlayerEntity>()
         .FromNew<ISessionFactory<IUnitEntity, engine::Vec3>&, IMovementInput&, InjectedCreatingPrefabsFactory&, PlayerAbilityTable&>();
-    container.Bind<WorldEntity>().As<ISessionEntity>().FromNew<WorldDescription&, ProfileEntityContainer&>();
+    container.Bind<WorldEntity>()
+        .As<ISessionEntity>()
+        .FromNew<WorldDescription&, GizmosRender*, IPlayerEntity&, InjectedCreatingPrefabsFactory&, ProfileEntityContainer&>();
+    // The Spider service, once the run has one, tells it of every docking.
+    container.Bind<DungeonEntranceBlockerEntity>()
+        .As<ISessionEntity>()
+        .FromNew<DungeonEntranceBlockerSetting&, ISpiderDocking*, WorldEntity&>();
     container.Bind<TalentInjector>().FromNew<TalentTreeDescription&>();
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/wall/border/CreateObjectTierBorder.h"
 #include "game/wall/loot/ResourceView.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
@@ -13,7 +15,8 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<ResourceView>();
     // The game scene's debug-shape store lives with the playfield that fills it.
     components.Register<GizmosRender>();
-    (void)registry;
+    components.Register<CreateObjectTierBorder>();
+    registry.RegisterType<DungeonEntranceBlockerSetting>();
 }
 
 } // namespace durnhold
