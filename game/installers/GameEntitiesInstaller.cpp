@@ -19,7 +19,7 @@
 #include "game/installers/SettingsContainer.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
-#include "game/wall/spider/ISpiderDocking.h"
+#include "game/wall/ISpiderEntity.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/debug/GizmosRender.h"
@@ -73,7 +73,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     // The Spider service, once the run has one, tells it of every docking.
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
-        .FromNew<DungeonEntranceBlockerSetting&, ISpiderDocking*, WorldEntity&>();
+        .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
     container.Bind<TalentInjector>().FromNew<TalentTreeDescription&>();
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()

@@ -11,6 +11,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Scene.h"
 #include "game/core/log/Log.h"
+#include "game/core/settings/ShortAccess.h"
 #include "game/core/utils/CollectionsExtensions.h"
 #include "game/units/IUnitEntity.h"
 #include "game/wall/blocks/BlockEntity.h"
@@ -18,6 +19,7 @@
 #include "game/wall/branches/BuildPacing.h"
 #include "game/wall/fog/LevelAroundRenderingFog.h"
 #include "game/wall/loot/ResourceEntity.h"
+#include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/generation/RelicCandidates.h"
 #include "game/worldgen/metadata/BiomeMetadata.h"
@@ -506,6 +508,10 @@ void DungeonBranchEntity::Dispose()
 {
     m_IsInit = false;
     m_IsDisposed = true;
+    // A key handed out to this branch and not picked up can be handed out again.
+    if (m_WowLocationResource)
+        if (ShopRelicsSettings* shop = ShortAccess::ShopRelics(); shop && shop->IsKey(m_WowLocationResource->Relic()))
+            shop->RemoveGettingKey(m_WowLocationResource->Relic());
     for (auto& [cell, block] : m_Blocks) {
         if (auto it = m_DeathConnections.find(block.get()); it != m_DeathConnections.end())
             block->OnDeath().Remove(it->second);

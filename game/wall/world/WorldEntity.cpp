@@ -32,6 +32,22 @@ WorldEntity::~WorldEntity() = default;
 
 void WorldEntity::SetWall(std::unique_ptr<WallEntity> wall) { m_Wall = std::move(wall); }
 
+void WorldEntity::SetCurrentBranch(DungeonBranchEntity* branch)
+{
+    if (TierEntity* tier = m_Wall ? m_Wall->CurrentTier() : nullptr) {
+        tier->SetCurrentBranch(branch);
+        return;
+    }
+    m_CurrentBranch = branch;
+}
+
+ProfileEntity* WorldEntity::Profile() const
+{
+    if (ProfileEntity* chosen = m_ProfileEntityContainer.ChooseEntity.get())
+        return chosen;
+    return m_TemporaryProfile.get();
+}
+
 void WorldEntity::Init(Callback callBack) { m_Generation = Generate(std::move(callBack)); }
 
 engine::async::Task<void> WorldEntity::Generate(Callback callBack)
@@ -95,7 +111,12 @@ void WorldEntity::Dispose()
     m_Wall->Dispose();
 }
 
-DungeonBranchEntity* WorldEntity::CurrentBranch() const { return m_Wall ? m_Wall->CurrentBranch() : nullptr; }
+DungeonBranchEntity* WorldEntity::CurrentBranch() const
+{
+    if (m_Wall && m_Wall->CurrentTier())
+        return m_Wall->CurrentBranch();
+    return m_CurrentBranch.Get();
+}
 
 ResourceEntity* WorldEntity::GetRelic(const DraggingRelicDescription* relic) const
 {
