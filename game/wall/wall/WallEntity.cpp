@@ -19,6 +19,7 @@
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/units/points/SpawnPointsHolder.h"
 #include "game/units/points/WaypointsHolder.h"
+#include "game/wall/branches/BuildPacing.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/wall/loot/ResourceEntity.h"
 #include "game/wall/ISpiderEntity.h"
@@ -192,6 +193,9 @@ engine::async::Task<void> WallEntity::ChangeTier(int fromIndex, int toIndex, eng
     if (toIndex < 0 || toIndex >= count || fromIndex < 0 || fromIndex >= count)
         co_return;
     m_GenerationSource.request_stop();
+    // Taking the tier down is this frame's build work: the new tier's first steps then wait for the next
+    // frame once it has used the frame's budget, so the crossing's frame stays within it.
+    BuildPacing::Resumed();
     m_Tiers[static_cast<size_t>(fromIndex)]->Dispose();
 
     // Loose loot never travels between tiers.

@@ -1,7 +1,9 @@
 #include "game/wall/world/WorldEntity.h"
 
+#include <chrono>
 #include <exception>
 
+#include "engine/core/Time.h"
 #include "game/core/log/Log.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
@@ -75,9 +77,15 @@ engine::async::Task<void> WorldEntity::Generate(Callback callBack)
     m_Wall->SetTiers(*m_Metadata, m_WorldDescription.Tiers);
     // The loading scene shows until the run is up: the starting tier may take more of each frame.
     BuildPacing::SetBudget(BuildPacing::LoadingBudget);
+    const unsigned long long firstFrame = engine::Time::FrameCount();
+    const auto started = std::chrono::steady_clock::now();
     try {
         co_await m_Wall->Init({0.0f, 0.0f, 0.0f}, m_LevelResources);
         BuildPacing::SetBudget(BuildPacing::PlayBudget);
+        const TierEntity* tier = m_Wall ? m_Wall->CurrentTier() : nullptr;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        Log::i("[WorldEntity] The starting tier " + (tier ? tier->Tier().Name : std::string()) + " was built in "
+               + std::to_string(engine::Time::FrameCount() - firstFrame) + " frames, " + std::to_string(ms) + " ms");
     } catch (const std::exception& e) {
         BuildPacing::SetBudget(BuildPacing::PlayBudget);
         const TierEntity* tier = m_Wall ? m_Wall->CurrentTier() : nullptr;
