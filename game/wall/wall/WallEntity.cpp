@@ -168,6 +168,9 @@ engine::async::Task<void> WallEntity::Init(engine::Vec3 position, LevelResources
     co_await m_CurrentTier->Init(levelResourcesList, k, /*toDown*/ true, containsUp, containsDown, *m_WorldCollision,
                                  *m_Background, *m_Decoration, *up, *down, {m_WallXPosition, 0, 0}, upTierPos, downTierPos,
                                  position, m_GenerationSource.get_token());
+    // Disposed while the starting tier was built (the run ended first): there is no wall to announce.
+    if (IsDisposed())
+        co_return;
 
     up = m_TierUpLine.Get();
     down = m_TierDownLine.Get();

@@ -74,6 +74,8 @@ public:
     // The current branch's entrance lies strictly within range above or below the position; x is not looked at.
     bool IsEntranceNear(engine::Vec2 position, float range) const;
 
+    // Dispose was called: the wall builds and announces nothing more.
+    bool IsDisposed() const { return m_Disposed.stop_requested(); }
     int WallX() const { return m_WallXPosition; }
     DungeonBranchEntity* CurrentBranch() const;
     TierEntity* CurrentTier() const { return m_CurrentTier; }

@@ -82,6 +82,9 @@ engine::async::Task<void> WorldEntity::Generate(Callback callBack)
     try {
         co_await m_Wall->Init({0.0f, 0.0f, 0.0f}, m_LevelResources);
         BuildPacing::SetBudget(BuildPacing::PlayBudget);
+        // Ended before it came up: nothing to report.
+        if (!m_Wall || m_Wall->IsDisposed())
+            co_return;
         const TierEntity* tier = m_Wall ? m_Wall->CurrentTier() : nullptr;
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
         Log::i("[WorldEntity] The starting tier " + (tier ? tier->Tier().Name : std::string()) + " was built in "
