@@ -384,12 +384,14 @@ void BM_FogPass(benchmark::State& state)
         }
     durnhold::LevelAroundRenderingFog fog(entities, -100, {cave.decoration});
     fog.NotifyVisible({1.5f, 0.5f, 0.0f}); // warm
-    double total = 0.0;
+    double total = 0.0, totalCpu = 0.0;
     unsigned long long allocations = 0;
     for (auto _ : state) {
         const testsupport::AllocationWindow window;
         const auto start = Clock::now();
+        const double cpu = CpuMs();
         fog.NotifyVisible({1.5f, 0.5f, 0.0f});
+        totalCpu += CpuMs() - cpu;
         const double ms = Ms(Clock::now() - start);
         allocations += window.Count();
         state.SetIterationTime(ms / 1000.0);
@@ -397,6 +399,7 @@ void BM_FogPass(benchmark::State& state)
     }
     const double ms = state.iterations() ? total / static_cast<double>(state.iterations()) : 0.0;
     state.counters["pass_ms"] = ms;
+    state.counters["pass_cpu_ms"] = state.iterations() ? totalCpu / static_cast<double>(state.iterations()) : 0.0;
     state.counters["budget_ms"] = FogPassBudgetMs;
     state.counters["ratio_to_budget"] = ms / FogPassBudgetMs;
     state.counters["allocations"] = static_cast<double>(allocations);

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include <SDL_scancode.h>
+
 #include "engine/async/TaskCanceled.h"
 #include "engine/async/Yield.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Scene.h"
 #include "game/core/log/Log.h"
+#include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/utils/CollectionsExtensions.h"
 #include "game/units/IUnitEntity.h"
@@ -493,15 +499,25 @@ void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
 void DungeonBranchEntity::Tick()
 {
     IUnitEntity* hero = m_Player.Get();
-    if (!m_Fog || !hero)
-        return;
-    const engine::Vec2 at = hero->Position();
-    if (m_IsWowLocation && m_World) {
-        const engine::Vec2 start = m_World->GetCellCenterWorld(m_WowLocationStartPosition);
-        if (at.x > start.x + 5.0f)
-            return; // deep inside a wow location its own reveal has done the work
+    if (m_Fog && hero) {
+        const engine::Vec2 at = hero->Position();
+        bool deepInWowLocation = false;
+        if (m_IsWowLocation && m_World)
+            deepInWowLocation = at.x > m_World->GetCellCenterWorld(m_WowLocationStartPosition).x + 5.0f;
+        // Deep inside a wow location its own reveal has done the work.
+        if (!deepInWowLocation)
+            m_Fog->NotifyVisible({at.x, at.y, 0.0f});
     }
-    m_Fog->NotifyVisible({at.x, at.y, 0.0f});
+    // The developers' key: F12 reveals every block of the branch.
+    const BuildSettings* build = ShortAccess::Build();
+    if (!engine::BuildInfo::IsDevelopmentBuild() && !(build && build->CheatsEnable))
+        return;
+    const engine::input::InputDevice* keyboard = engine::input::InputSystem::Main().FirstDevice(engine::input::DeviceLayout::Keyboard);
+    const bool down = keyboard && keyboard->Read(SDL_SCANCODE_F12).AsFloat() > 0.5f;
+    if (down && !m_RevealKeyDown)
+        for (const auto& [cell, block] : m_Blocks)
+            block->ShowBlockResource();
+    m_RevealKeyDown = down;
 }
 
 void DungeonBranchEntity::Dispose()

@@ -46,7 +46,15 @@ void LevelAroundRenderingFog::Lookup(engine::Tilemap& map, engine::Vec3Int cell,
         entity = m_Entities[static_cast<size_t>(i)];
         return;
     }
-    tile = map.GetTile(cell);
+    // Neighbouring cells mostly share a chunk: the last one found is tried first.
+    const engine::Vec2Int key = engine::Tilemap::ChunkOf(cell);
+    if (!m_HasLastChunk || key != m_LastChunkKey) {
+        auto found = map.Chunks().find(key);
+        m_LastChunk = found == map.Chunks().end() ? nullptr : &found->second;
+        m_LastChunkKey = key;
+        m_HasLastChunk = true;
+    }
+    tile = m_LastChunk ? m_LastChunk->tiles[static_cast<size_t>(engine::Tilemap::IndexInChunk(cell))] : nullptr;
     auto it = m_Blocks.find(cell);
     entity = it == m_Blocks.end() ? nullptr : it->second.get();
     if (i >= 0) {
@@ -71,6 +79,7 @@ void LevelAroundRenderingFog::Pass(engine::Tilemap& map, engine::Vec3Int start)
 {
     std::fill(m_Marks.begin(), m_Marks.end(), 0);
     std::fill(m_Known.begin(), m_Known.end(), 0);
+    m_HasLastChunk = false; // the map may have made or dropped chunks since the last pass
     m_Origin = start;
     m_Stack.clear();
     // A reveal only takes a void's cover away, and a void is open with or without it, so what was looked up

@@ -12,11 +12,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Tilemap.h"
 #include "game/wall/fog/ILevelFog.h"
 
 namespace engine {
 class TileBase;
-class Tilemap;
 } // namespace engine
 
 namespace durnhold {
@@ -58,6 +58,9 @@ private:
     std::vector<unsigned char> m_Known;
     std::vector<const engine::TileBase*> m_Tiles;
     std::vector<IDungeonTileEntity*> m_Entities;
+    const engine::Tilemap::Chunk* m_LastChunk = nullptr;
+    engine::Vec2Int m_LastChunkKey;
+    bool m_HasLastChunk = false;
     struct Frame {
         engine::Vec3Int cell;
         int next; // the neighbour to look at next

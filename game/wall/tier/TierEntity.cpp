@@ -86,8 +86,9 @@ engine::async::Task<void> TierEntity::Init(LevelResourcesList& levelResourcesLis
     m_Decoration = &decoration;
     m_WallXPosition = tierStartPos.x;
 
-    if (m_Description && m_Description->TierParallax) {
-        m_TierParallax = m_Factory.Instantiate<TierParallax>(*m_Description->TierParallax,
+    const auto* parallax = m_Description ? dynamic_cast<const engine::templates::Template*>(m_Description->TierParallax) : nullptr;
+    if (parallax) {
+        m_TierParallax = m_Factory.Instantiate<TierParallax>(*parallax,
                                                              {position.x - 7.0f, position.y}, 0.0f);
     }
     OnTierParallaxInited.Raise();

@@ -34,7 +34,7 @@ namespace {
 constexpr int WorldCollisionLayer = 15;
 } // namespace
 
-WallEntity::WallEntity(const WorldDescription& description, const engine::templates::Template* tierChangeLine,
+WallEntity::WallEntity(const WorldDescription& description, const engine::assets::Asset* tierChangeLine,
                        GizmosRender* render, InjectedCreatingPrefabsFactory& factory, const engine::TileBase* transparent,
                        int distanceToHubForGenerationWallBlock)
     : m_Factory(factory), m_World(description), m_TierChangeLine(tierChangeLine), m_Render(render), m_Transparent(transparent),
@@ -150,10 +150,11 @@ engine::async::Task<void> WallEntity::Init(engine::Vec3 position, LevelResources
         throw std::runtime_error("no tier spans row 0");
     m_CurrentTier = m_Tiers[static_cast<size_t>(k)].get();
 
-    if (!m_TierChangeLine)
-        throw std::runtime_error("the world settings name no tier-change line");
-    m_TierUpLine = m_Factory.Instantiate<Trigger>(*m_TierChangeLine, {0.0f, 0.0f}, 0.0f);
-    m_TierDownLine = m_Factory.Instantiate<Trigger>(*m_TierChangeLine, {0.0f, 0.0f}, 0.0f);
+    const auto* line = dynamic_cast<const engine::templates::Template*>(m_TierChangeLine);
+    if (!line)
+        throw std::runtime_error(m_TierChangeLine ? "the world's tier-change line is not a template" : "the world names no tier-change line");
+    m_TierUpLine = m_Factory.Instantiate<Trigger>(*line, {0.0f, 0.0f}, 0.0f);
+    m_TierDownLine = m_Factory.Instantiate<Trigger>(*line, {0.0f, 0.0f}, 0.0f);
     Trigger* up = m_TierUpLine.Get();
     Trigger* down = m_TierDownLine.Get();
     if (!up || !down)

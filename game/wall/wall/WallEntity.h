@@ -21,6 +21,9 @@
 namespace engine {
 class TileBase;
 class Tilemap;
+namespace assets {
+class Asset;
+}
 namespace templates {
 class Template;
 }
@@ -50,7 +53,8 @@ public:
     // The run\'s loose loot, shared by the world service, the wall, the tiers and the branches.
     using LevelResourcesList = std::vector<std::shared_ptr<ResourceEntity>>;
 
-    WallEntity(const WorldDescription& description, const engine::templates::Template* tierChangeLine, GizmosRender* render,
+    // tierChangeLine: the template of a line (a Trigger whose first child carries the sprite giving its height).
+    WallEntity(const WorldDescription& description, const engine::assets::Asset* tierChangeLine, GizmosRender* render,
                InjectedCreatingPrefabsFactory& factory, const engine::TileBase* transparent,
                int distanceToHubForGenerationWallBlock);
     ~WallEntity() override;
@@ -115,7 +119,7 @@ private:
 
     InjectedCreatingPrefabsFactory& m_Factory;
     const WorldDescription& m_World;
-    const engine::templates::Template* m_TierChangeLine;
+    const engine::assets::Asset* m_TierChangeLine;
     GizmosRender* m_Render;
     const engine::TileBase* m_Transparent;
     int m_DistanceHubForGenerationWallBlock;
