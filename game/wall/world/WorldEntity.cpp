@@ -131,7 +131,7 @@ DungeonBranchEntity* WorldEntity::CurrentBranch() const
 
 ResourceEntity* WorldEntity::GetRelic(const DraggingRelicDescription* relic) const
 {
-    // No relic asked for is no relic found, not the first piece of ore.
+    // No relic asked for is no relic found, not the first lump of ore.
     if (!relic)
         return nullptr;
     for (const auto& item : m_LevelResources)
