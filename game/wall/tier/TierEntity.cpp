@@ -76,6 +76,7 @@ engine::async::Task<void> TierEntity::Init(LevelResourcesList& levelResourcesLis
                                            engine::Vec3 position, std::stop_token token)
 {
     const std::uint64_t build = ++m_Build;
+    m_Retired.clear();
     m_IsContainsUp = containsUpTier;
     m_IsContainsDown = containsDownTier;
     m_IsDisposed = false;
@@ -225,6 +226,10 @@ void TierEntity::Dispose()
             decoration->ClearTile({m_WallXPosition + j, r, 0});
         }
 
+    // Disposed, the branches place and raise nothing more; freeing them waits for the ticks to come.
+    for (auto& branch : m_Branches)
+        if (branch)
+            m_Retired.push_back(std::move(branch));
     m_Branches.clear();
     m_BranchCells.clear();
 
@@ -237,6 +242,12 @@ void TierEntity::Dispose()
         parallax->Owner().OwnerScene().Destroy(parallax->Owner());
     m_TierParallax.Reset();
     m_CurrentBranch = nullptr;
+}
+
+void TierEntity::FreeRetiredBranch()
+{
+    if (!m_Retired.empty())
+        m_Retired.pop_back();
 }
 
 engine::Vec3Int TierEntity::HeroCell() const

@@ -235,6 +235,9 @@ engine::async::Task<void> WallEntity::ChangeTier(int fromIndex, int toIndex, eng
 
 void WallEntity::Update()
 {
+    for (auto& tier : m_Tiers)
+        if (tier && tier->HasRetiredBranches())
+            tier->FreeRetiredBranch();
     if (m_Character.Get() && m_CurrentTier)
         m_CurrentTier->Update();
 }
