@@ -6,6 +6,7 @@
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/input/cursor/CursorSettings.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -19,6 +20,7 @@ public:
     WorldDescription* World = nullptr;
     durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
     durnhold::DungeonEntranceBlockerSetting* DungeonEntranceBlockerSetting = nullptr;
+    durnhold::CursorSettings* CursorSettings = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -28,6 +30,7 @@ public:
         v("World", World);
         v("TalentTreeDescription", TalentTreeDescription);
         v("DungeonEntranceBlockerSetting", DungeonEntranceBlockerSetting);
+        v("CursorSettings", CursorSettings);
     }
 };
 
