@@ -4,6 +4,19 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/SimpleAttackCollider.h"
+#include "game/enemies/abilities/AnimationChangeAbility.h"
+#include "game/enemies/abilities/AttackContactAbility.h"
+#include "game/enemies/abilities/CreateRandomEnemyAbility.h"
+#include "game/enemies/abilities/CycleAbility.h"
+#include "game/enemies/abilities/DestroySelfAbility.h"
+#include "game/enemies/abilities/KamikazeDestroyAbility.h"
+#include "game/enemies/abilities/LandingUnitAbility.h"
+#include "game/enemies/abilities/MoveUnitToWaypointAbility.h"
+#include "game/enemies/abilities/MovingToParentWaypoint.h"
+#include "game/enemies/abilities/MovingToWaypointAbility.h"
+#include "game/enemies/abilities/MovingToWaypointOrCollisionAbility.h"
+#include "game/enemies/abilities/ProjectileAbility.h"
+#include "game/enemies/abilities/WaitingUnitAbility.h"
 #include "game/enemies/ai/AiBehaviour.h"
 #include "game/enemies/conditions/CheckConditionExecutor.h"
 #include "game/enemies/conditions/CollisionTarget.h"
@@ -11,6 +24,13 @@
 #include "game/enemies/conditions/WaypointPositionTarget.h"
 #include "game/enemies/conditions/WhileConditionExecutor.h"
 #include "game/enemies/descriptions/AbilityValue.h"
+#include "game/enemies/descriptions/AttackUnitAbilityDescription.h"
+#include "game/enemies/descriptions/CreateEnemyUnitAbilityDescription.h"
+#include "game/enemies/descriptions/KamikazeUnitAbilityDescription.h"
+#include "game/enemies/descriptions/MoveToWaypointAbilityDescriptionData.h"
+#include "game/enemies/descriptions/MoveToWaypointAbilityWithSpeedDescriptionData.h"
+#include "game/enemies/descriptions/ProjectileAttackUnitAbilityDescription.h"
+#include "game/enemies/descriptions/WaitingAbilityDescription.h"
 
 namespace durnhold {
 namespace {
@@ -35,6 +55,28 @@ void RegisterEnemiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<TimeTarget>();
     registry.RegisterType<WaypointPositionTarget>();
     registry.RegisterType<CollisionTarget>();
+    // The leaf step descriptions.
+    registry.RegisterType<AttackUnitAbilityDescription>();
+    registry.RegisterType<CreateEnemyUnitAbilityDescription>();
+    registry.RegisterType<KamikazeUnitAbilityDescription>();
+    registry.RegisterType<MoveToWaypointAbilityDescriptionData>();
+    registry.RegisterType<MoveToWaypointAbilityWithSpeedDescriptionData>();
+    registry.RegisterType<ProjectileAttackUnitAbilityDescription>();
+    registry.RegisterType<WaitingAbilityDescription>();
+    // The behaviour steps.
+    registry.RegisterType<AnimationChangeAbility>();
+    registry.RegisterType<AttackContactAbility>();
+    registry.RegisterType<CreateRandomEnemyAbility>();
+    registry.RegisterType<CycleAbility>();
+    registry.RegisterType<DestroySelfAbility>();
+    registry.RegisterType<KamikazeDestroyAbility>();
+    registry.RegisterType<LandingUnitAbility>();
+    registry.RegisterType<MovingToParentWaypoint>();
+    registry.RegisterType<MovingToWaypointAbility>();
+    registry.RegisterType<MovingToWaypointOrCollisionAbility>();
+    registry.RegisterType<ProjectileAbility>();
+    registry.RegisterType<WaitingUnitAbility>();
+    registry.RegisterType<MoveUnitToWaypointAbility>();
     engine::templates::ComponentRegistry::Main().Register<SimpleAttackCollider>();
 }
 

@@ -1,0 +1,141 @@
+#pragma once
+// The enemy roster of a run: the only place enemies are made and removed. It owns every live enemy (its unit
+// model and its behaviour runner), the parent and child links between enemies, the waypoints behaviour steps
+// resolve, the damage tier that rises while a wave runs, and the end of a wave, which starts the next day.
+// Any enemy made while no wave runs starts one.
+//
+// Lifetimes: a removed enemy's unit and runner stay with the roster until the enemy's death run is over, so
+// the death steps never run on a unit that is gone; the removal waits are tasks bound to the roster (an
+// engine object) and to its token, so none resumes into a roster that is gone or de-initialised. Tables keyed
+// by a unit use its engine handle, never reused, and a removed enemy's entries go with it.
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/core/session/IDayNotifier.h"
+#include "game/core/session/SessionEntityBase.h"
+#include "game/enemies/EnemyFactory.h"
+
+namespace durnhold {
+
+class EnemyAi;
+class EnemyDescription;
+class HealthChangeContext;
+class IUnitEntity;
+class InjectedCreatingPrefabsFactory;
+class ITransform;
+class Stat;
+class TimeEntity;
+class UnitEntity;
+class Waypoint;
+
+class FoeEntity : public SessionEntityBase, public IDayNotifier, public engine::Object {
+public:
+    static constexpr float StackedEnemyPositionX = -0.2f; // world x beyond which a live enemy counts as stray
+    static constexpr float KillStackedCooldown = 5.0f;    // s between stray sweeps
+    static constexpr int RemovalWaitSlackMs = 50;         // added to the wave's last wait before a wave ends
+
+    // time may be null (tests): a wave end then starts no day.
+    FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time);
+    ~FoeEntity() override;
+    FoeEntity(const FoeEntity&) = delete;
+    FoeEntity& operator=(const FoeEntity&) = delete;
+
+    // Session protocol.
+    void Init(Callback callback) override;
+    void Deinit(Callback callback) override;
+    void Tick() override;
+    void ResetDays(int day) override;
+    void DayEnded(int day) override;
+    void Dispose();
+
+    // Makes an enemy of the kind at the position; none while not initialised or while CanSpawning is clear,
+    // or when the kind cannot be made (logged). With a parent the child goes when the parent goes.
+    IUnitEntity* CreateEnemy(EnemyDescription* enemy, engine::Vec2 enemyPosition, std::span<const engine::Vec3> spawningPath,
+                             IUnitEntity* parent);
+    // Removes every enemy, first in the list first, until the roster is empty.
+    void CleanUp(bool isSilent, bool isForce);
+
+    // The nearest enemy (earlier wins ties); none when the roster is empty.
+    ITransform* GetNearest(engine::Vec2 original) const;
+    // The nearest enemy of the first kind of priority that has one strictly within the squared distance;
+    // else the plain nearest enemy.
+    ITransform* GetNearest(engine::Vec2 original, std::span<EnemyDescription* const> priority, float srtDistanceMax) const;
+    // The first parent whose children include entity; entity itself when it has none.
+    IUnitEntity* GetParent(IUnitEntity& entity) const;
+    // The children made with entity as parent that are still in the roster, in creation order.
+    std::vector<IUnitEntity*> ChildsOf(const IUnitEntity& entity) const;
+
+    // The waypoints steps resolve: the wall's, then those carried by live enemies.
+    std::vector<engine::Ref<Waypoint>>& Waypoints() { return m_Waypoints; }
+    const std::vector<engine::Ref<Waypoint>>& Waypoints() const { return m_Waypoints; }
+    // Appends the wall's enemy waypoints (once the wall exists).
+    void AddWaypoints(std::span<const engine::Ref<Waypoint>> waypoints);
+
+    const std::vector<std::unique_ptr<UnitEntity>>& EnemyEntities() const { return m_EnemyEntities; }
+    const std::vector<std::unique_ptr<EnemyAi>>& EnemyAIs() const { return m_EnemyAIs; }
+    bool HasEnemy() const { return !m_EnemyEntities.empty(); }
+
+    bool WaveSpawned() const { return m_WaveSpawned; }
+    bool CanSpawning() const { return m_CanSpawning; }
+    void SetCanSpawning(bool canSpawning) { m_CanSpawning = canSpawning; }
+    bool SkipWaves() const { return m_SkipWaves; }
+    void SetSkipWaves(bool skipWaves) { m_SkipWaves = skipWaves; }
+    int DamageTier() const { return m_DamageTier; }
+    float SpawnWaveTime() const { return m_SpawnWaveTime; }
+    float AwaitedSpawnWaveTime() const { return m_AwaitedSpawnWaveTime; }
+    void SetAwaitedSpawnWaveTime(float seconds) { m_AwaitedSpawnWaveTime = seconds; }
+    // The token every wave script the roster starts runs under; stopped at de-initialisation.
+    std::stop_token Token() const { return m_Token.get_token(); }
+
+    // Wave rules that come from the difficulty's wave settings; the run's composition sets them.
+    float SecondsForEvolutionTier = 0.0f; // s of wave time per damage tier; 0 or less: the tier never rises
+    const Stat* StatEnemyDefeated = nullptr;
+
+    bool IsSilent = false; // while set, a wave's start and end leave the music alone
+    // True when a wave's first enemy is made, false when the wave ends.
+    engine::Event<bool> OnWaveSpawned;
+
+private:
+    struct ChildLink {
+        engine::Ref<IUnitEntity> parent;
+        std::vector<engine::Ref<IUnitEntity>> children;
+    };
+    struct Dying {
+        std::unique_ptr<UnitEntity> unit;
+        std::unique_ptr<EnemyAi> ai;
+    };
+
+    void RemoveEnemy(UnitEntity& unit, bool isSilent, bool isForce);
+    void OnEnemyDeath(const HealthChangeContext& context);
+    void EndWave();
+    void SweepStrays();
+    void ReleaseDeadRunners();
+    void ForgetLinks(const IUnitEntity& unit);
+    static engine::async::Task<void> EndWaveAfter(FoeEntity& self, std::stop_token token, int wave, int milliseconds);
+
+    InjectedCreatingPrefabsFactory& m_Factory;
+    TimeEntity* m_Time;
+    EnemyFactory m_EnemyFactory;
+    std::stop_source m_Token;
+    std::vector<engine::Ref<Waypoint>> m_Waypoints;
+    std::vector<std::unique_ptr<UnitEntity>> m_EnemyEntities;
+    std::vector<std::unique_ptr<EnemyAi>> m_EnemyAIs;
+    std::vector<ChildLink> m_Childs;
+    std::vector<Dying> m_Dying;
+    bool m_WaveSpawned = false;
+    bool m_CanSpawning = true;
+    bool m_SkipWaves = false;
+    int m_DamageTier = 0;
+    float m_SpawnWaveTime = 0.0f;
+    float m_AwaitedSpawnWaveTime = 0.0f;
+    double m_TimeToKillStackedEnemy = 0.0;
+    int m_Wave = 0; // grows with every wave started, so a removal wait knows its own
+};
+
+} // namespace durnhold
