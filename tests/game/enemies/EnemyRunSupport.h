@@ -105,11 +105,12 @@ protected:
         return folder;
     }
 
-    // One frame of the run: the roster's tick, then the application's frame (routines, physics, contacts).
+    // One frame of the run: the application's frame (clocks, routines, physics, contacts), then the roster's
+    // tick, which the session's tick gives it in the game.
     void RunFrame()
     {
-        roster.Tick();
         App().RunFrame();
+        roster.Tick();
     }
     void RunFrames(int count)
     {
