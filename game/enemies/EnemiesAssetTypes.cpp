@@ -24,6 +24,10 @@
 #include "game/enemies/conditions/WaypointPositionTarget.h"
 #include "game/enemies/conditions/WhileConditionExecutor.h"
 #include "game/enemies/descriptions/AbilityValue.h"
+#include "game/enemies/waves/AtPoint.h"
+#include "game/enemies/waves/EnemyWaveSettings.h"
+#include "game/enemies/waves/WaveActions.h"
+#include "game/enemies/waves/WaveSetting.h"
 #include "game/enemies/descriptions/AttackUnitAbilityDescription.h"
 #include "game/enemies/descriptions/CreateEnemyUnitAbilityDescription.h"
 #include "game/enemies/descriptions/KamikazeUnitAbilityDescription.h"
@@ -77,6 +81,15 @@ void RegisterEnemiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<ProjectileAbility>();
     registry.RegisterType<WaitingUnitAbility>();
     registry.RegisterType<MoveUnitToWaypointAbility>();
+    // Night waves and their scripts.
+    registry.RegisterType<EnemyWaveSettings>();
+    registry.RegisterType<WaveSetting>();
+    registry.RegisterType<waves::SpawnEnemy>();
+    registry.RegisterType<waves::Wait>();
+    registry.RegisterType<waves::And>();
+    registry.RegisterType<waves::Or>();
+    registry.RegisterType<waves::OrSettings>();
+    registry.RegisterType<waves::AtPoint>();
     engine::templates::ComponentRegistry::Main().Register<SimpleAttackCollider>();
 }
 

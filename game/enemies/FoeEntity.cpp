@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <utility>
+
+#include "engine/async/TaskCanceled.h"
 
 #include "engine/core/Time.h"
 #include "game/core/achievements/SdkController.h"
@@ -14,6 +18,9 @@
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/ai/EnemyAi.h"
 #include "game/enemies/ai/UnitTimeTable.h"
+#include "game/enemies/waves/EnemyWaveSettings.h"
+#include "game/enemies/waves/WaveSetting.h"
+#include "game/units/points/EnemySpawnPoint.h"
 #include "game/units/UnitEntity.h"
 #include "game/units/health/HealthActions.h"
 #include "game/units/health/HealthEntity.h"
@@ -45,12 +52,65 @@ void FoeEntity::Dispose() { CleanUp(/*isSilent*/ true, /*isForce*/ false); }
 
 void FoeEntity::ResetDays(int) { CleanUp(/*isSilent*/ true, /*isForce*/ false); }
 
-void FoeEntity::DayEnded(int)
+void FoeEntity::DayEnded(int day) { SpawnWave(day); }
+
+void FoeEntity::SpawnWave(int day)
 {
-    // The night's script comes with the difficulty's wave settings; until a run binds them, a night whose
-    // waves are skipped is the only kind there is.
-    if (m_SkipWaves && m_Time)
-        m_Time->NextDay();
+    if (m_SkipWaves) {
+        if (m_Time)
+            m_Time->NextDay();
+        return;
+    }
+    WaveSetting* wave = m_WaveSettings ? m_WaveSettings->WaveOf(day) : nullptr;
+    if (!wave)
+        Log::e(m_WaveSettings ? m_WaveSettings->AssetPath() + ": field 'Waves': empty, there is no night wave for day "
+                                    + std::to_string(day)
+                              : std::string("[FoeEntity] No wave settings: there is no night wave for day ") + std::to_string(day));
+    Night(*this, wave, m_Token.get_token(), m_Created).Forget();
+}
+
+engine::async::Task<void> FoeEntity::RunScript(WaveSetting& wave, std::stop_token token)
+{
+    if (!wave.Wave)
+        throw std::invalid_argument(wave.AssetPath() + ": field 'Wave': missing");
+    return wave.Wave->Handle(*this, CancellationToken(std::move(token)));
+}
+
+// A night that made nothing would never end; one stopped with the roster starts nothing.
+engine::async::Task<void> FoeEntity::Night(FoeEntity& self, WaveSetting* wave, std::stop_token token, long createdAtDayEnd)
+{
+    if (wave) {
+        try {
+            co_await self.RunScript(*wave, token);
+        } catch (const engine::async::TaskCanceled&) {
+            throw;
+        } catch (const std::exception& e) {
+            Log::e(std::string("[FoeEntity] The night wave failed: ") + e.what());
+        }
+    }
+    if (token.stop_requested())
+        co_return;
+    if (self.m_Created == createdAtDayEnd && !self.m_WaveSpawned && self.m_Time)
+        self.m_Time->NextDay();
+}
+
+void FoeEntity::SetWallSpawnPoints(std::span<const engine::Ref<EnemySpawnPoint>> spawnPoints, int minHeightWall, int maxHeightWall)
+{
+    m_WallSpawnPoints.assign(spawnPoints.begin(), spawnPoints.end());
+    m_MinHeightWall = minHeightWall;
+    m_MaxHeightWall = maxHeightWall;
+}
+
+std::span<const engine::Ref<EnemySpawnPoint>> FoeEntity::EnemySpawnPoints()
+{
+    m_EnemySpawnPoints.clear();
+    for (const engine::Ref<EnemySpawnPoint>& point : m_WallSpawnPoints)
+        if (const EnemySpawnPoint* live = point.Get()) {
+            const float y = live->Owner().Position().y;
+            if (y > static_cast<float>(m_MinHeightWall) && y < static_cast<float>(m_MaxHeightWall))
+                m_EnemySpawnPoints.push_back(point);
+        }
+    return m_EnemySpawnPoints;
 }
 
 void FoeEntity::AddWaypoints(std::span<const engine::Ref<Waypoint>> waypoints)
@@ -68,6 +128,7 @@ IUnitEntity* FoeEntity::CreateEnemy(EnemyDescription* enemy, engine::Vec2 enemyP
         return nullptr;
     }
     m_AwaitedSpawnWaveTime = 0.0f;
+    ++m_Created;
     std::unique_ptr<UnitEntity> unit = m_EnemyFactory.Create(*enemy, {enemyPosition.x, enemyPosition.y, 0.0f});
     if (!unit)
         return nullptr;
@@ -116,7 +177,8 @@ void FoeEntity::RemoveEnemy(UnitEntity& unit, bool isSilent, bool isForce)
     Dying dying;
     dying.unit = std::move(*entity);
     m_EnemyEntities.erase(entity);
-    SdkController::StatIncrease(StatEnemyDefeated);
+    if (m_WaveSettings && m_WaveSettings->StatEnemyDefeated)
+        SdkController::StatIncrease(m_WaveSettings->StatEnemyDefeated);
 
     // The children go first, with their own death runs; a child already gone is skipped.
     const auto link = std::find_if(m_Childs.begin(), m_Childs.end(), [&](const ChildLink& l) { return l.parent.Get() == &unit; });
@@ -195,7 +257,8 @@ void FoeEntity::Tick()
     SweepStrays();
     if (m_WaveSpawned) {
         m_SpawnWaveTime += engine::Time::DeltaTime();
-        if (SecondsForEvolutionTier > 0.0f && m_SpawnWaveTime > SecondsForEvolutionTier) {
+        const float perTier = m_WaveSettings ? m_WaveSettings->SecondsForEvolutionTier : 0.0f;
+        if (perTier > 0.0f && m_SpawnWaveTime > perTier) {
             ++m_DamageTier;
             m_SpawnWaveTime = 0.0f;
         }

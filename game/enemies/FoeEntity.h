@@ -25,14 +25,16 @@ namespace durnhold {
 
 class EnemyAi;
 class EnemyDescription;
+class EnemySpawnPoint;
+class EnemyWaveSettings;
 class HealthChangeContext;
 class IUnitEntity;
 class InjectedCreatingPrefabsFactory;
 class ITransform;
-class Stat;
 class TimeEntity;
 class UnitEntity;
 class Waypoint;
+class WaveSetting;
 
 class FoeEntity : public SessionEntityBase, public IDayNotifier, public engine::Object {
 public:
@@ -53,6 +55,14 @@ public:
     void ResetDays(int day) override;
     void DayEnded(int day) override;
     void Dispose();
+
+    // Starts the night script of the day from the wave settings, under the roster's token. A night whose
+    // script makes no enemy (an empty list, no point of its tag, spawning off) would never end: once its
+    // script has ended, not stopped, with no enemy made since the day ended and no wave running, the next
+    // day starts.
+    void SpawnWave(int day);
+    // Runs a script as every other caller does: its enemies form a wave like any other.
+    engine::async::Task<void> RunScript(WaveSetting& wave, std::stop_token token);
 
     // Makes an enemy of the kind at the position; none while not initialised or while CanSpawning is clear,
     // or when the kind cannot be made (logged). With a parent the child goes when the parent goes.
@@ -76,6 +86,11 @@ public:
     const std::vector<engine::Ref<Waypoint>>& Waypoints() const { return m_Waypoints; }
     // Appends the wall's enemy waypoints (once the wall exists).
     void AddWaypoints(std::span<const engine::Ref<Waypoint>> waypoints);
+    // The wall's spawn points and its height range, in rows (once the wall exists).
+    void SetWallSpawnPoints(std::span<const engine::Ref<EnemySpawnPoint>> spawnPoints, int minHeightWall, int maxHeightWall);
+    // The wall's live spawn points whose y lies strictly inside its height range, in the wall's order; valid
+    // until the next call.
+    std::span<const engine::Ref<EnemySpawnPoint>> EnemySpawnPoints();
 
     const std::vector<std::unique_ptr<UnitEntity>>& EnemyEntities() const { return m_EnemyEntities; }
     const std::vector<std::unique_ptr<EnemyAi>>& EnemyAIs() const { return m_EnemyAIs; }
@@ -93,9 +108,10 @@ public:
     // The token every wave script the roster starts runs under; stopped at de-initialisation.
     std::stop_token Token() const { return m_Token.get_token(); }
 
-    // Wave rules that come from the difficulty's wave settings; the run's composition sets them.
-    float SecondsForEvolutionTier = 0.0f; // s of wave time per damage tier; 0 or less: the tier never rises
-    const Stat* StatEnemyDefeated = nullptr;
+    // The current difficulty's night waves; the run's composition hands them over. None: no night script,
+    // no tier rise, no statistic.
+    EnemyWaveSettings* WaveSettings() const { return m_WaveSettings; }
+    void SetWaveSettings(EnemyWaveSettings* settings) { m_WaveSettings = settings; }
 
     bool IsSilent = false; // while set, a wave's start and end leave the music alone
     // True when a wave's first enemy is made, false when the wave ends.
@@ -118,12 +134,18 @@ private:
     void ReleaseDeadRunners();
     void ForgetLinks(const IUnitEntity& unit);
     static engine::async::Task<void> EndWaveAfter(FoeEntity& self, std::stop_token token, int wave, int milliseconds);
+    static engine::async::Task<void> Night(FoeEntity& self, WaveSetting* wave, std::stop_token token, long createdAtDayEnd);
 
     InjectedCreatingPrefabsFactory& m_Factory;
     TimeEntity* m_Time;
     EnemyFactory m_EnemyFactory;
     std::stop_source m_Token;
+    EnemyWaveSettings* m_WaveSettings = nullptr;
     std::vector<engine::Ref<Waypoint>> m_Waypoints;
+    std::vector<engine::Ref<EnemySpawnPoint>> m_WallSpawnPoints;
+    std::vector<engine::Ref<EnemySpawnPoint>> m_EnemySpawnPoints;
+    int m_MinHeightWall = 0;
+    int m_MaxHeightWall = 0;
     std::vector<std::unique_ptr<UnitEntity>> m_EnemyEntities;
     std::vector<std::unique_ptr<EnemyAi>> m_EnemyAIs;
     std::vector<ChildLink> m_Childs;
@@ -136,6 +158,7 @@ private:
     float m_AwaitedSpawnWaveTime = 0.0f;
     double m_TimeToKillStackedEnemy = 0.0;
     int m_Wave = 0; // grows with every wave started, so a removal wait knows its own
+    long m_Created = 0; // enemies made so far
 };
 
 } // namespace durnhold

@@ -19,10 +19,13 @@
 #include "game/core/health/IContactHealthReceiverHandler.h"
 #include "game/core/health/IHealthReceiver.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
+#include "game/core/time/TimeEntity.h"
+#include "game/core/time/TimeSettings.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/enemies/ai/AiBehaviour.h"
 #include "game/enemies/ai/EnemyAi.h"
+#include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/units/UnitEntity.h"
 #include "game/units/health/HealthEntity.h"
 #include "game/units/points/Waypoint.h"
@@ -75,6 +78,7 @@ protected:
         kind.Health = 30;
         kind.Damage = {4, 6};
         behaviour.IsCycle = false;
+        roster.SetWaveSettings(&waves);
         roster.Init([] {});
     }
     ~EnemyRunTest() override
@@ -167,7 +171,10 @@ protected:
     engine::Scene& scene;
     engine::assets::AssetRegistry registry;
     durnhold::InjectedCreatingPrefabsFactory prefabs;
-    durnhold::FoeEntity roster{prefabs, nullptr};
+    durnhold::EnemyWaveSettings waves;
+    durnhold::TimeSettings timeSettings;
+    durnhold::TimeEntity time{timeSettings};
+    durnhold::FoeEntity roster{prefabs, &time};
     durnhold::AiBehaviour behaviour;
     durnhold::EnemyDescription kind;
     TargetHealth spider{100};

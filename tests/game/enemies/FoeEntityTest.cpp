@@ -55,10 +55,10 @@ TEST_F(FoeEntityTest, TheLastEnemyEndsTheWaveAfterTheWholeSecondsOfTheLastWaitAn
 
 TEST_F(FoeEntityTest, AnEnemyMadeDuringTheWaitKeepsTheWaveAndItsTier)
 {
-    roster.SecondsForEvolutionTier = 0.001f;
+    waves.SecondsForEvolutionTier = 0.001f;
     IUnitEntity& first = Enemy({-3, 0});
     RunFrames(3);
-    roster.SecondsForEvolutionTier = 0.0f;
+    waves.SecondsForEvolutionTier = 0.0f;
     const int tier = roster.DamageTier();
     ASSERT_GT(tier, 0);
     Kill(first);
@@ -98,7 +98,7 @@ TEST_F(FoeEntityTest, AWaitLeftFromAWaveThatIsOverDoesNotEndTheNextOneBetweenIts
 
 TEST_F(FoeEntityTest, TheTierRisesEveryTenSecondsOfUnpausedWaveTime)
 {
-    roster.SecondsForEvolutionTier = 10.0f;
+    waves.SecondsForEvolutionTier = 10.0f;
     IUnitEntity& enemy = Enemy({-3, 0});
     RunFrames(static_cast<int>(9.9f / Frame));
     EXPECT_EQ(roster.DamageTier(), 0);

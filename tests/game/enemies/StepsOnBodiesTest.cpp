@@ -25,12 +25,12 @@ using namespace enemiestest;
 using engine::async::Task;
 
 // The roster's tier rises one a frame while the rule is this short, and stays once it is 0.
-void RaiseTierTo(FoeEntity& roster, int tier, const std::function<void()>& frame)
+void RaiseTierTo(FoeEntity& roster, EnemyWaveSettings& waves, int tier, const std::function<void()>& frame)
 {
-    roster.SecondsForEvolutionTier = 0.001f;
+    waves.SecondsForEvolutionTier = 0.001f;
     while (roster.DamageTier() < tier)
         frame();
-    roster.SecondsForEvolutionTier = 0.0f;
+    waves.SecondsForEvolutionTier = 0.0f;
 }
 
 // Steps by Speed until the enemy stands within 0.1 of the point, one step a frame.
@@ -59,7 +59,7 @@ TEST_F(EnemyRunTest, AContactAttackOnTheSpiderDealsTheDamageOfTheTier)
     };
     for (const Row row : {Row{0, 96}, Row{5, 90}}) {
         SCOPED_TRACE(row.tier);
-        RaiseTierTo(roster, row.tier, [&] { RunFrame(); });
+        RaiseTierTo(roster, waves, row.tier, [&] { RunFrame(); });
         EXPECT_EQ(roster.DamageTier(), row.tier);
         Task<void> hit = attack.Execute(ContextOf(attacker), SpiderMask, "");
         EXPECT_TRUE(hit.IsSucceeded());
@@ -188,7 +188,7 @@ TEST_F(EnemyRunTest, TheBlastDealsTheTiersDamageTimesItsMultiplierToEveryVictimI
     SpiderBody({-10, 1.5f}, {1, 1}).receiver = &spider;
     SpiderBody({-10, 6}, {1, 1}).receiver = &far;
     RunFrames(2);
-    RaiseTierTo(roster, 7, [&] { RunFrame(); });
+    RaiseTierTo(roster, waves, 7, [&] { RunFrame(); });
 
     KamikazeDestroyAbility blast;
     blast.Radius = 2;
