@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/async/TaskCanceled.h"
+#include "engine/async/Yield.h"
 
 #include "engine/core/Time.h"
 #include "game/core/achievements/SdkController.h"
@@ -15,6 +16,7 @@
 #include "game/core/log/Log.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/core/time/TimeEntity.h"
+#include "game/hero/PlayerEntity.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/ai/EnemyAi.h"
 #include "game/enemies/ai/UnitTimeTable.h"
@@ -27,15 +29,23 @@
 #include "game/units/points/Waypoint.h"
 
 namespace durnhold {
+namespace {
 
-FoeEntity::FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time)
-    : m_Factory(factory), m_Time(time), m_EnemyFactory(factory)
+// Both take the roster first, so the watcher's waits are bound to it and to the wave's token.
+engine::async::Task<void> Delay(FoeEntity&, float seconds, std::stop_token token) { co_await engine::async::Delay(seconds, token); }
+engine::async::Task<void> NextFrame(FoeEntity&, std::stop_token) { co_await engine::async::Yield{}; }
+
+} // namespace
+
+FoeEntity::FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time, PlayerEntity* player)
+    : m_Factory(factory), m_Time(time), m_Player(player), m_EnemyFactory(factory)
 {
 }
 
 FoeEntity::~FoeEntity()
 {
     m_Token.request_stop();
+    m_WorkerTokenSource.request_stop();
     CleanUp(/*isSilent*/ true, /*isForce*/ false);
 }
 
@@ -45,6 +55,7 @@ void FoeEntity::Deinit(Callback callback)
 {
     CleanUp(/*isSilent*/ true, /*isForce*/ false);
     m_Token.request_stop();
+    m_WorkerTokenSource.request_stop();
     SessionEntityBase::Deinit(std::move(callback));
 }
 
@@ -144,6 +155,10 @@ IUnitEntity* FoeEntity::CreateEnemy(EnemyDescription* enemy, engine::Vec2 enemyP
         m_WaveSpawned = true;
         ++m_Wave;
         OnWaveSpawned.Raise(true);
+        if (m_Player) {
+            m_WorkerTokenSource = std::stop_source();
+            Watch(*this, m_WorkerTokenSource.get_token()).Forget();
+        }
         if (!IsSilent)
             AdvancedAudioManager::PlayBattleTheme(true);
     }
@@ -224,6 +239,7 @@ void FoeEntity::EndWave()
 {
     m_WaveSpawned = false;
     OnWaveSpawned.Raise(false);
+    m_WorkerTokenSource.request_stop();
     if (!IsSilent)
         AdvancedAudioManager::PlayBattleTheme(false);
     m_DamageTier = 0;
@@ -263,7 +279,48 @@ void FoeEntity::Tick()
             m_SpawnWaveTime = 0.0f;
         }
     }
+    if (m_IsWaveDefeat) {
+        CleanUp(/*isSilent*/ false, /*isForce*/ true);
+        m_IsWaveDefeat = false;
+    }
     ReleaseDeadRunners();
+}
+
+// Runs on the main thread between its waits, so it reads the units and the hero where they live. Below a
+// whole second the interval is nothing: it then checks once a frame instead of spinning.
+engine::async::Task<void> FoeEntity::Watch(FoeEntity& self, std::stop_token token)
+{
+    const auto pause = [&self, &token]() -> engine::async::Task<void> {
+        const float seconds = self.m_WaveSettings ? std::trunc(self.m_WaveSettings->TimeForEnemiesToDefeatWave) : 0.0f;
+        if (seconds > 0.0f)
+            return Delay(self, seconds, token);
+        return NextFrame(self, token);
+    };
+    co_await pause();
+    while (!token.stop_requested() && self.HasEnemy()) {
+        if (!self.AnyEnemyNearTheHero()) {
+            self.m_IsWaveDefeat = true;
+            Log::i("IsWaveDefeat");
+            co_return;
+        }
+        co_await pause();
+    }
+}
+
+bool FoeEntity::AnyEnemyNearTheHero() const
+{
+    const IUnitEntity* hero = m_Player ? m_Player->HeroEntity() : nullptr;
+    if (!hero)
+        return true; // no hero to be far from
+    const float limit = m_WaveSettings ? m_WaveSettings->MaxDistanceForEnemiesToDefeatWave : 0.0f;
+    const engine::Vec2 at = hero->Position();
+    for (const std::unique_ptr<EnemyAi>& ai : m_EnemyAIs)
+        if (const IUnitEntity* unit = ai->Unit()) {
+            const engine::Vec2 d = unit->Position() - at;
+            if (engine::Vec2::Dot(d, d) < limit * limit)
+                return true;
+        }
+    return false;
 }
 
 void FoeEntity::SweepStrays()

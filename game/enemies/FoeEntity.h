@@ -31,6 +31,7 @@ class HealthChangeContext;
 class IUnitEntity;
 class InjectedCreatingPrefabsFactory;
 class ITransform;
+class PlayerEntity;
 class TimeEntity;
 class UnitEntity;
 class Waypoint;
@@ -42,8 +43,9 @@ public:
     static constexpr float KillStackedCooldown = 5.0f;    // s between stray sweeps
     static constexpr int RemovalWaitSlackMs = 50;         // added to the wave's last wait before a wave ends
 
-    // time may be null (tests): a wave end then starts no day.
-    FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time);
+    // time may be null (tests): a wave end then starts no day. Without the hero service no distance watcher
+    // runs.
+    FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time, PlayerEntity* player = nullptr);
     ~FoeEntity() override;
     FoeEntity(const FoeEntity&) = delete;
     FoeEntity& operator=(const FoeEntity&) = delete;
@@ -113,6 +115,9 @@ public:
     EnemyWaveSettings* WaveSettings() const { return m_WaveSettings; }
     void SetWaveSettings(EnemyWaveSettings* settings) { m_WaveSettings = settings; }
 
+    // The defeat flag the distance watcher raised and the next tick consumes.
+    bool IsWaveDefeat() const { return m_IsWaveDefeat; }
+
     bool IsSilent = false; // while set, a wave's start and end leave the music alone
     // True when a wave's first enemy is made, false when the wave ends.
     engine::Event<bool> OnWaveSpawned;
@@ -134,10 +139,15 @@ private:
     void ReleaseDeadRunners();
     void ForgetLinks(const IUnitEntity& unit);
     static engine::async::Task<void> EndWaveAfter(FoeEntity& self, std::stop_token token, int wave, int milliseconds);
+    static engine::async::Task<void> Watch(FoeEntity& self, std::stop_token token);
+    bool AnyEnemyNearTheHero() const;
     static engine::async::Task<void> Night(FoeEntity& self, WaveSetting* wave, std::stop_token token, long createdAtDayEnd);
 
     InjectedCreatingPrefabsFactory& m_Factory;
     TimeEntity* m_Time;
+    PlayerEntity* m_Player;
+    std::stop_source m_WorkerTokenSource{std::nostopstate}; // the running wave's distance watcher
+    bool m_IsWaveDefeat = false; // set by the watcher, consumed by the tick
     EnemyFactory m_EnemyFactory;
     std::stop_source m_Token;
     EnemyWaveSettings* m_WaveSettings = nullptr;

@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "game/enemies/ai/UnitTimeTable.h"
+#include "game/core/session/ISessionFactory.h"
+#include "game/hero/PlayerAbilityTable.h"
+#include "game/hero/PlayerEntity.h"
+#include "game/input/interfaces/IMovementInput.h"
 #include "game/units/health/HealthActions.h"
+#include "tests/game/enemies/EnemiesTestSupport.h"
 #include "tests/game/enemies/EnemyRunSupport.h"
 
 namespace durnhold {
@@ -199,6 +205,114 @@ TEST_F(FoeEntityTest, NothingIsMadeWhileSpawningIsOffOrBeforeInitialisation)
     EXPECT_FALSE(roster.HasEnemy());
     EXPECT_FALSE(roster.WaveSpawned());
     EXPECT_EQ(starts, 0);
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+using namespace enemiestest;
+
+class NoMovement final : public IMovementInput {
+public:
+    engine::Event<engine::Vec2>& OnInput() override { return m_OnInput; }
+    float Horizontal() const override { return 0.0f; }
+    float Vertical() const override { return 0.0f; }
+
+private:
+    engine::Event<engine::Vec2> m_OnInput;
+};
+
+// The hero is a plain unit standing at the origin.
+class StandingHero final : public ISessionFactory<IUnitEntity, engine::Vec3> {
+public:
+    explicit StandingHero(engine::Scene& scene) : m_Scene(scene) {}
+    std::unique_ptr<IUnitEntity> Create(engine::Vec3) override { return std::make_unique<FakeUnit>(m_Scene, "Hero"); }
+
+private:
+    engine::Scene& m_Scene;
+};
+
+class DistanceWatcherTest : public EnemyRunTest {
+protected:
+    DistanceWatcherTest()
+    {
+        hero.Init([] {});
+        watched.SetWaveSettings(&waves);
+        watched.Init([] {});
+        watched.OnWaveSpawned.Add([this](bool started) { ends += started ? 0 : 1; });
+        waves.MaxDistanceForEnemiesToDefeatWave = 5.0f;
+    }
+    ~DistanceWatcherTest() override
+    {
+        watched.CleanUp(/*isSilent*/ true, /*isForce*/ false);
+        hero.Deinit([] {});
+    }
+    void RunWatchedFrame()
+    {
+        App().RunFrame();
+        watched.Tick();
+    }
+
+    StandingHero heroFactory{scene};
+    NoMovement movement;
+    PlayerAbilityTable abilities;
+    PlayerEntity hero{heroFactory, movement, prefabs, abilities};
+    FoeEntity watched{prefabs, &time, &hero};
+    int ends = 0;
+};
+
+TEST_F(DistanceWatcherTest, AWaveFarFromTheHeroIsClearedOnceAndTheFlagGoesTheNextTick)
+{
+    struct Row {
+        float interval;   // TimeForEnemiesToDefeatWave
+        double clearedAt; // s of real time after the first enemy
+    };
+    for (const Row row : {Row{2.7f, 2.0}, Row{0.5f, 0.0}}) {
+        SCOPED_TRACE(row.interval);
+        waves.TimeForEnemiesToDefeatWave = row.interval;
+        engine::ScopedCapture log;
+        const int endsBefore = ends;
+        ASSERT_NE(watched.CreateEnemy(&kind, {-20, 0}, {}, nullptr), nullptr);
+        watched.CreateEnemy(&kind, {-30, 0}, {}, nullptr);
+        const double start = engine::Time::RealTime();
+        // The watcher runs in the frame's task pass; the roster's tick after it consumes the flag.
+        int frames = 0;
+        while (frames++ < 1000) {
+            App().RunFrame();
+            if (watched.IsWaveDefeat())
+                break;
+            watched.Tick();
+        }
+        ASSERT_TRUE(watched.IsWaveDefeat());
+        EXPECT_NEAR(engine::Time::RealTime() - start, row.clearedAt, 2.5 * Frame);
+        EXPECT_TRUE(watched.HasEnemy()) << "the tick clears the wave";
+        watched.Tick();
+        EXPECT_FALSE(watched.IsWaveDefeat());
+        EXPECT_FALSE(watched.HasEnemy());
+        EXPECT_EQ(ends, endsBefore + 1) << "at once, without the wait";
+        for (int i = 0; i < 200; ++i)
+            RunWatchedFrame();
+        EXPECT_EQ(log->Count("IsWaveDefeat"), 1u);
+    }
+}
+
+TEST_F(DistanceWatcherTest, AnEnemyNearTheHeroKeepsTheWaveChecksGoingOncePerFrameBelowASecond)
+{
+    waves.TimeForEnemiesToDefeatWave = 0.5f;
+    IUnitEntity* near = watched.CreateEnemy(&kind, {-3, 0}, {}, nullptr);
+    watched.CreateEnemy(&kind, {-30, 0}, {}, nullptr);
+    for (int i = 0; i < 120; ++i)
+        RunWatchedFrame();
+    EXPECT_FALSE(watched.IsWaveDefeat());
+    EXPECT_TRUE(watched.WaveSpawned());
+    near->SetPosition({-40, 0});
+    App().RunFrame();
+    EXPECT_TRUE(watched.IsWaveDefeat()) << "the next frame's check finds everybody far";
+    watched.Tick();
+    EXPECT_FALSE(watched.HasEnemy());
 }
 
 } // namespace

@@ -158,6 +158,7 @@ TEST_F(WaveScriptTest, GroupsTenSecondsApartKeepTheNightUntil50MsAfterTheLastEne
     roster.DayEnded(0);
     RunFrames(12);
     ASSERT_EQ(roster.EnemyEntities().size(), 2u);
+    RunFrames(60); // killed a second into the script's wait, so theirs ends after the next group is due
     KillFirst();
     KillFirst();
     RunFrames(static_cast<int>(5.0f / Frame));
@@ -186,12 +187,15 @@ TEST_F(WaveScriptTest, APauseDelaysTheScriptsNextGroupByItsLength)
     Task<void> run = roster.RunScript(script, {});
     FramesUntil([&] { return Count(kind) == 1; }, 20);
     EXPECT_LE(engine::Time::RealTime() - start, 0.1 + Frame) << "within 0.1 s";
+    const double first = engine::Time::RealTime();
     RunFrames(static_cast<int>(3.0f / Frame));
     engine::Time::SetTimeScale(0.0f);
     RunFrames(static_cast<int>(5.0f / Frame));
     engine::Time::SetTimeScale(1.0f);
     FramesUntil([&] { return Count(later) == 1; }, 2000);
-    EXPECT_NEAR(engine::Time::RealTime() - start, 15.05, 0.1);
+    // 10 s of game time, 5 s of pause, and the next spawn's own spread of at most 0.1 s.
+    EXPECT_GE(engine::Time::RealTime() - first, 15.0 - Frame);
+    EXPECT_LE(engine::Time::RealTime() - first, 15.1 + 2 * Frame);
     EXPECT_TRUE(run.IsSucceeded());
 }
 
