@@ -328,12 +328,13 @@ void FoeEntity::SweepStrays()
     const double now = engine::Time::TimeSinceLevelLoad();
     if (!(now > m_TimeToKillStackedEnemy))
         return;
-    // Each enemy is looked at once; a kill takes it out of the list through its death handler.
-    std::vector<engine::Ref<IUnitEntity>> strays;
+    // Each enemy is looked at once; a kill takes it out of the list through its death handler. The list of
+    // strays keeps its room from sweep to sweep.
+    m_Strays.clear();
     for (const std::unique_ptr<UnitEntity>& unit : m_EnemyEntities)
         if (!unit->IsDead() && unit->Position().x > StackedEnemyPositionX)
-            strays.emplace_back(unit.get());
-    for (const engine::Ref<IUnitEntity>& stray : strays)
+            m_Strays.emplace_back(unit.get());
+    for (const engine::Ref<IUnitEntity>& stray : m_Strays)
         if (auto* unit = dynamic_cast<UnitEntity*>(stray.Get()))
             HealthActions::Kill(nullptr, unit, unit->Position());
     m_TimeToKillStackedEnemy = now + KillStackedCooldown;

@@ -160,6 +160,7 @@ private:
     std::vector<std::unique_ptr<EnemyAi>> m_EnemyAIs;
     std::vector<ChildLink> m_Childs;
     std::vector<Dying> m_Dying;
+    std::vector<engine::Ref<IUnitEntity>> m_Strays; // the sweep's scratch list
     bool m_WaveSpawned = false;
     bool m_CanSpawning = true;
     bool m_SkipWaves = false;
