@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/async/TaskCanceled.h"
 #include "engine/async/Yield.h"
 
@@ -15,6 +16,10 @@
 #include "game/core/health/HealthChangeContext.h"
 #include "game/core/log/Log.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
+#include "game/core/profile/ProfileEntity.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/settings/CheatsSettings.h"
+#include "game/core/settings/ShortAccess.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/enemies/EnemyDescription.h"
@@ -37,9 +42,20 @@ engine::async::Task<void> NextFrame(FoeEntity&, std::stop_token) { co_await engi
 
 } // namespace
 
-FoeEntity::FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time, PlayerEntity* player)
+FoeEntity::FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time, PlayerEntity* player,
+                     ProfileEntityContainer* profiles)
     : m_Factory(factory), m_Time(time), m_Player(player), m_EnemyFactory(factory)
 {
+    if (profiles)
+        m_CurrentProfile = profiles->ChooseEntity;
+}
+
+Difficulty FoeEntity::CurrentDifficulty() const { return m_CurrentProfile ? m_CurrentProfile->CurrentDifficulty : Difficulty::Normal; }
+
+void FoeEntity::OnChangeOutlineState(bool isOutline)
+{
+    for (const std::unique_ptr<UnitEntity>& unit : m_EnemyEntities)
+        unit->SetIsOutline(isOutline);
 }
 
 FoeEntity::~FoeEntity()
@@ -49,10 +65,20 @@ FoeEntity::~FoeEntity()
     CleanUp(/*isSilent*/ true, /*isForce*/ false);
 }
 
-void FoeEntity::Init(Callback callback) { SessionEntityBase::Init(std::move(callback)); }
+void FoeEntity::Init(Callback callback)
+{
+    if (m_CurrentProfile)
+        m_CurrentProfile->OnChangeSteamDeckInfo.Add(this, &FoeEntity::OnChangeOutlineState);
+    if (CheatsSettings* cheats = engine::assets::AssetRegistry::Main() ? ShortAccess::Cheats() : nullptr)
+        if (cheats->spawnWaveWithHeadswarms)
+            cheats->turnOffTutorialAtRuntime = true;
+    SessionEntityBase::Init(std::move(callback));
+}
 
 void FoeEntity::Deinit(Callback callback)
 {
+    if (m_CurrentProfile)
+        m_CurrentProfile->OnChangeSteamDeckInfo.Remove(this, &FoeEntity::OnChangeOutlineState);
     CleanUp(/*isSilent*/ true, /*isForce*/ false);
     m_Token.request_stop();
     m_WorkerTokenSource.request_stop();
@@ -162,6 +188,8 @@ IUnitEntity* FoeEntity::CreateEnemy(EnemyDescription* enemy, engine::Vec2 enemyP
         if (!IsSilent)
             AdvancedAudioManager::PlayBattleTheme(true);
     }
+    if (m_CurrentProfile && ProfileEntity::IsSteamDeck())
+        created.SetIsOutline(true);
     if (HealthEntity* health = created.Health())
         health->OnDeath.Add(this, &FoeEntity::OnEnemyDeath);
     if (parent) {
@@ -271,6 +299,8 @@ void FoeEntity::Tick()
     for (std::size_t i = 0; i < m_EnemyAIs.size(); ++i)
         m_EnemyAIs[i]->Tick();
     SweepStrays();
+    if (StartDebugWave())
+        return;
     if (m_WaveSpawned) {
         m_SpawnWaveTime += engine::Time::DeltaTime();
         const float perTier = m_WaveSettings ? m_WaveSettings->SecondsForEvolutionTier : 0.0f;
@@ -321,6 +351,21 @@ bool FoeEntity::AnyEnemyNearTheHero() const
                 return true;
         }
     return false;
+}
+
+// The developers' swarm, 20 s into the scene while its run-time switch is on; nothing else that tick.
+bool FoeEntity::StartDebugWave()
+{
+    if (m_DebugWaveStarted || engine::Time::TimeSinceLevelLoad() < 20.0 || !engine::assets::AssetRegistry::Main())
+        return false;
+    const CheatsSettings* cheats = ShortAccess::Cheats();
+    if (!cheats || !cheats->spawnWaveWithHeadswarms)
+        return false;
+    m_DebugWaveStarted = true;
+    static ShortAccess::Slot<WaveSetting> headSwarm("HeadSwarmWave");
+    if (WaveSetting* wave = headSwarm.Get())
+        Night(*this, wave, m_Token.get_token(), -1).Forget();
+    return true;
 }
 
 void FoeEntity::SweepStrays()

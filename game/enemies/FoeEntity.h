@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/core/session/IDayNotifier.h"
+#include "game/core/profile/Difficulty.h"
 #include "game/core/session/SessionEntityBase.h"
 #include "game/enemies/EnemyFactory.h"
 
@@ -32,6 +33,8 @@ class IUnitEntity;
 class InjectedCreatingPrefabsFactory;
 class ITransform;
 class PlayerEntity;
+class ProfileEntity;
+class ProfileEntityContainer;
 class TimeEntity;
 class UnitEntity;
 class Waypoint;
@@ -44,8 +47,10 @@ public:
     static constexpr int RemovalWaitSlackMs = 50;         // added to the wave's last wait before a wave ends
 
     // time may be null (tests): a wave end then starts no day. Without the hero service no distance watcher
-    // runs.
-    FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time, PlayerEntity* player = nullptr);
+    // runs. Of the profiles only the one chosen now is kept; with none the run counts as Normal and no enemy
+    // is outlined.
+    FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time, PlayerEntity* player = nullptr,
+              ProfileEntityContainer* profiles = nullptr);
     ~FoeEntity() override;
     FoeEntity(const FoeEntity&) = delete;
     FoeEntity& operator=(const FoeEntity&) = delete;
@@ -115,6 +120,9 @@ public:
     EnemyWaveSettings* WaveSettings() const { return m_WaveSettings; }
     void SetWaveSettings(EnemyWaveSettings* settings) { m_WaveSettings = settings; }
 
+    // The chosen profile's difficulty; Normal without one.
+    Difficulty CurrentDifficulty() const;
+
     // The defeat flag the distance watcher raised and the next tick consumes.
     bool IsWaveDefeat() const { return m_IsWaveDefeat; }
 
@@ -138,6 +146,8 @@ private:
     void SweepStrays();
     void ReleaseDeadRunners();
     void ForgetLinks(const IUnitEntity& unit);
+    void OnChangeOutlineState(bool isOutline);
+    bool StartDebugWave();
     static engine::async::Task<void> EndWaveAfter(FoeEntity& self, std::stop_token token, int wave, int milliseconds);
     static engine::async::Task<void> Watch(FoeEntity& self, std::stop_token token);
     bool AnyEnemyNearTheHero() const;
@@ -146,6 +156,8 @@ private:
     InjectedCreatingPrefabsFactory& m_Factory;
     TimeEntity* m_Time;
     PlayerEntity* m_Player;
+    std::shared_ptr<ProfileEntity> m_CurrentProfile;
+    bool m_DebugWaveStarted = false;
     std::stop_source m_WorkerTokenSource{std::nostopstate}; // the running wave's distance watcher
     bool m_IsWaveDefeat = false; // set by the watcher, consumed by the tick
     EnemyFactory m_EnemyFactory;

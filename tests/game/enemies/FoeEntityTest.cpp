@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "game/enemies/ai/UnitTimeTable.h"
+#include "game/core/profile/ProfileEntity.h"
 #include "game/core/session/ISessionFactory.h"
 #include "game/hero/PlayerAbilityTable.h"
 #include "game/hero/PlayerEntity.h"
@@ -193,6 +194,15 @@ TEST_F(FoeEntityTest, ASilentCleanUpEndsNoWaveAndAForcedOneEndsItAtOnce)
     roster.CleanUp(/*isSilent*/ false, /*isForce*/ true);
     EXPECT_FALSE(roster.WaveSpawned()) << "no wait";
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(FoeEntityTest, ARunWithoutAChosenProfileIsNormalAndOutlinesNoEnemy)
+{
+    ProfileEntity::SetIsSteamDeck(true);
+    EXPECT_EQ(roster.CurrentDifficulty(), Difficulty::Normal);
+    UnitEntity& enemy = Enemy({-3, 0});
+    EXPECT_FALSE(enemy.IsOutline());
+    ProfileEntity::SetIsSteamDeck(false);
 }
 
 TEST_F(FoeEntityTest, NothingIsMadeWhileSpawningIsOffOrBeforeInitialisation)
