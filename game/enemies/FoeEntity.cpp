@@ -122,7 +122,7 @@ engine::async::Task<void> FoeEntity::Night(FoeEntity& self, WaveSetting* wave, s
         } catch (const engine::async::TaskCanceled&) {
             throw;
         } catch (const std::exception& e) {
-            Log::e(std::string("[FoeEntity] The night wave failed: ") + e.what());
+            Log::e("[FoeEntity] " + wave->AssetPath() + ": the night wave failed: " + e.what());
         }
     }
     if (token.stop_requested())

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "engine/async/Yield.h"
 #include "engine/core/Random.h"
@@ -48,6 +49,8 @@ engine::async::Task<void> Nothing(FoeEntity&) { co_return; }
 
 engine::async::Task<void> SpawnEnemy::Handle(FoeEntity& foeEntity, CancellationToken token)
 {
+    if (!Enemy)
+        throw std::invalid_argument(std::string(StaticTypeName) + ": field 'Enemy': missing, there is no kind to spawn");
     engine::Vec2 position;
     if (!Position || !Position->TryGet(foeEntity.EnemySpawnPoints(), position))
         return Nothing(foeEntity);

@@ -141,6 +141,19 @@ TEST_F(WaveScriptTest, ANightThatMakesNoEnemyStartsTheNextDayOnceAndSaysWhy)
     }
     roster.SetSkipWaves(false);
 
+    // A spawn without its kind fails the script with a line naming the field; the night still ends.
+    {
+        engine::ScopedCapture log;
+        days = 0;
+        auto spawn = Spawn(kind, &ground);
+        spawn->Enemy = nullptr;
+        waves.Waves = {&Script(Steps(std::move(spawn)))};
+        roster.DayEnded(5);
+        RunFrames(10);
+        EXPECT_TRUE(log->Contains("Actions.Waves.SpawnEnemy: field 'Enemy': missing"));
+        EXPECT_EQ(days, 1);
+    }
+
     // A script stopped with the roster starts no day.
     days = 0;
     waves.Waves = {&Script(Steps(Wait(5)))};
