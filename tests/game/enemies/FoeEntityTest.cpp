@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "game/enemies/ai/UnitTimeTable.h"
 #include "game/core/profile/ProfileEntity.h"
+#include "game/enemies/abilities/DestroySelfAbility.h"
 #include "game/core/session/ISessionFactory.h"
 #include "game/hero/PlayerAbilityTable.h"
 #include "game/hero/PlayerEntity.h"
@@ -179,11 +180,11 @@ TEST_F(FoeEntityTest, TheNearestEnemyPrefersTheEarlierOnATieAndFallsBackWithoutI
     EXPECT_EQ(roster.GetNearest({-4.9f, 0}, priority, 1.0f), dynamic_cast<ITransform*>(&b));
 }
 
-TEST_F(FoeEntityTest, ASilentCleanUpEndsNoWaveAndAForcedOneEndsItAtOnce)
+TEST_F(FoeEntityTest, DisposalAndDeinitialisationRemoveSilentlyAndAForcedCleanUpEndsTheWaveAtOnce)
 {
     Enemy({-3, 0});
     Enemy({-4, 0});
-    roster.CleanUp(/*isSilent*/ true, /*isForce*/ false);
+    roster.Dispose();
     RunFrames(10);
     EXPECT_FALSE(roster.HasEnemy());
     EXPECT_TRUE(roster.WaveSpawned()) << "a silent removal never ends a wave";
@@ -194,6 +195,36 @@ TEST_F(FoeEntityTest, ASilentCleanUpEndsNoWaveAndAForcedOneEndsItAtOnce)
     roster.CleanUp(/*isSilent*/ false, /*isForce*/ true);
     EXPECT_FALSE(roster.WaveSpawned()) << "no wait";
     EXPECT_EQ(ends, 1);
+
+    Enemy({-3, 0});
+    roster.Deinit([] {});
+    RunFrames(10);
+    EXPECT_FALSE(roster.HasEnemy());
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(roster.IsInited());
+}
+
+// A roster dropped mid-wave: scripts, removal waits, death runs and reservations never resume into it or
+// into its units (the address sanitizer build checks the memory).
+TEST_F(FoeEntityTest, ARosterDroppedMidWaveLeavesNothingRunning)
+{
+    auto dying = std::make_unique<DestroySelfAbility>();
+    dying->AwaitedBetweenDestroy = 1.0f;
+    behaviour.OnDeathAbilities.push_back(std::move(dying));
+    auto local = std::make_unique<FoeEntity>(prefabs, &time);
+    local->SetWaveSettings(&waves);
+    local->Init([] {});
+    IUnitEntity* first = local->CreateEnemy(&kind, {-3, 0}, {}, nullptr);
+    local->CreateEnemy(&kind, {-4, 0}, {}, nullptr);
+    local->SetAwaitedSpawnWaveTime(2.0f);
+    HealthActions::Kill(nullptr, dynamic_cast<UnitEntity*>(first), {}); // its death run and no wait yet
+    for (int i = 0; i < 5; ++i) {
+        App().RunFrame();
+        local->Tick();
+    }
+    local.reset();
+    RunFrames(120);
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(FoeEntityTest, ARunWithoutAChosenProfileIsNormalAndOutlinesNoEnemy)
