@@ -418,7 +418,7 @@ ITransform* FoeEntity::GetNearest(engine::Vec2 original) const
     float best = 0.0f;
     for (const std::unique_ptr<UnitEntity>& unit : m_EnemyEntities) {
         const engine::Vec2 delta = unit->Position() - original;
-            const float d = engine::Vec2::Dot(delta, delta);
+        const float d = engine::Vec2::Dot(delta, delta);
         if (!nearest || d < best) {
             nearest = unit.get();
             best = d;

@@ -17,8 +17,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/session/IDayNotifier.h"
 #include "game/core/profile/Difficulty.h"
+#include "game/core/session/IDayNotifier.h"
 #include "game/core/session/SessionEntityBase.h"
 #include "game/enemies/EnemyFactory.h"
 
