@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/enemies/EnemyDescription.h"
+#include "game/enemies/FoeEntity.h" // complete: the wave trigger is injected with it
 #include "game/enemies/SimpleAttackCollider.h"
 #include "game/enemies/abilities/AnimationChangeAbility.h"
 #include "game/enemies/abilities/AttackContactAbility.h"
@@ -28,6 +29,7 @@
 #include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/enemies/waves/WaveActions.h"
 #include "game/enemies/waves/WaveSetting.h"
+#include "game/enemies/waves/WaveTrigger.h"
 #include "game/enemies/descriptions/AttackUnitAbilityDescription.h"
 #include "game/enemies/descriptions/CreateEnemyUnitAbilityDescription.h"
 #include "game/enemies/descriptions/KamikazeUnitAbilityDescription.h"
@@ -91,6 +93,7 @@ void RegisterEnemiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<waves::OrSettings>();
     registry.RegisterType<waves::AtPoint>();
     engine::templates::ComponentRegistry::Main().Register<SimpleAttackCollider>();
+    engine::templates::ComponentRegistry::Main().Register<WaveTrigger>();
 }
 
 } // namespace durnhold

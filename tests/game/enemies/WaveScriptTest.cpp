@@ -10,6 +10,7 @@
 #include "game/enemies/waves/AtPoint.h"
 #include "game/enemies/waves/WaveActions.h"
 #include "game/enemies/waves/WaveSetting.h"
+#include "game/enemies/waves/WaveTrigger.h"
 #include "game/units/health/HealthActions.h"
 #include "game/units/points/EnemySpawnPoint.h"
 #include "tests/game/enemies/EnemyRunSupport.h"
@@ -239,6 +240,37 @@ TEST_F(WaveScriptTest, AnEmptyOrFailsAndAnEmptyOrSettingsCompletesAtOnce)
     waves::Or empty;
     EXPECT_THROW(empty.Handle(roster, {}), std::invalid_argument);
     EXPECT_FALSE(roster.HasEnemy());
+}
+
+TEST_F(WaveScriptTest, ATriggerRunsEachEntryOfACrossingOnceAndIgnoresCrossingsWhileWavesAreSkipped)
+{
+    EnemyDescription other;
+    other.UnitPrefab = kind.UnitPrefab;
+    other.AiBehaviour = kind.AiBehaviour;
+    other.Health = kind.Health;
+    TierDescription a, b;
+    auto& trigger = scene.CreateObject("Trigger").AddComponent<WaveTrigger>();
+    trigger.Inject(roster);
+    trigger.Waves = {{&a, &b, &Script(Steps(Spawn(kind, &ground)))}, {&a, &b, &Script(Steps(Spawn(other, &ground)))}};
+    RunFrames(1); // started
+
+    roster.SetSkipWaves(true);
+    trigger.OnChangeTier(&a, &b);
+    RunFrames(10);
+    EXPECT_FALSE(roster.HasEnemy()) << "ignored while waves are skipped";
+    roster.SetSkipWaves(false);
+
+    trigger.OnChangeTier(&b, &a);
+    RunFrames(10);
+    EXPECT_FALSE(roster.HasEnemy()) << "another crossing";
+    trigger.OnChangeTier(&a, &b);
+    RunFrames(10);
+    EXPECT_EQ(Count(kind), 1);
+    EXPECT_EQ(Count(other), 1) << "both entries of the crossing";
+    trigger.OnChangeTier(&a, &b);
+    RunFrames(10);
+    EXPECT_EQ(roster.EnemyEntities().size(), 2u) << "the second crossing starts neither";
+    EXPECT_TRUE(trigger.HasRun(0) && trigger.HasRun(1));
 }
 
 TEST_F(WaveScriptTest, DesignerDataNamesTheStepsWithTheirNamespaces)
