@@ -85,7 +85,13 @@ void FoeEntity::Deinit(Callback callback)
     SessionEntityBase::Deinit(std::move(callback));
 }
 
-void FoeEntity::Dispose() { CleanUp(/*isSilent*/ true, /*isForce*/ false); }
+// The container is done with the roster: nothing it started may run on.
+void FoeEntity::Dispose()
+{
+    CleanUp(/*isSilent*/ true, /*isForce*/ false);
+    m_Token.request_stop();
+    m_WorkerTokenSource.request_stop();
+}
 
 void FoeEntity::ResetDays(int) { CleanUp(/*isSilent*/ true, /*isForce*/ false); }
 
