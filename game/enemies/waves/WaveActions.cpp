@@ -69,16 +69,22 @@ engine::async::Task<void> Or::Handle(FoeEntity& foeEntity, CancellationToken tok
 {
     if (Actions.empty())
         throw std::invalid_argument("Actions.Waves.Logic.Or: field 'Actions': empty, there is nothing to choose");
-    IWaveAction* action = Actions[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(Actions.size())))].get();
-    return action ? action->Handle(foeEntity, token) : Nothing(foeEntity);
+    const int index = engine::Random::Global().Range(0, static_cast<int>(Actions.size()));
+    IWaveAction* action = Actions[static_cast<std::size_t>(index)].get();
+    if (!action)
+        throw std::invalid_argument(std::string(StaticTypeName) + ": field 'Actions[" + std::to_string(index) + "]': missing");
+    return action->Handle(foeEntity, token);
 }
 
 engine::async::Task<void> OrSettings::Handle(FoeEntity& foeEntity, CancellationToken token)
 {
     if (Settings.empty())
         return Nothing(foeEntity);
-    WaveSetting* setting = Settings[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(Settings.size())))];
-    return setting && setting->Wave ? setting->Wave->Handle(foeEntity, token) : Nothing(foeEntity);
+    const int index = engine::Random::Global().Range(0, static_cast<int>(Settings.size()));
+    WaveSetting* setting = Settings[static_cast<std::size_t>(index)];
+    if (!setting)
+        throw std::invalid_argument(std::string(StaticTypeName) + ": field 'Settings[" + std::to_string(index) + "]': missing");
+    return foeEntity.RunScript(*setting, token.StopToken());
 }
 
 } // namespace durnhold::waves

@@ -239,6 +239,14 @@ TEST_F(WaveScriptTest, AnEmptyOrFailsAndAnEmptyOrSettingsCompletesAtOnce)
     EXPECT_TRUE(nothing.IsSucceeded());
     waves::Or empty;
     EXPECT_THROW(empty.Handle(roster, {}), std::invalid_argument);
+    waves::Or holed;
+    holed.Actions.push_back(nullptr);
+    try {
+        Task<void> never = holed.Handle(roster, {});
+        FAIL() << "no failure";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), "Actions.Waves.Logic.Or: field 'Actions[0]': missing");
+    }
     EXPECT_FALSE(roster.HasEnemy());
 }
 
