@@ -74,6 +74,22 @@ TEST_F(EnemyRunTest, AContactAttackOnTheSpiderDealsTheDamageOfTheTier)
     EXPECT_FLOAT_EQ(spider.health.Current(), 90);
 }
 
+TEST_F(EnemyRunTest, AnAttackFromAboveWithCheckReflectYTurnsTheAttackerUpsideDownBeforeTheHit)
+{
+    SpiderBody({-5, 0}); // left of the wall's line, where no sweep takes the attacker for a stray
+    UnitEntity& above = Enemy({-5, 1.45f});
+    RunFrames(2);
+    ASSERT_FALSE(above.Contacts().empty());
+    AttackUnitAbilityDescription attack;
+    attack.CheckReflectY = true;
+    Task<void> hit = attack.Execute(ContextOf(above), SpiderMask, "");
+    EXPECT_TRUE(hit.IsSucceeded());
+    EXPECT_EQ(above.View()->Owner().LocalScale().y, -1.0f);
+    EXPECT_FLOAT_EQ(spider.health.Current(), 96.0f);
+    RunFrames(2);
+    EXPECT_EQ(above.View()->Owner().LocalScale().y, -1.0f) << "nothing here sets it back";
+}
+
 TEST_F(EnemyRunTest, AFixedStepOfHalfAUnitTowardAPointAThirdOfAUnitAwayEndsBeyondIt)
 {
     UnitEntity& walker = Enemy({-5, 2});
