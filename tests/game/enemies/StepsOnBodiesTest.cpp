@@ -13,6 +13,8 @@
 #include "game/enemies/conditions/WaypointPositionTarget.h"
 #include "game/enemies/conditions/WhileConditionExecutor.h"
 #include "game/enemies/descriptions/AttackUnitAbilityDescription.h"
+#include "game/enemies/descriptions/CreateEnemyUnitAbilityDescription.h"
+#include "game/enemies/descriptions/KamikazeUnitAbilityDescription.h"
 #include "game/enemies/descriptions/MoveToWaypointAbilityWithSpeedDescriptionData.h"
 #include "game/units/UnitView.h"
 #include "tests/game/enemies/EnemiesTestSupport.h"
@@ -88,6 +90,52 @@ TEST_F(EnemyRunTest, AnAttackFromAboveWithCheckReflectYTurnsTheAttackerUpsideDow
     EXPECT_FLOAT_EQ(spider.health.Current(), 96.0f);
     RunFrames(2);
     EXPECT_EQ(above.View()->Owner().LocalScale().y, -1.0f) << "nothing here sets it back";
+}
+
+TEST_F(EnemyRunTest, TheKamikazeTouchKillsItsOwnUnitOnlyOnALayerOfItsMask)
+{
+    SpiderBody({-5, 0});
+    struct Row {
+        engine::LayerMask mask;
+        bool dies;
+    };
+    for (const Row row : {Row{engine::LayerMask{1} << 3, false}, Row{SpiderMask, true}}) {
+        SCOPED_TRACE(row.dies);
+        UnitEntity& bomber = Enemy({-6.45f, 0});
+        RunFrames(2);
+        ASSERT_FALSE(bomber.Contacts().empty());
+        const engine::Ref<UnitEntity> held(&bomber);
+        KamikazeUnitAbilityDescription touch;
+        Task<void> run = touch.Execute(ContextOf(bomber), row.mask, "");
+        EXPECT_TRUE(run.IsSucceeded());
+        EXPECT_EQ(!held || held->IsDead(), row.dies);
+        EXPECT_FLOAT_EQ(spider.health.Current(), 100.0f) << "it hurts only itself";
+        roster.CleanUp(/*isSilent*/ true, /*isForce*/ false);
+        RunFrames(3);
+    }
+}
+
+TEST_F(EnemyRunTest, AChildIsLinkedToItsCreatorOnlyWhenItsKindGoesWithTheParent)
+{
+    UnitEntity& creator = Enemy({-8, 0});
+    CreateEnemyUnitAbilityDescription create;
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked);
+        kind.IsDeatroyAdterParentDeath = linked;
+        const std::size_t before = roster.EnemyEntities().size();
+        Task<void> made = create.Execute(ContextOf(creator), &kind, "");
+        EXPECT_TRUE(made.IsSucceeded());
+        ASSERT_EQ(roster.EnemyEntities().size(), before + 1);
+        UnitEntity& child = *roster.EnemyEntities().back();
+        EXPECT_EQ(child.Position(), creator.Position()) << "where its creator stands";
+        EXPECT_EQ(roster.GetParent(child), linked ? static_cast<IUnitEntity*>(&creator) : static_cast<IUnitEntity*>(&child));
+    }
+    roster.SetCanSpawning(false);
+    const std::size_t before = roster.EnemyEntities().size();
+    Task<void> refused = create.Execute(ContextOf(creator), &kind, "");
+    EXPECT_TRUE(refused.IsSucceeded());
+    EXPECT_EQ(roster.EnemyEntities().size(), before) << "refused by the roster";
+    roster.SetCanSpawning(true);
 }
 
 TEST_F(EnemyRunTest, AFixedStepOfHalfAUnitTowardAPointAThirdOfAUnitAwayEndsBeyondIt)
