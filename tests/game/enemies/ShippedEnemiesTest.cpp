@@ -16,13 +16,15 @@ namespace {
 
 using namespace enemiestest;
 
-class ShippedEnemiesTest : public EnemyRunTest {
+// The shipped assets outlive the roster and the enemies made from them.
+struct ShippedContent {
+    ShippedContent() : content(std::string(DURNHOLD_SOURCE_DIR) + "/content") { RegisterGameAssetTypes(content); }
+    engine::assets::AssetRegistry content;
+};
+
+class ShippedEnemiesTest : public ShippedContent, public EnemyRunTest {
 protected:
-    ShippedEnemiesTest() : content(std::string(DURNHOLD_SOURCE_DIR) + "/content")
-    {
-        RegisterGameAssetTypes(content);
-        time.OnDayStarted.Add([this] { ++days; });
-    }
+    ShippedEnemiesTest() { time.OnDayStarted.Add([this] { ++days; }); }
 
     // The Spider's body left of the wall (enemies right of x = -0.2 count as strays) with the shipped markers
     // under it; the roster learns them as it does once the wall exists.
@@ -40,7 +42,6 @@ protected:
         roster.AddWaypoints(points->Points());
     }
 
-    engine::assets::AssetRegistry content;
     int days = 0;
 };
 
@@ -93,6 +94,20 @@ TEST_F(ShippedEnemiesTest, TheFirstNightsEnemiesAppearAtTheMarkersReachTheSpider
     EXPECT_LT(spider.health.Current(), 100.0f);
     EXPECT_TRUE(bothAtTheSide());
 
+    // The walkers die: the night goes on, for the script's wait or for the lander already there.
+    for (bool killed = true; killed;) {
+        killed = false;
+        for (const auto& unit : roster.EnemyEntities())
+            if (unit->Description().AssetPath() == "Enemies/Crawler") {
+                HealthActions::Kill(nullptr, unit.get(), unit->Position());
+                killed = true;
+                break;
+            }
+    }
+    RunFrames(30);
+    EXPECT_TRUE(roster.WaveSpawned());
+    EXPECT_EQ(days, 0);
+
     // The lander comes after the script's wait, falls on the top of the body and blows up there.
     UnitEntity* lander = nullptr;
     FramesUntil([&] {
@@ -120,14 +135,9 @@ TEST_F(ShippedEnemiesTest, TheFirstNightsEnemiesAppearAtTheMarkersReachTheSpider
     EXPECT_NEAR(last.x, SpiderX, 0.6f) << "over the body: straight down, then nudged aside by the contact at most";
     EXPECT_GT(last.y, 1.5f) << "on the top of the body, above its point";
     EXPECT_LT(last.y, 2.2f);
-    EXPECT_LE(spider.health.Current(), beforeBlast - 12.0f);
+    EXPECT_FLOAT_EQ(spider.health.Current(), beforeBlast - 12.0f) << "the lander's Damage, once";
 
-    // Once the crawlers die the night ends and the next day starts.
-    EXPECT_EQ(days, 0);
-    while (roster.HasEnemy()) {
-        UnitEntity& unit = *roster.EnemyEntities().front();
-        HealthActions::Kill(nullptr, &unit, unit.Position());
-    }
+    // It was the last: the night ends and the next day starts, once.
     FramesUntil([&] { return days > 0; }, 60);
     EXPECT_EQ(days, 1);
     RunFrames(60);

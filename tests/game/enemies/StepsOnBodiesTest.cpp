@@ -10,10 +10,13 @@
 #include "game/enemies/abilities/DestroySelfAbility.h"
 #include "game/enemies/abilities/KamikazeDestroyAbility.h"
 #include "game/enemies/abilities/LandingUnitAbility.h"
+#include "game/enemies/abilities/MovingToParentWaypoint.h"
+#include "game/enemies/abilities/MovingToWaypointOrCollisionAbility.h"
 #include "game/enemies/conditions/WaypointPositionTarget.h"
 #include "game/enemies/conditions/WhileConditionExecutor.h"
 #include "game/enemies/descriptions/AttackUnitAbilityDescription.h"
 #include "game/enemies/descriptions/CreateEnemyUnitAbilityDescription.h"
+#include "game/enemies/descriptions/MoveToWaypointAbilityDescriptionData.h"
 #include "game/enemies/descriptions/KamikazeUnitAbilityDescription.h"
 #include "game/enemies/descriptions/MoveToWaypointAbilityWithSpeedDescriptionData.h"
 #include "game/units/UnitView.h"
@@ -136,6 +139,79 @@ TEST_F(EnemyRunTest, AChildIsLinkedToItsCreatorOnlyWhenItsKindGoesWithTheParent)
     EXPECT_TRUE(refused.IsSucceeded());
     EXPECT_EQ(roster.EnemyEntities().size(), before) << "refused by the roster";
     roster.SetCanSpawning(true);
+}
+
+TEST_F(EnemyRunTest, AWalkThatTouchesTheLayerOnTheWayStopsThereAndOneThatDoesNotReachesItsPoint)
+{
+    WaypointData far;
+    const engine::Ref<Waypoint> waypoint(&WaypointAt(far, {-2, 0}));
+    roster.AddWaypoints(std::span<const engine::Ref<Waypoint>>(&waypoint, 1));
+    SpiderBody({-6, 0}, {1, 4});
+    kind.MovementSpeed = 4;
+    MoveToWaypointAbilityDescriptionData walk;
+    auto executor = std::make_unique<WhileConditionExecutor<engine::Vec2>>();
+    executor->IsNot = true;
+    executor->MillisecondsBetweenIteration = 20;
+    walk.Executor = std::move(executor);
+    walk.Target.push_back(std::make_unique<WaypointPositionTarget>());
+    struct Row {
+        engine::LayerMask stopsOn;
+        bool stopsAtTheBody;
+    };
+    for (const Row row : {Row{SpiderMask, true}, Row{engine::LayerMask{1} << 3, false}}) {
+        SCOPED_TRACE(row.stopsAtTheBody);
+        UnitEntity& walker = Enemy({-12, row.stopsAtTheBody ? 0.0f : 8.0f}); // the second passes well over the body
+        MovingToWaypointOrCollisionAbility step;
+        step.CollisionObjectLayer = row.stopsOn;
+        step.Waypoint = &far;
+        step.Description = &walk;
+        Task<void> run = step.Execute(ContextOf(walker));
+        FramesUntil([&] { return run.IsCompleted(); }, 600);
+        EXPECT_TRUE(run.IsSucceeded());
+        if (row.stopsAtTheBody)
+            EXPECT_NEAR(walker.Position().x, -6.5f - 0.5f, 0.15f) << "at the body's side";
+        else
+            EXPECT_LT(engine::Vec2::Distance(walker.Position(), {-2, 0}), 0.15f) << "over the body's top, at the point";
+        roster.CleanUp(/*isSilent*/ true, /*isForce*/ false);
+        RunFrames(3);
+    }
+}
+
+TEST_F(EnemyRunTest, AChildWalksToOneOfItsParentsWaypoints)
+{
+    // The parent's view carries two waypoints; a unit without parent uses its own (none: the step fails).
+    UnitEntity& parent = Enemy({-8, 0});
+    WaypointData left, right;
+    parent.View()->Waypoints = {engine::Ref<Waypoint>(&WaypointAt(left, {-9, 1})), engine::Ref<Waypoint>(&WaypointAt(right, {-7, 1}))};
+    kind.IsDeatroyAdterParentDeath = true;
+    auto* child = dynamic_cast<UnitEntity*>(roster.CreateEnemy(&kind, {-8, 3}, {}, &parent));
+    ASSERT_NE(child, nullptr);
+    RecordingDescription<engine::Vec2> walk;
+    MovingToParentWaypoint step;
+    step.Description = &walk;
+    for (int i = 0; i < 20; ++i) {
+        Task<void> run = step.Execute(ContextOf(*child));
+        RunFrame();
+        EXPECT_TRUE(run.IsSucceeded());
+    }
+    ASSERT_EQ(walk.values.size(), 20u);
+    int leftCount = 0;
+    for (const engine::Vec2 at : walk.values) {
+        EXPECT_TRUE(at == (engine::Vec2{-9, 1}) || at == (engine::Vec2{-7, 1}));
+        leftCount += at.x == -9 ? 1 : 0;
+    }
+    EXPECT_GT(leftCount, 0);
+    EXPECT_LT(leftCount, 20);
+
+    UnitEntity& loner = Enemy({-12, 0});
+    Task<void> failed = step.Execute(ContextOf(loner));
+    RunFrame();
+    ASSERT_TRUE(failed.IsFaulted());
+    try {
+        failed.Result();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'UnitWaypoints'"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(EnemyRunTest, AFixedStepOfHalfAUnitTowardAPointAThirdOfAUnitAwayEndsBeyondIt)
