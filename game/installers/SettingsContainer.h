@@ -2,6 +2,7 @@
 // The run's master settings; the installers inject its members one by one. It names the settings of every
 // subsystem, so it lives with the composition, above them.
 #include "game/core/data/BalanceObject.h"
+#include "game/core/difficulty/DifficultyContainer.h"
 #include "game/core/time/TimeSettings.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
@@ -17,6 +18,7 @@ public:
     TimeSettings* TimeSettingsAsset = nullptr; // "TimeSettings"
     WorldDescription* World = nullptr;
     durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
+    durnhold::DifficultyContainer* DifficultyContainer = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -25,6 +27,7 @@ public:
         v("TimeSettings", TimeSettingsAsset);
         v("World", World);
         v("TalentTreeDescription", TalentTreeDescription);
+        v("DifficultyContainer", DifficultyContainer);
     }
 };
 

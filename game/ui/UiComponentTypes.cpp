@@ -8,6 +8,10 @@
 #include "game/core/time/TimeEntity.h"
 #include "game/input/interfaces/INavigationInput.h"
 #include "game/ui/windows/IPlayerMovementSubscription.h"
+#include "game/ui/gamepad/GamepadSelectable.h"
+#include "game/ui/gamepad/GamepadSelectableGroup.h"
+#include "game/ui/profile/ChooseProfileElement.h"
+#include "game/ui/profile/ChooseProfileWindow.h"
 #include "game/ui/localization/LanguageChangeLayoutRebuilder.h"
 #include "game/ui/localization/LocalizedCanvasText.h"
 #include "game/ui/localization/LocalizedSceneText.h"
@@ -46,6 +50,10 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<WindowAsset>();
     auto& c = engine::templates::ComponentRegistry::Main();
     c.Register<Window>();
+    c.Register<GamepadSelectableGroup>();
+    c.Register<GamepadSelectable>();
+    c.Register<ChooseProfileElement>();
+    c.Register<ChooseProfileWindow>();
     c.Register<WindowsAggregator>();
     c.Register<CloseWindowButton>();
     c.Register<DisableAllPrevWindowsButton>();
