@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "game/installers/GameEntitiesInstaller.h"
+#include "game/installers/MenuSceneInstaller.h"
 #include "game/installers/ProfileInstaller.h"
 #include "game/installers/ProjectSettingsInstaller.h"
 #include "game/installers/ProjectUtilsInstaller.h"
@@ -15,6 +16,7 @@ void RegisterInstallerAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<ProfileInstaller>();
     r.RegisterType<ProjectSettingsInstaller>();
     r.RegisterType<GameEntitiesInstaller>();
+    r.RegisterType<MenuSceneInstaller>();
     r.RegisterType<SettingsContainer>();
 }
 
