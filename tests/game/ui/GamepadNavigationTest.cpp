@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "engine/scene/SceneManager.h"
+#include "game/installers/MenuSceneInstaller.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/gamepad/GamepadReceiverCancelPressButton.h"
@@ -266,6 +269,27 @@ TEST_F(GamepadNavigationTest, OnAPhoneTheMenuSceneShowsNoHighlightWhileOtherScen
         navigation.Stick({0.0f, -1.0f});
         EXPECT_EQ(Current(g), menu ? nullptr : column[0]) << sceneName << ": no direction choice on a phone";
     }
+}
+
+TEST_F(GamepadNavigationTest, TheMenuContainersControllerHoldsTenHandlersUntilTheContainerIsDisposed)
+{
+    FakeNavigation nav;
+    auto count = [&nav] {
+        return nav.select.Count() + nav.selectAlternative.Count() + nav.dpad.Count() + nav.confirm.Count()
+            + nav.alternativeConfirm.Count() + nav.second.Count() + nav.third.Count() + nav.cancel.Count() + nav.tabNext.Count()
+            + nav.tabPrev.Count() + nav.start.Count();
+    };
+    engine::di::Container project("project");
+    project.Bind<INavigationInput>().FromExisting(&nav);
+    engine::di::Container menu("Menu", &project);
+    MenuSceneInstaller().InstallBindings(menu, nullptr);
+    menu.Initialize();
+    EXPECT_NE(menu.TryResolve<GamepadSelectableGroupController>(), nullptr);
+    EXPECT_EQ(count(), 10u);
+    EXPECT_TRUE(nav.start.Empty()) << "Start is left to the window shortcuts";
+    menu.Dispose();
+    EXPECT_EQ(count(), 0u);
+    nav.confirm.Raise(); // reaches nothing
 }
 
 // Faults the navigation had to be hardened against.
