@@ -13,6 +13,7 @@
 #include "game/core/settings/LocalizationSettings.h"
 #include "game/core/settings/VersionSettings.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/core/weather/WeatherSetting.h"
 
 namespace durnhold {
 
@@ -34,6 +35,7 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<LocalizationSettings>();
     r.RegisterType<TimeSettings>();
     r.RegisterType<DifficultyContainer>();
+    r.RegisterType<WeatherSetting>();
     RegisterPersistenceAssetTypes(r);
     engine::templates::ComponentRegistry::Main().Register<LoadSceneButton>();
     engine::templates::ComponentRegistry::Main().Register<DifficultySetButton>();

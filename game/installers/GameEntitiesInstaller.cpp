@@ -14,6 +14,7 @@
 #include "game/hero/talents/ITalentContainer.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/core/weather/WeatherEntity.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/settings/WorldDescription.h"
@@ -41,6 +42,11 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()
         .CopyIntoDirectSubContainers();
+    // The wall and the Spider answer the weather once they implement its narrow interfaces; until then the
+    // run stays Day.
+    container.Bind<WeatherEntity>()
+        .As<ISessionEntity>()
+        .FromNew<WeatherSetting&, IPlayerCameraTarget*, IWeatherWall*, IWeatherSpider*>();
 }
 
 } // namespace durnhold

@@ -4,6 +4,7 @@
 #include "game/core/data/BalanceObject.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/core/weather/WeatherSetting.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/worldgen/settings/WorldDescription.h"
@@ -19,6 +20,7 @@ public:
     WorldDescription* World = nullptr;
     durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
     durnhold::DifficultyContainer* DifficultyContainer = nullptr;
+    durnhold::WeatherSetting* WeatherSetting = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -28,6 +30,7 @@ public:
         v("World", World);
         v("TalentTreeDescription", TalentTreeDescription);
         v("DifficultyContainer", DifficultyContainer);
+        v("WeatherSetting", WeatherSetting);
     }
 };
 

@@ -40,6 +40,9 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
     container.Bind<TalentTreeDescription>().FromExisting(
         &Member(Settings, &SettingsContainer::TalentTreeDescription, "TalentTreeDescription", "the run has no talents"));
 
+    container.Bind<WeatherSetting>().FromExisting(
+        &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
+
     // The hero's ability descriptions last, in list order.
     for (AbilityDescription* ability : player.AbilitiesDescriptions)
         if (ability)

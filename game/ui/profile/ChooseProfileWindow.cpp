@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/async/Yield.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PersistentCall.h"
@@ -33,8 +34,14 @@ void ChooseProfileWindow::OnCreated()
         Log::e("ChooseProfileWindow on \"" + Owner().Name() + "\": field 'ElementPrefab': missing, the window shows no slots");
     InjectedCreatingPrefabsFactory plain; // without a scene container the rows are plain copies
     InjectedCreatingPrefabsFactory& factory = Factory ? *Factory : plain;
-    for (int i = 0; i < ProfileEntityContainer::MaxProfileQuantity; ++i)
-        Buttons.emplace_back(parent && ElementPrefab ? factory.Instantiate<ChooseProfileElement>(*ElementPrefab, parent) : nullptr);
+    // A row is kept inactive in its template (its selectables need the window's group above them), so each is
+    // switched on once it is in place.
+    for (int i = 0; i < ProfileEntityContainer::MaxProfileQuantity; ++i) {
+        ChooseProfileElement* row = parent && ElementPrefab ? factory.Instantiate<ChooseProfileElement>(*ElementPrefab, parent) : nullptr;
+        if (row)
+            row->Owner().SetActive(true);
+        Buttons.emplace_back(row);
+    }
     if (ProfilesContainer)
         OnProfilesUpdate(ProfilesContainer->Profiles());
     else
@@ -147,6 +154,10 @@ void ChooseProfileWindow::Remove(int slot)
 engine::async::Task<void> ChooseProfileWindow::FocusNo(int confirmation)
 {
     co_await engine::async::Delay(FocusNoDelay);
+    // The panel's group picks its first element once it has sorted them at the end of a frame: the focus on
+    // No comes after that, or the pick would take it away again.
+    while (DeleteGroup() && DeleteGroup()->WaitingDelayedSorting())
+        co_await engine::async::Yield{};
     if (m_Confirmation != confirmation || !IsConfirming())
         co_return;
     GamepadSelectableGroup* group = DeleteGroup();

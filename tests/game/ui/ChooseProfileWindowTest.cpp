@@ -126,9 +126,9 @@ TEST_F(ChooseProfileWindowTest, RemovingAsksFirstYesRemovesOnlyThatSlotAndItsFil
         EXPECT_TRUE(window.IsConfirming());
         EXPECT_TRUE(panel->Owner().ActiveSelf()) << "the panel shows";
         EXPECT_FALSE(main->Enabled()) << "the rows lose the gamepad";
-        EXPECT_EQ(panel->CurrentSelectable(), nullptr) << "the focus moves a moment later";
+        EXPECT_EQ(panel->CurrentSelected(), nullptr) << "the focus moves a moment later";
         game->Frames(2);
-        EXPECT_EQ(panel->CurrentSelectable(), no->Owner().GetComponent<GamepadSelectable>()) << "the first focus is on No";
+        EXPECT_EQ(panel->CurrentSelected(), no->Owner().GetComponent<GamepadSelectable>()) << "the first focus is on No, not " << (panel->CurrentSelected() ? panel->CurrentSelected()->Owner().Name() : "");
 
         Click(PanelButton(window, c.answer));
         EXPECT_FALSE(window.IsConfirming());
