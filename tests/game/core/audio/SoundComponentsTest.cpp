@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Event.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "game/core/audio/AudioChannel.h"
+#include "game/core/audio/components/AudioListenerMover.h"
 #include "game/core/audio/components/MusicButton.h"
+#include "game/core/audio/components/PlaySound.h"
 #include "game/core/audio/components/TimeDayMusic.h"
 #include "game/core/audio/components/TimePausedAudioProvider.h"
 #include "game/core/audio/components/TriggerMusicPlay.h"
@@ -156,6 +159,29 @@ TEST_F(SoundComponents, EveryContactAtATriggerPlaysOnANewDetachedChannelRidingOn
     scene.EndOfFrame();
     relay.InvokeEnter(heroCollider);
     EXPECT_EQ(Recorder().CountStarted("chime"), 2u);
+}
+
+TEST_F(SoundComponents, AnObjectPlaysItsSoundWhenItStartsIfAskedAndTheListenerFollowsItsMover)
+{
+    struct Case {
+        bool playOnStart;
+        size_t plays;
+    } cases[] = {{true, 1u}, {false, 0u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playOnStart);
+        const size_t before = Recorder().CountStarted("start");
+        engine::SceneObject& object = scene.CreateObject("Sound");
+        auto& sound = object.AddComponent<durnhold::PlaySound>();
+        sound.AudioContext = Sound(Clip("start", 0.1f));
+        sound.PlayOnStart = c.playOnStart;
+        Frames(1);
+        EXPECT_EQ(Recorder().CountStarted("start") - before, c.plays);
+    }
+    engine::SceneObject& hero = scene.CreateObject("Hero");
+    hero.AddComponent<durnhold::AudioListenerMover>();
+    Frames(1);
+    ASSERT_NE(AdvancedAudioManager::Instance().Listener(), nullptr);
+    EXPECT_EQ(AdvancedAudioManager::Instance().Listener()->Owner().Parent(), &hero);
 }
 
 class Waves final : public durnhold::IWaveNotifier {
