@@ -7,12 +7,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/camera/ICameraTargets.h"
 #include "game/core/camera/PlayerCameraDescription.h"
 #include "game/core/camera/SpiderCameraDescription.h"
 #include "game/core/log/Log.h"
+#include "game/input/interfaces/INavigationInput.h"
 #include "game/porting/mobile/DigOrVacuumButton.h"
 #include "game/porting/mobile/ITouchControlsInput.h"
+#include "game/ui/gamepad/GamepadSelectableGroupController.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
@@ -68,6 +71,8 @@ void PlayerControlInstaller::InstallBindings(engine::di::Container& container, e
         c.Inject(*copy);
         return copy;
     });
+    // It subscribes to the navigation input when made and lets go when this container is disposed.
+    container.Bind<GamepadSelectableGroupController>();
     if (!scene)
         return;
     if (!Gizmos.empty()) {

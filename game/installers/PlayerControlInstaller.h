@@ -1,6 +1,7 @@
 #pragma once
 // The game scene's third installer: fresh copies of the two camera descriptions for each run (what a run
-// changes on them does not outlive it), the debug-shape store and the touch layer's dig-or-vacuum button.
+// changes on them does not outlive it), the scene's gamepad navigation controller, the debug-shape store and
+// the touch layer's dig-or-vacuum button.
 #include <string>
 
 #include "engine/assets/FieldReader.h"

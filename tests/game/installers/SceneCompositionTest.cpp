@@ -18,6 +18,7 @@
 #include "game/core/time/TimeEntity.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/installers/SettingsContainer.h"
+#include "game/ui/gamepad/GamepadSelectableGroupController.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
 
 namespace durnhold {
@@ -75,6 +76,8 @@ TEST_F(SceneCompositionTest, EachRunGetsFreshCopiesOfBothCameraDescriptionsAndIt
         start.Size = 99; // changed during the run: the next run does not see it
         spider.Size = 99;
 
+        EXPECT_NE(c.TryResolve<GamepadSelectableGroupController>(), nullptr) << "the run's own pad navigation";
+        EXPECT_NE(c.TryResolve<GamepadSelectableGroupController>(), game.Project().TryResolve<GamepadSelectableGroupController>());
         EXPECT_EQ(&c.Resolve<SettingsContainer>(), settings);
         EXPECT_EQ(&c.Resolve<DifficultyContainer>(), settings->DifficultyContainer);
         const auto& entities = c.Resolve<SessionEntitiesRegisterHandler>().Entities();
