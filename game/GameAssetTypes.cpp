@@ -14,6 +14,7 @@
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
+#include "game/wall/WallAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
@@ -33,6 +34,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
     RegisterUnitsAssetTypes(registry);
+    RegisterWallAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
 }

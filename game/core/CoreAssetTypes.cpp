@@ -3,6 +3,9 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentMethods.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/core/background/ParallaxBehaviour.h"
+#include "game/core/background/TierParallax.h"
+#include "game/core/contacts/Trigger.h"
 #include "game/core/scenes/LoadSceneButton.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/PersistenceAssetTypes.h"
@@ -55,6 +58,9 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<StateMachineBroadcaster>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<LoadSceneButton>();
+    components.Register<Trigger>();
+    components.Register<TierParallax>();
+    components.Register<ParallaxBehaviour>();
     components.Register<DifficultySetButton>();
     components.Register<AchievementResolver>();
     components.Register<AudioPlayComponent>();

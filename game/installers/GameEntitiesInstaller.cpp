@@ -16,14 +16,20 @@
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/core/weather/WeatherEntity.h"
 #include "game/input/interfaces/IMovementInput.h"
+#include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/wall/spider/ISpiderDocking.h"
+#include "game/wall/world/IPlayerEntity.h"
+#include "game/wall/weather/WallWeather.h"
 #include "game/wall/world/WorldEntity.h"
+#include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
 
 PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
 
-void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
+void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
 {
     using engine::di::Container;
     container.Bind<CameraEntity>().As<ISessionEntity>();
@@ -36,17 +42,24 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISessionEntity>()
         .As<IPlayerCameraTarget>()
         .As<IPlayerMovementSubscription>()
+        .As<IPlayerEntity>()
         .FromNew<ISessionFactory<IUnitEntity, engine::Vec3>&, IMovementInput&, InjectedCreatingPrefabsFactory&, PlayerAbilityTable&>();
-    container.Bind<WorldEntity>().As<ISessionEntity>().FromNew<WorldDescription&, ProfileEntityContainer&>();
+    container.Bind<WorldEntity>()
+        .As<ISessionEntity>()
+        .FromNew<WorldDescription&, GizmosRender*, IPlayerEntity&, InjectedCreatingPrefabsFactory&, ProfileEntityContainer&>();
     container.Bind<TalentInjector>().FromNew<TalentTreeDescription&>();
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()
         .CopyIntoDirectSubContainers();
-    // The wall and the Spider answer the weather once they implement its narrow interfaces; until then the
-    // run stays Day.
+    // The weather sees the world's wall; the Spider hears of rain and snow once it answers the weather.
+    container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()
         .As<ISessionEntity>()
         .FromNew<WeatherSetting&, IPlayerCameraTarget*, IWeatherWall*, IWeatherSpider*>();
+    // The Spider service, once the run has one, tells it of every docking.
+    container.Bind<DungeonEntranceBlockerEntity>()
+        .As<ISessionEntity>()
+        .FromNew<DungeonEntranceBlockerSetting&, ISpiderDocking*, WorldEntity&>();
 }
 
 } // namespace durnhold

@@ -7,6 +7,7 @@
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -42,6 +43,8 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
 
     container.Bind<WeatherSetting>().FromExisting(
         &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
+    container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(
+        Settings, &SettingsContainer::DungeonEntranceBlockerSetting, "DungeonEntranceBlockerSetting", "the cave entrances get no blockers"));
 
     // The hero's ability descriptions last, in list order.
     for (AbilityDescription* ability : player.AbilitiesDescriptions)

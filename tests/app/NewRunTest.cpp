@@ -10,7 +10,11 @@
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Label.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/background/TierParallax.h"
 #include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/session/SessionEntitiesInitable.h"
+#include "game/core/weather/WeatherEntity.h"
 #include "game/ui/profile/ChooseProfileElement.h"
 #include "game/ui/profile/ChooseProfileWindow.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
@@ -41,6 +45,16 @@ TEST(NewRun, ClicksFromTheMenuThroughANewProfileAndHardIntoARunAndTheProfileIsTh
         EXPECT_EQ(profiles.ChooseEntity->Name, "1");
         EXPECT_EQ(profiles.ChooseEntity->CurrentDifficulty, durnhold::Difficulty::Hard);
         EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+
+        // The run rolled its weather on the current tier's background.
+        engine::Scene* run = game.Scenes().Find("Game");
+        ASSERT_NE(run, nullptr);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000));
+        auto& weather = run->Context()->Resolve<durnhold::WeatherEntity>();
+        ASSERT_NE(weather.CurrentTier(), nullptr) << "the wall's current tier";
+        auto* background = run->FindFirst<durnhold::TierParallax>();
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(weather.CurrentWeather(), background->CurrentWeather());
         game.Frames(30);
     }
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Saves" / "01.sav"));

@@ -8,7 +8,7 @@ namespace durnhold {
 
 void DestroyAfterAnimation::OnAnimatorEnterState(engine::Animator&, const engine::AnimatorStateInfo& state)
 {
-    if (state.IsTag(TagName))
+    if (state.IsTag(TagName) && !Owner().IsDestroyed())
         Owner().OwnerScene().Destroy(Owner());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/templates/Template.h"
 #include "game/worldgen/settings/BiomeSpawnSettings.h"
 #include "game/worldgen/settings/LoadedAsset.h"
 #include "game/worldgen/settings/StoryRoomSpawnSettings.h"
@@ -21,6 +22,7 @@ public:
     int DistanceBetweenCaves = 0;          // rows left free between branches and story rooms
     int AdditiveDistancePerWowLocation = 5; // rows on each side of a branch with a relic-bearing wow location
     SiblingTileRule* WallTile = nullptr;
+    engine::templates::Template* TierParallax = nullptr; // the tier's background, a TierParallax at its root
 
     template <class V>
     void Describe(V& v)
@@ -31,6 +33,7 @@ public:
         v("DistanceBetweenCaves", DistanceBetweenCaves);
         v("AdditiveDistancePerWowLocation", AdditiveDistancePerWowLocation);
         v("WallTile", WallTile);
+        v("TierParallax", TierParallax);
     }
 
     // Copies the name and reports the entries that would fail the tier's generation.

@@ -2,6 +2,9 @@
 // The wall's designer data: every tier, in any order (the generator sorts a copy by Position).
 #include <vector>
 
+#include "engine/render/TileBase.h"
+#include "engine/templates/Template.h"
+#include "game/core/achievements/Stat.h"
 #include "game/worldgen/settings/LoadedAsset.h"
 #include "game/worldgen/settings/TierDescription.h"
 
@@ -13,12 +16,18 @@ public:
 
     std::vector<TierDescription*> Tiers;
     int DistanceToHubForGenerationWallBlock = 0; // rows of wall column drawn above and below the hero
+    engine::TileBase* TransparentTile = nullptr;  // the collision tile under blocks and the cover of open cells
+    engine::templates::Template* TierChangeLine = nullptr; // a Trigger whose first child's sprite gives its height
+    Stat* StatClouds = nullptr;                            // counted once per tier change; none counts nothing
 
     template <class V>
     void Describe(V& v)
     {
         v("Tiers", Tiers);
         v("DistanceToHubForGenerationWallBlock", DistanceToHubForGenerationWallBlock);
+        v("TransparentTile", TransparentTile);
+        v("TierChangeLine", TierChangeLine);
+        v("StatClouds", StatClouds);
     }
 
     // Reports missing tiers, tiers whose rows overlap and a wall without a tier spanning row 0.

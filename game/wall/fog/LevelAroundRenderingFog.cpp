@@ -1,0 +1,100 @@
+#include "game/wall/fog/LevelAroundRenderingFog.h"
+
+#include <cmath>
+
+#include "engine/render/Tilemap.h"
+#include "game/wall/blocks/IDungeonTileEntity.h"
+#include "game/worldgen/tiles/SiblingTileRule.h"
+
+namespace durnhold {
+
+LevelAroundRenderingFog::LevelAroundRenderingFog(const TileEntities& blocks, int wallXPosition, std::vector<engine::Tilemap*> tilemap)
+    : m_Blocks(blocks), m_WallXPosition(wallXPosition),
+      m_NeighborPositions{{-1, 1, 0}, {0, 1, 0}, {1, 1, 0}, {-1, 0, 0}, {-1, -1, 0}, {1, 0, 0}, {1, -1, 0}, {0, -1, 0}},
+      m_Marks(static_cast<size_t>(Side * Side), 0)
+{
+    for (engine::Tilemap* map : tilemap)
+        m_Tilemap.emplace_back(map);
+    // The deepest fill enters every open cell of the radius once.
+    m_Stack.reserve(static_cast<size_t>(Side * Side));
+}
+
+bool LevelAroundRenderingFog::IsMarked(engine::Vec3Int cell) const
+{
+    const int x = cell.x - m_Origin.x + Radius + 1, y = cell.y - m_Origin.y + Radius + 1;
+    if (x < 0 || y < 0 || x >= Side || y >= Side)
+        return false;
+    return m_Marks[static_cast<size_t>(y * Side + x)] != 0;
+}
+
+void LevelAroundRenderingFog::Mark(engine::Vec3Int cell)
+{
+    const int x = cell.x - m_Origin.x + Radius + 1, y = cell.y - m_Origin.y + Radius + 1;
+    if (x >= 0 && y >= 0 && x < Side && y < Side)
+        m_Marks[static_cast<size_t>(y * Side + x)] = 1;
+}
+
+void LevelAroundRenderingFog::NotifyVisible(engine::Vec3 playerPosition)
+{
+    for (const auto& ref : m_Tilemap)
+        if (engine::Tilemap* map = ref.Get()) {
+            engine::Vec3Int start = map->WorldToCell({playerPosition.x, playerPosition.y});
+            // A 3D point keeps its depth in the cell, which the distances count.
+            start.z = static_cast<int>(std::floor(playerPosition.z));
+            Pass(*map, start);
+        }
+}
+
+void LevelAroundRenderingFog::Pass(engine::Tilemap& map, engine::Vec3Int start)
+{
+    std::fill(m_Marks.begin(), m_Marks.end(), 0);
+    m_Origin = start;
+    m_Stack.clear();
+    auto entityAt = [&](engine::Vec3Int cell) -> IDungeonTileEntity* {
+        auto it = m_Blocks.find(cell);
+        return it == m_Blocks.end() ? nullptr : it->second.get();
+    };
+    // Steps 1 to 3 of a visit: true when the fill goes on into the cell's neighbours.
+    auto enter = [&](engine::Vec3Int cell) {
+        const long long dx = cell.x - start.x, dy = cell.y - start.y, dz = cell.z - start.z;
+        if (dx * dx + dy * dy + dz * dz > RadiusSquared || IsMarked(cell))
+            return;
+        Mark(cell);
+        if (IDungeonTileEntity* entity = entityAt(cell)) {
+            entity->ShowBlockResource();
+            if (!entity->IsTransparent())
+                return;
+        }
+        m_Stack.push_back({cell, 0});
+    };
+    enter(start);
+    while (!m_Stack.empty()) {
+        Frame& frame = m_Stack.back();
+        if (frame.next >= static_cast<int>(m_NeighborPositions.size())) {
+            m_Stack.pop_back();
+            continue;
+        }
+        const engine::Vec3Int n = frame.cell + m_NeighborPositions[static_cast<size_t>(frame.next++)];
+        if (n.x < m_WallXPosition - 2)
+            continue;
+        const engine::TileBase* tile = map.GetTile(n);
+        IDungeonTileEntity* entity = tile ? entityAt(n) : nullptr;
+        const bool closed = tile && (!entity || !entity->IsTransparent());
+        if (!closed) {
+            enter(n); // may push: the fill goes depth first, as a recursive visit would
+            continue;
+        }
+        if (IsMarked(n))
+            continue;
+        if (const auto* rule = dynamic_cast<const SiblingTileRule*>(tile); rule && rule->IsVisible(n, map)) {
+            Mark(n);
+            continue;
+        }
+        if (!entity)
+            continue;
+        entity->ShowBlockResource();
+        Mark(n);
+    }
+}
+
+} // namespace durnhold
