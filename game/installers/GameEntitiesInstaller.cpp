@@ -22,7 +22,7 @@
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
-#include "game/wall/spider/ISpiderDocking.h"
+#include "game/wall/ISpiderEntity.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/weather/WallWeather.h"
 #include "game/wall/world/WorldEntity.h"
@@ -76,7 +76,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     // The Spider service, once the run has one, tells it of every docking.
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
-        .FromNew<DungeonEntranceBlockerSetting&, ISpiderDocking*, WorldEntity&>();
+        .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
 }
 
 } // namespace durnhold
