@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -31,6 +32,7 @@ void RegisterUiAssetTypes(assets::AssetRegistry& registry)
     components.Register<Button>();
     components.Register<Toggle>();
     components.Register<Slider>();
+    components.Register<ScrollRect>();
     components.Register<HorizontalLayoutGroup>();
     components.Register<VerticalLayoutGroup>();
     components.Register<ContentSizeFitter>();

@@ -17,6 +17,10 @@
 #include "game/ui/gamepad/GamepadReceiverConfirmPressButton.h"
 #include "game/ui/gamepad/GamepadSelectable.h"
 #include "game/ui/gamepad/GamepadSelectableGroup.h"
+#include "game/ui/gamepad/GamepadSelectableGroup_ScrollRect.h"
+#include "game/ui/gamepad/ScrollViewStickPosition.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_ScrollRectangle.h"
+#include "game/ui/windows/components/CloseWindowByClickStart.h"
 #include "game/ui/gamepad/GamepadSelectableGroupController.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ui/gamepad/GamepadUIButtonPressedOnCloseInput.h"
@@ -92,6 +96,10 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     c.Register<LanguageChangeLayoutRebuilder>();
     c.Register<WindowLayoutRecalculator>();
     c.Register<GamepadSelectableGroup>();
+    c.Register<GamepadSelectableGroup_ScrollRect>();
+    c.Register<ScrollViewStickPosition>();
+    c.Register<GamepadSelectable_ScrollRectangle>();
+    c.Register<CloseWindowByClickStart>();
     c.Register<GamepadSelectable>();
     c.Register<GamepadSelectable_Button>();
     c.Register<GamepadSelectable_ButtonSpriteAnimation>();
