@@ -20,6 +20,9 @@
 #include "game/ui/gamepad/GamepadSelectableGroup_ScrollRect.h"
 #include "game/ui/gamepad/ScrollViewStickPosition.h"
 #include "game/ui/gamepad/kinds/GamepadSelectable_ScrollRectangle.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Animator.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Dropdown.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_InputField.h"
 #include "game/ui/windows/components/CloseWindowByClickStart.h"
 #include "game/ui/gamepad/GamepadSelectableGroupController.h"
 #include "engine/scene/SceneManager.h"
@@ -99,6 +102,9 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     c.Register<GamepadSelectableGroup_ScrollRect>();
     c.Register<ScrollViewStickPosition>();
     c.Register<GamepadSelectable_ScrollRectangle>();
+    c.Register<GamepadSelectable_Animator>();
+    c.Register<GamepadSelectable_Dropdown>();
+    c.Register<GamepadSelectable_InputField>();
     c.Register<CloseWindowByClickStart>();
     c.Register<GamepadSelectable>();
     c.Register<GamepadSelectable_Button>();
