@@ -6,11 +6,14 @@
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/PersistenceAssetTypes.h"
 #include "game/core/data/Tag.h"
+#include "game/core/difficulty/DifficultyContainer.h"
+#include "game/core/difficulty/DifficultySetButton.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/CheatsSettings.h"
 #include "game/core/settings/LocalizationSettings.h"
 #include "game/core/settings/VersionSettings.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/core/weather/WeatherSetting.h"
 
 namespace durnhold {
 
@@ -31,8 +34,11 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<CheatsSettings>();
     r.RegisterType<LocalizationSettings>();
     r.RegisterType<TimeSettings>();
+    r.RegisterType<DifficultyContainer>();
+    r.RegisterType<WeatherSetting>();
     RegisterPersistenceAssetTypes(r);
     engine::templates::ComponentRegistry::Main().Register<LoadSceneButton>();
+    engine::templates::ComponentRegistry::Main().Register<DifficultySetButton>();
 }
 
 } // namespace durnhold

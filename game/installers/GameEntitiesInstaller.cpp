@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "engine/assets/AssetRegistry.h"
 #include "engine/di/Container.h"
-#include "game/core/log/Log.h"
+#include "game/core/camera/CameraEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/hero/AbilityRegisterHandler.h"
@@ -15,38 +14,19 @@
 #include "game/hero/talents/ITalentContainer.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/core/weather/WeatherEntity.h"
 #include "game/input/interfaces/IMovementInput.h"
-#include "game/installers/SettingsContainer.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
-namespace {
-// The member, or (with one line naming the file and field) an empty one for the process: the run comes up
-// without what it describes instead of not at all.
-template <class T>
-T& Member(const SettingsContainer* settings, T* SettingsContainer::*member, const char* field, const char* without)
-{
-    if (settings && settings->*member)
-        return *(settings->*member);
-    Log::e((settings ? settings->AssetPath() + ": field '" + field + "'" : std::string("GameEntitiesInstaller: field 'Settings'"))
-           + ": missing, " + without);
-    static T empty; // no registry holds it
-    return empty;
-}
-} // namespace
 
 PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
 
 void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
 {
     using engine::di::Container;
-    container.Bind<PlayerDescription>().FromExisting(
-        &Member(Settings, &SettingsContainer::PlayerDescription, "PlayerDescription", "the run has no hero"));
-    container.Bind<WorldDescription>().FromExisting(&Member(Settings, &SettingsContainer::World, "World", "the run has an empty wall"));
-    container.Bind<TalentTreeDescription>().FromExisting(
-        &Member(Settings, &SettingsContainer::TalentTreeDescription, "TalentTreeDescription", "the run has no talents"));
-
+    container.Bind<CameraEntity>().As<ISessionEntity>();
     container.Bind<InjectedCreatingPrefabsFactory>();
     container.Bind<PlayerFactory>()
         .As<ISessionFactory<IUnitEntity, engine::Vec3>>()
@@ -62,6 +42,11 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()
         .CopyIntoDirectSubContainers();
+    // The wall and the Spider answer the weather once they implement its narrow interfaces; until then the
+    // run stays Day.
+    container.Bind<WeatherEntity>()
+        .As<ISessionEntity>()
+        .FromNew<WeatherSetting&, IPlayerCameraTarget*, IWeatherWall*, IWeatherSpider*>();
 }
 
 } // namespace durnhold

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/input/interfaces/INavigationInput.h"
 #include "game/ui/gamepad/GamepadSelectableGroupController.h"
 
@@ -9,6 +10,7 @@ namespace durnhold {
 
 void MenuSceneInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
 {
+    container.Bind<InjectedCreatingPrefabsFactory>();
     // It subscribes to the navigation input when made and lets go when this container is disposed.
     container.Bind<GamepadSelectableGroupController>();
 }

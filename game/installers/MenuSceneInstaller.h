@@ -1,5 +1,8 @@
 #pragma once
-// The menu scene's container: the scene's gamepad navigation, one controller that the menu's groups receive.
+// The menu scene's installer: the factory that makes the menu's windows and their rows with their
+// dependencies filled, and the scene's gamepad navigation, one controller that the menu's groups receive.
+// The menu binds no run service, so its registrar hands the session registry only the project's clock and
+// no run comes up in the menu.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
 

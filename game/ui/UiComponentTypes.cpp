@@ -34,6 +34,8 @@
 #include "game/ui/gamepad/kinds/GamepadSelectable_Event.h"
 #include "game/ui/gamepad/kinds/GamepadSelectable_Slider.h"
 #include "game/ui/gamepad/kinds/GamepadSelectable_Toggle.h"
+#include "game/ui/profile/ChooseProfileElement.h"
+#include "game/ui/profile/ChooseProfileWindow.h"
 #include "game/ui/localization/LanguageChangeLayoutRebuilder.h"
 #include "game/ui/localization/LocalizedCanvasText.h"
 #include "game/ui/localization/LocalizedSceneText.h"
@@ -72,6 +74,8 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<WindowAsset>();
     auto& c = engine::templates::ComponentRegistry::Main();
     c.Register<Window>();
+    c.Register<ChooseProfileElement>();
+    c.Register<ChooseProfileWindow>();
     c.Register<WindowsAggregator>();
     c.Register<CloseWindowButton>();
     c.Register<DisableAllPrevWindowsButton>();

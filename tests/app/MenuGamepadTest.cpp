@@ -1,5 +1,6 @@
 // The menu by pad: a headless run whose input script presses the south button twice (the first press
-// switches the input mode) presses Play through its confirm receiver; and a run that goes Menu, Game, Menu
+// switches the input mode) presses Play through its confirm receiver, and two more presses take the first
+// highlighted buttons of the profile and difficulty screens into a run; and a run that goes Menu, Game, Menu
 // and Game again by pad presses, so the first menu's navigation controller is gone while presses go on.
 #include <gtest/gtest.h>
 
@@ -24,12 +25,14 @@ TEST(MenuGamepad, TwoSouthPressesInTheScriptPressPlayThroughItsReceiver)
     testsupport::TempDir dir;
     // The menu is up by frame 300 (3 s of boot, the load and the window's fade).
     dir.Write("script.txt", "300 <Gamepad>/buttonSouth 1\n302 <Gamepad>/buttonSouth 0\n"
-                            "310 <Gamepad>/buttonSouth 1\n312 <Gamepad>/buttonSouth 0\n");
+                            "310 <Gamepad>/buttonSouth 1\n312 <Gamepad>/buttonSouth 0\n"
+                            "360 <Gamepad>/buttonSouth 1\n362 <Gamepad>/buttonSouth 0\n"
+                            "410 <Gamepad>/buttonSouth 1\n412 <Gamepad>/buttonSouth 0\n");
     engine::DataFolder::SetPath(dir.Path());
     engine::input::InputSystem::Main().Reset();
     engine::AppOptions options;
     options.headless = true;
-    options.frames = 340;
+    options.frames = 440;
     options.contentDir = DURNHOLD_SOURCE_DIR "/content";
     options.inputScript = (dir.Path() / "script.txt").string();
     engine::ScopedCapture log;
@@ -44,7 +47,7 @@ TEST(MenuGamepad, TwoSouthPressesInTheScriptPressPlayThroughItsReceiver)
     engine::input::InputSystem::Main().Reset();
 }
 
-// Presses pad buttons on its own timetable: south twice in each menu, east and south in the game, and asks for
+// Presses pad buttons on its own timetable: south twice in each menu and once more on each of its screens, east and south in the game, and asks for
 // the menu again once the game is up.
 class PadScript final : public engine::IGame {
 public:
@@ -63,7 +66,7 @@ public:
             }
             ++m_Idle;
             if (m_Scene == "Menu")
-                for (int at : {100, 110})
+                for (int at : {100, 110, 160, 210})
                     Tap("<Gamepad>/buttonSouth", at);
             if (m_Scene == "Game") {
                 for (int at : {30, 40})

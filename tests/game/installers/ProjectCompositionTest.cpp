@@ -10,6 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/audio/GameAudioSettings.h"
+#include "game/core/camera/CameraEntity.h"
+#include "game/core/weather/WeatherEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/save/ISaveRepository.h"
 #include "game/core/save/Saver.h"
@@ -77,10 +79,12 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 3u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 5u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
     EXPECT_TRUE(project.Resolve<SessionEntitiesInitable>().IsInited()) << "the game scene's run came up";
     ASSERT_NE(gameContainer.Resolve<WorldEntity>().Metadata(), nullptr) << "the run generated its wall";
 
