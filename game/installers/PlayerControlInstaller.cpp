@@ -12,6 +12,9 @@
 #include "game/core/camera/SpiderCameraDescription.h"
 #include "game/core/log/Log.h"
 #include "game/porting/mobile/DigOrVacuumButton.h"
+#include "game/input/interfaces/INavigationInput.h"
+#include "game/ui/gamepad/GamepadSelectableGroupController.h"
+#include "engine/scene/SceneManager.h"
 #include "game/porting/mobile/ITouchControlsInput.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
@@ -68,6 +71,9 @@ void PlayerControlInstaller::InstallBindings(engine::di::Container& container, e
         c.Inject(*copy);
         return copy;
     });
+    // The scene's pad navigation: it subscribes to the navigation input when made and lets go when this
+    // container is disposed.
+    container.Bind<GamepadSelectableGroupController>();
     if (!scene)
         return;
     if (!Gizmos.empty()) {

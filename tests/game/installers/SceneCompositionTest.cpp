@@ -18,6 +18,7 @@
 #include "game/core/time/TimeEntity.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/installers/SettingsContainer.h"
+#include "game/ui/gamepad/GamepadSelectableGroupController.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
 
 namespace durnhold {
@@ -83,6 +84,26 @@ TEST_F(SceneCompositionTest, EachRunGetsFreshCopiesOfBothCameraDescriptionsAndIt
         EXPECT_EQ(entities[1], static_cast<ISessionEntity*>(&c.Resolve<CameraEntity>()));
     }
     EXPECT_EQ(startAsset->Size, 7) << "the asset itself is never touched";
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SceneCompositionTest, TheMenuAndTheGameSceneEachHaveTheirOwnPadNavigationController)
+{
+    engine::Scene* menu = game.Scenes().LoadScene("Menu", engine::LoadSceneMode::Single);
+    ASSERT_NE(menu, nullptr);
+    auto* first = menu->Context()->TryResolve<GamepadSelectableGroupController>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->NavigationInput(), nullptr) << "subscribed to the project's navigation input";
+    engine::Scene* run = game.Scenes().LoadScene("Game", engine::LoadSceneMode::Single);
+    ASSERT_NE(run, nullptr);
+    auto* second = run->Context()->TryResolve<GamepadSelectableGroupController>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->NavigationInput(), nullptr);
 }
 
 } // namespace
