@@ -76,6 +76,22 @@ TEST_F(GamepadFieldsTest, AListOpenedByThePointerIsCollectedAtItsFirstVerticalMo
     EXPECT_FALSE(On(d, 1));
 }
 
+TEST_F(GamepadFieldsTest, OptionsAddedWhileTheListIsOpenAreSteppedToWithoutToggles)
+{
+    GamepadSelectableGroup& g = Group("G");
+    auto& element = DropdownElement(g, {0, 0});
+    Frames(6);
+    engine::ui::Dropdown& d = *element.Dropdown();
+    navigation.confirm.Raise();
+    ASSERT_EQ(element.CollectedToggles(), 4u);
+    d.Options.push_back("Extreme");
+    d.Options.push_back("Cinematic");
+    for (int i = 0; i < 6; ++i)
+        navigation.Stick({0, -1});
+    EXPECT_EQ(d.Value(), 5) << "the toggles are read by checked index; the value still moves";
+    EXPECT_FALSE(On(d, 3));
+}
+
 TEST_F(GamepadFieldsTest, ATextFieldHoldsItsGroupWhileItIsTypedInto)
 {
     GamepadSelectableGroup& g = Group("G");
