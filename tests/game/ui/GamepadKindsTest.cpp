@@ -14,6 +14,7 @@
 #include "game/ui/gamepad/kinds/GamepadSelectable_Slider.h"
 #include "game/ui/gamepad/kinds/GamepadSelectable_Toggle.h"
 #include "tests/game/ui/GamepadFixture.h"
+#include "tests/support/MobileSwitch.h"
 
 namespace durnhold::gamepadtest {
 namespace {
@@ -66,6 +67,26 @@ TEST_F(GamepadKindsTest, ASliderTakesSidewaysMovesAndAToggleKeepsThemWithoutMovi
     EXPECT_TRUE(toggleElement.Toggle()->IsOn()) << "confirm flips it";
     toggleElement.Toggle()->SetInteractable(false);
     EXPECT_FALSE(toggleElement.IsSelectable());
+}
+
+TEST_F(GamepadKindsTest, OnAPhoneSlidersStillTakeShiftsAndSidewaysMovesStillReachNeighbours)
+{
+    const testsupport::MobileSwitch phone(true);
+    engine::SceneObject& screen = scene->CreateObject("Screen");
+    GamepadSelectableGroup& right = Group("Right", [](GamepadSelectableGroup&) {}, &screen);
+    Element(right, "Other", {5, 0});
+    GamepadSelectableGroup& left = Group("Left", [](GamepadSelectableGroup& g) { g.nextSelectedGroupRight = {"../Right"}; }, &screen);
+    auto& sliderElement = Element<GamepadSelectable_Slider>(left, "Volume", {0, 0}, [](engine::SceneObject& o) { o.AddComponent<engine::ui::Slider>(); });
+    auto& plain = Element(left, "Plain", {0, -1});
+    Frame();
+    ASSERT_EQ(left.CurrentSelected(), &sliderElement) << "the game scene highlights on a phone";
+    navigation.Stick({1, 0});
+    EXPECT_NEAR(sliderElement.mySlider()->Value(), 0.05f, 1e-5f);
+    navigation.Stick({0, -1});
+    EXPECT_EQ(left.CurrentSelected(), &sliderElement) << "no direction choice on a phone";
+    left.SetSelected(&plain, false);
+    navigation.Stick({1, 0.2f});
+    EXPECT_EQ(controller->CurrentSelected(), &right) << "a mostly sideways move still switches groups";
 }
 
 TEST_F(GamepadKindsTest, TheSecondActionClicksTheSecondButtonAndArrowPairsNeedBothButtons)
