@@ -14,7 +14,11 @@
 #include "game/hero/talents/ITalentContainer.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/core/time/TimeEntity.h"
 #include "game/core/weather/WeatherEntity.h"
+#include "game/input/cursor/CursorEntity.h"
+#include "game/input/cursor/CursorSettings.h"
+#include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/settings/WorldDescription.h"
@@ -23,10 +27,23 @@ namespace durnhold {
 
 PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
 
-void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
+// The camera service and the aim cursor that reads its camera, in their place among the run services (after the
+// clock, before the hero). The cursor draws in this scene whichever scene is active while the run comes up; its
+// look comes from the settings installer.
+void GameEntitiesInstaller::BindCamera(engine::di::Container& container, engine::Scene* scene)
 {
     using engine::di::Container;
     container.Bind<CameraEntity>().As<ISessionEntity>();
+    container.Bind<CursorEntity>().As<ISessionEntity>().FromMethod([scene](Container& c) {
+        return std::make_shared<CursorEntity>(c.Resolve<CameraEntity>(), c.Resolve<CursorSettings>(), c.Resolve<TimeEntity>(),
+                                              c.Resolve<IAimInput>(), scene);
+    });
+}
+
+void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
+{
+    using engine::di::Container;
+    BindCamera(container, scene);
     container.Bind<InjectedCreatingPrefabsFactory>();
     container.Bind<PlayerFactory>()
         .As<ISessionFactory<IUnitEntity, engine::Vec3>>()

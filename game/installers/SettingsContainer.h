@@ -7,6 +7,7 @@
 #include "game/core/weather/WeatherSetting.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/input/cursor/CursorSettings.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -21,6 +22,7 @@ public:
     durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
     durnhold::DifficultyContainer* DifficultyContainer = nullptr;
     durnhold::WeatherSetting* WeatherSetting = nullptr;
+    durnhold::CursorSettings* CursorSettings = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -31,6 +33,7 @@ public:
         v("TalentTreeDescription", TalentTreeDescription);
         v("DifficultyContainer", DifficultyContainer);
         v("WeatherSetting", WeatherSetting);
+        v("CursorSettings", CursorSettings);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "game/core/log/Log.h"
 #include "game/hero/PlayerDescription.h"
+#include "game/input/cursor/CursorSettings.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/worldgen/settings/WorldDescription.h"
@@ -42,6 +43,8 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
 
     container.Bind<WeatherSetting>().FromExisting(
         &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
+    container.Bind<CursorSettings>().FromExisting(
+        &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
 
     // The hero's ability descriptions last, in list order.
     for (AbilityDescription* ability : player.AbilitiesDescriptions)
