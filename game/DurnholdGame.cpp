@@ -19,6 +19,7 @@
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/audio/GameAudioSettings.h"
 #include "game/core/log/Log.h"
+#include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
 #include "game/input/actions/PlayerInput.h"
@@ -46,6 +47,8 @@ void DurnholdGame::Boot(engine::Application& app)
 
     m_Physics = std::make_unique<engine::PhysicsWorld>();
     m_Physics->AttachTo(app);
+    // The wall's collision tile map lies on this layer.
+    m_Physics->SetLayerName(15, "WorldCollision");
 
     // Input: the devices and the input script feed the input system at the start of every frame; the
     // project's input services (bound by its installers) each build their own copy of the actions.
@@ -83,7 +86,7 @@ void DurnholdGame::Boot(engine::Application& app)
         audio.SetActive(true);
     }
 
-    engine::SortingLayers::Set({"Background", "Default", "Wall", "Units", "Effects", "Foreground"});
+    engine::SortingLayers::Set({"Background", "Default", "Wall", "Wow", "Tilemap", "Units", "Effects", "Foreground"});
     m_Renderer = std::make_unique<engine::RenderSystem>();
     m_DrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Renderer->Draw(app.Render()); });
     // The user interface: pointers right after the devices were read, canvases drawn over the world.
@@ -106,6 +109,21 @@ void DurnholdGame::Boot(engine::Application& app)
         Log::e("The first scene \"" + first + "\" could not be loaded, an empty one stands in");
         scenes.CreateScene(first, scenes.BuildIndexOf(first));
     }
+
+    // A developer's shortcut past the menu: in the first frame, with the first scene up, the scene switcher
+    // goes to the named scene as a player's choice would, run and all.
+    if (!app.Options().scene.empty()) {
+        m_SceneOptionAsked = false;
+        m_SceneOptionStage = app.AddStage(engine::FrameStage::Update, [this, &app] {
+            if (m_SceneOptionAsked)
+                return;
+            m_SceneOptionAsked = true;
+            if (LoadSceneEntity* switcher = m_Project->TryResolve<LoadSceneEntity>())
+                switcher->LoadSceneAsync(app.Options().scene, true);
+            else
+                Log::e("--scene " + app.Options().scene + ": there is no scene switcher, the first scene runs on");
+        });
+    }
 }
 
 void DurnholdGame::Shutdown(engine::Application& app)
@@ -123,6 +141,8 @@ void DurnholdGame::Shutdown(engine::Application& app)
     app.RemoveStage(m_UiInputStage);
     app.RemoveStage(m_UiLayoutStage);
     app.RemoveStage(m_UiDrawStage);
+    if (m_SceneOptionStage)
+        app.RemoveStage(m_SceneOptionStage);
     if (m_Physics)
         m_Physics->Detach();
     // The scene containers go before the project container they hang from.

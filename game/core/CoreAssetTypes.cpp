@@ -2,9 +2,13 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/core/background/ParallaxBehaviour.h"
+#include "game/core/background/TierParallax.h"
+#include "game/core/contacts/Trigger.h"
 #include "game/core/scenes/LoadSceneButton.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/PersistenceAssetTypes.h"
+#include "game/core/components/DestroyAfterAnimation.h"
 #include "game/core/data/Tag.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/core/difficulty/DifficultySetButton.h"
@@ -37,8 +41,13 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<DifficultyContainer>();
     r.RegisterType<WeatherSetting>();
     RegisterPersistenceAssetTypes(r);
-    engine::templates::ComponentRegistry::Main().Register<LoadSceneButton>();
-    engine::templates::ComponentRegistry::Main().Register<DifficultySetButton>();
+    auto& components = engine::templates::ComponentRegistry::Main();
+    components.Register<LoadSceneButton>();
+    components.Register<DestroyAfterAnimation>();
+    components.Register<Trigger>();
+    components.Register<TierParallax>();
+    components.Register<ParallaxBehaviour>();
+    components.Register<DifficultySetButton>();
 }
 
 } // namespace durnhold

@@ -20,7 +20,12 @@
 #include "game/input/cursor/CursorSettings.h"
 #include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
+#include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/wall/ISpiderEntity.h"
+#include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/world/WorldEntity.h"
+#include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -43,6 +48,8 @@ void GameEntitiesInstaller::BindCamera(engine::di::Container& container, engine:
 void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
 {
     using engine::di::Container;
+    if (scene)
+        container.Bind<GizmosRender>().FromComponentInHierarchy(*scene);
     BindCamera(container, scene);
     container.Bind<InjectedCreatingPrefabsFactory>();
     container.Bind<PlayerFactory>()
@@ -53,8 +60,15 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISessionEntity>()
         .As<IPlayerCameraTarget>()
         .As<IPlayerMovementSubscription>()
+        .As<IPlayerEntity>()
         .FromNew<ISessionFactory<IUnitEntity, engine::Vec3>&, IMovementInput&, InjectedCreatingPrefabsFactory&, PlayerAbilityTable&>();
-    container.Bind<WorldEntity>().As<ISessionEntity>().FromNew<WorldDescription&, ProfileEntityContainer&>();
+    container.Bind<WorldEntity>()
+        .As<ISessionEntity>()
+        .FromNew<WorldDescription&, GizmosRender*, IPlayerEntity&, InjectedCreatingPrefabsFactory&, ProfileEntityContainer&>();
+    // The Spider service, once the run has one, tells it of every docking.
+    container.Bind<DungeonEntranceBlockerEntity>()
+        .As<ISessionEntity>()
+        .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
     container.Bind<TalentInjector>().FromNew<TalentTreeDescription&>();
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()

@@ -7,6 +7,7 @@
 #include "game/core/weather/WeatherSetting.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/input/cursor/CursorSettings.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
@@ -22,6 +23,7 @@ public:
     durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
     durnhold::DifficultyContainer* DifficultyContainer = nullptr;
     durnhold::WeatherSetting* WeatherSetting = nullptr;
+    durnhold::DungeonEntranceBlockerSetting* DungeonEntranceBlockerSetting = nullptr;
     durnhold::CursorSettings* CursorSettings = nullptr;
 
     template <class V>
@@ -33,6 +35,7 @@ public:
         v("TalentTreeDescription", TalentTreeDescription);
         v("DifficultyContainer", DifficultyContainer);
         v("WeatherSetting", WeatherSetting);
+        v("DungeonEntranceBlockerSetting", DungeonEntranceBlockerSetting);
         v("CursorSettings", CursorSettings);
     }
 };

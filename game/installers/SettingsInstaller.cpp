@@ -6,6 +6,7 @@
 #include "game/core/log/Log.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/input/cursor/CursorSettings.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/worldgen/settings/WorldDescription.h"
@@ -45,6 +46,8 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
         &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
     container.Bind<CursorSettings>().FromExisting(
         &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
+    container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(
+        Settings, &SettingsContainer::DungeonEntranceBlockerSetting, "DungeonEntranceBlockerSetting", "the cave entrances get no blockers"));
 
     // The hero's ability descriptions last, in list order.
     for (AbilityDescription* ability : player.AbilitiesDescriptions)

@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/physics/BoxCollider2D.h"
+#include "game/core/physics/CircleCollider2D.h"
 #include "game/core/physics/Rigidbody2D.h"
 
 namespace durnhold {
@@ -11,6 +12,7 @@ void RegisterPhysicsComponentTypes()
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<Rigidbody2D>();
     components.Register<BoxCollider2D>();
+    components.Register<CircleCollider2D>();
 }
 
 } // namespace durnhold
