@@ -2,7 +2,9 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/physics/BoxCollider2D.h"
+#include "game/core/physics/CircleCollider2D.h"
 #include "game/core/physics/Rigidbody2D.h"
+#include "game/core/contacts/Trigger.h"
 
 namespace durnhold {
 
@@ -11,6 +13,8 @@ void RegisterPhysicsComponentTypes()
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<Rigidbody2D>();
     components.Register<BoxCollider2D>();
+    components.Register<CircleCollider2D>();
+    components.Register<Trigger>();
 }
 
 } // namespace durnhold
