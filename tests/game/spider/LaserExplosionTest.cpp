@@ -159,11 +159,13 @@ TEST(FxExplosionTest, ScattersBurstsInsideTheDiscOrShowsOnlyTheCentralOne)
         auto* fx = object.GetComponent<FxExplosion>();
         ASSERT_NE(fx, nullptr);
         fx->BlowUp(c.radius);
-        for (const engine::Vec2 p : fx->Points())
+        for (const engine::Vec2 p : fx->Points()) {
             EXPECT_LT(engine::Vec2::Distance(p, {-10.0f, 4.0f}), c.radius);
+        }
         EXPECT_EQ(fx->Points().empty(), c.centralOnly);
-        if (!c.centralOnly)
+        if (!c.centralOnly) {
             EXPECT_GT(fx->Points().size(), 20u);
+        }
         range.Frames(200); // every burst (each wait is at most 0.05 s) and then 2 s
         EXPECT_EQ(fx->BurstCount(), fx->Points().size() + 1);
         EXPECT_FALSE(object.ActiveSelf()) << "gone after its destroy time";

@@ -199,3 +199,27 @@ TEST(ProjectileTest, ACopyBackFromThePoolFliesAfreshAndKeepsNoListener)
 
 } // namespace
 } // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST(ProjectileTest, FastShotsRelaunchedFromThePoolAllHitTheirTarget)
+{
+    Range range;
+    range.Load<engine::templates::Template>("Templates/Shot", carrierstest::ShotTemplate(false));
+    auto* description = range.Load<ProjectileDescription>("Data/Shot", R"({"$type": "ProjectileDescription",
+        "Prefab": "Templates/Shot", "Speed": [30, 30], "Spreading": 0, "Layer": 512, "Gravity": [0, 0]})");
+    auto& target = range.AddTarget("T", {-4.0f, 0.0f}, 1000.0f, false, {1.0f, 1.5f});
+    int launched = 0;
+    for (int x = -34; x <= -6; ++x) {
+        Projectile* shot = description->Launch(range.scene, {static_cast<float>(x), 0.0f}, {1.0f, 0.0f}, 1.0f);
+        ++launched;
+        int frames = 0;
+        while (shot->IsFlying() && frames++ < 100)
+            range.Frame();
+        EXPECT_FLOAT_EQ(target.Lost(), static_cast<float>(launched)) << "from x " << x;
+    }
+}
+
+} // namespace
+} // namespace durnhold
