@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/spider/effects/FxExplosion.h"
+#include "game/spider/projectiles/BFGProjectile.h"
 #include "game/spider/projectiles/Detonator.h"
 #include "game/spider/projectiles/Explosion.h"
 #include "game/spider/projectiles/ExplosionDescription.h"
@@ -24,6 +25,7 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<ExplosionDescription>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<Projectile>();
+    components.Register<BFGProjectile>();
     components.Register<Laser>();
     components.Register<Explosion>();
     components.Register<Detonator>();

@@ -22,17 +22,17 @@ void Explosion::OnCreated()
             m_Trigger = zone->GetComponent<Trigger>();
     m_Fx = Owner().GetComponentInChildren<durnhold::FxExplosion>(true);
     m_Animator = Owner().GetComponentInChildren<engine::Animator>(true);
-    if (m_Trigger)
-        m_Trigger->SetHandlerEnter(this);
+    if (Trigger* trigger = m_Trigger.Get())
+        trigger->SetHandlerEnter(this);
     if (m_Animator)
         m_Animator->OnStateExit.Add(engine::Ref<Explosion>(this), [this](const engine::AnimatorStateInfo& s) { OnStateExit(s); });
 }
 
 void Explosion::OnDestroyed()
 {
-    if (m_Trigger && !m_Trigger->IsDestroyed())
-        m_Trigger->RemoveHandlerEnter(this);
-    m_Trigger = nullptr;
+    if (Trigger* trigger = m_Trigger.Get())
+        trigger->RemoveHandlerEnter(this);
+    m_Trigger.Reset();
 }
 
 void Explosion::Blow(const ExplosionDescription& description, float damage, float radius)
@@ -42,9 +42,9 @@ void Explosion::Blow(const ExplosionDescription& description, float damage, floa
     m_Radius = radius;
     m_Live = true;
     m_ZoneOpen = true;
-    if (m_Trigger) {
-        m_Trigger->Enable(); // a copy from the pool may have closed its zone last time
-        if (auto* circle = dynamic_cast<engine::CircleCollider*>(m_Trigger->Collider()); circle && circle->Radius() != radius)
+    if (Trigger* trigger = m_Trigger.Get()) {
+        trigger->Enable(); // a copy from the pool may have closed its zone last time
+        if (auto* circle = dynamic_cast<engine::CircleCollider*>(trigger->Collider()); circle && circle->Radius() != radius)
             circle->SetRadius(radius);
     }
     const double now = engine::Time::RealTime();
@@ -79,8 +79,8 @@ void Explosion::CloseZone()
 {
     m_CloseZoneAt = -1.0;
     m_ZoneOpen = false;
-    if (m_Trigger)
-        m_Trigger->Disable();
+    if (Trigger* trigger = m_Trigger.Get())
+        trigger->Disable();
 }
 
 void Explosion::OnStateExit(const engine::AnimatorStateInfo& state)

@@ -6,6 +6,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ private:
     void Remove();
     void OnStateExit(const engine::AnimatorStateInfo& state);
 
-    Trigger* m_Trigger = nullptr;
+    engine::Ref<Trigger> m_Trigger;
     durnhold::FxExplosion* m_Fx = nullptr;
     engine::Animator* m_Animator = nullptr;
     const ExplosionDescription* m_Description = nullptr;

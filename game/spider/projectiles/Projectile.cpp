@@ -35,20 +35,21 @@ unsigned long long CurrentStep()
 void Projectile::OnCreated()
 {
     m_Rigidbody = Owner().GetComponent<engine::Rigidbody>();
-    m_Trigger = Owner().GetComponent<Trigger>();
+    engine::SceneObject* holder = TriggerPath.empty() ? &Owner() : Owner().FindChild(TriggerPath);
+    m_Trigger = holder ? holder->GetComponent<Trigger>() : nullptr;
     m_View = Owner().GetComponentInChildren<engine::SpriteRenderer>(true);
     if (m_View)
         m_TemplateSortingLayer = m_View->SortingLayer();
-    if (m_Trigger)
-        m_Trigger->SetHandlerEnter(this);
+    if (Trigger* trigger = m_Trigger.Get())
+        trigger->SetHandlerEnter(this);
     CreationHook();
 }
 
 void Projectile::OnDestroyed()
 {
-    if (m_Trigger && !m_Trigger->IsDestroyed())
-        m_Trigger->RemoveHandlerEnter(this);
-    m_Trigger = nullptr;
+    if (Trigger* trigger = m_Trigger.Get())
+        trigger->RemoveHandlerEnter(this);
+    m_Trigger.Reset();
 }
 
 void Projectile::SetModifiers(const ProjectileDescription& description, float damage, int penetrationCount,
@@ -85,6 +86,7 @@ void Projectile::StartFly(engine::Vec2 direction, float speed)
     m_Flying = true;
     m_SortAt = engine::Time::RealTime() + ChangeSortOrderDelay;
     Show();
+    FlightHook();
 }
 
 void Projectile::Show()
@@ -162,7 +164,7 @@ void Projectile::OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Col
     // A copy taken again while the contacts of its last flight are being delivered hears none of them.
     if (!m_Flying || !m_Description || CurrentStep() == m_LaunchStep)
         return;
-    if (&trigger != m_Trigger) {
+    if (&trigger != m_Trigger.Get()) {
         HitSmth(trigger, collision);
         return;
     }

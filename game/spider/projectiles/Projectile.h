@@ -5,6 +5,7 @@
 // must, or the end of its lifetime, which alone runs its finish action. Its timers are fields counted every
 // frame and physics step; a copy from the pool is set up afresh by each launch.
 #include <cstdint>
+#include <string>
 
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
@@ -46,10 +47,14 @@ public:
     bool CanMultipleDamagable = false;      // may damage more than one receiver
     bool DestructionInAnyCollision = false; // also goes by contacts that deal no damage
     AudioClipContext OptionalDestroySound;  // played as it goes, when it has a clip
+    // The child holding the projectile's own Trigger; empty: the root. A body on the root hears the contacts
+    // of every collider below it, so a projectile with a second zone keeps each trigger on a child.
+    std::string TriggerPath;
 
     template <class V>
     void Describe(V& v)
     {
+        v("TriggerPath", TriggerPath);
         v("ChangeSortOrderDelay", ChangeSortOrderDelay);
         v("CanMultipleDamagable", CanMultipleDamagable);
         v("DestructionInAnyCollision", DestructionInAnyCollision);
@@ -96,12 +101,13 @@ protected:
     virtual void HitSmth(CollisionTriggerBase& trigger, engine::Collider& collision) {}
     // Extra set-up once the object exists.
     virtual void CreationHook() {}
-    // Extra work as the projectile goes.
+    // Extra work as a flight starts, and as the projectile goes.
+    virtual void FlightHook() {}
     virtual void RemovalHook() {}
     // Removes the projectile: back to its pool, or destroyed.
     void Remove();
 
-    Trigger* m_Trigger = nullptr;
+    engine::Ref<Trigger> m_Trigger;
     engine::SpriteRenderer* m_View = nullptr;
 
 private:
