@@ -38,8 +38,6 @@ void Projectile::OnCreated()
     engine::SceneObject* holder = TriggerPath.empty() ? &Owner() : Owner().FindChild(TriggerPath);
     m_Trigger = holder ? holder->GetComponent<Trigger>() : nullptr;
     m_View = Owner().GetComponentInChildren<engine::SpriteRenderer>(true);
-    if (m_View)
-        m_TemplateSortingLayer = m_View->SortingLayer();
     if (Trigger* trigger = m_Trigger.Get())
         trigger->SetHandlerEnter(this);
     CreationHook();
@@ -66,8 +64,14 @@ void Projectile::SetModifiers(const ProjectileDescription& description, float da
     m_ParamsProvider = nullptr;
     OnHit.Clear(); // a copy from the pool keeps no listener of its last flight
     m_LaunchStep = CurrentStep();
-    if (m_View)
+    if (m_View) {
+        // Read at the first flight, once every renderer of the copy has taken its layer from the template.
+        if (!m_SortingLayerKnown) {
+            m_TemplateSortingLayer = m_View->SortingLayer();
+            m_SortingLayerKnown = true;
+        }
         m_View->SetSortingLayer(m_TemplateSortingLayer);
+    }
     if (size > 0.0f && size != 1.0f) {
         engine::SceneObject& self = Owner();
         self.SetLocalScale(self.LocalScale() * size);

@@ -131,6 +131,7 @@ private:
     bool m_IsBalistic = false;
     bool m_Flying = false;
     int m_TemplateSortingLayer = 0;
+    bool m_SortingLayerKnown = false;
     unsigned long long m_LaunchStep = 0;
     // Lifetime: game seconds left when last noted, the game time noted, and the real time of the next look.
     double m_LifeRemaining = 0.0;

@@ -2,6 +2,7 @@
 // A small firing range for the damage carriers: a scene and a physics world stepped by hand, designer data
 // written into a temporary folder, and targets that answer through their contact receivers with a health of
 // their own.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ private:
 
 class Range {
 public:
-    Range() : assets(dir.Path())
+    // Designer data from the temporary folder, or from the given one (the game's content).
+    explicit Range(const std::filesystem::path& root = {}) : assets(root.empty() ? dir.Path() : root)
     {
         engine::Time::Reset();
         durnhold::RegisterGameAssetTypes(assets);
@@ -91,6 +93,7 @@ public:
     }
 
     size_t Errors() const { return log->CountSeverity(engine::Severity::Error); }
+    size_t Warnings() const { return log->CountSeverity(engine::Severity::Warning); }
 
     testsupport::TempDir dir;
     engine::ScopedCapture log;
