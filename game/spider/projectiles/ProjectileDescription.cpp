@@ -92,7 +92,9 @@ Projectile* ProjectileDescription::Launch(engine::Scene& scene, engine::Vec2 poi
     if (!projectile)
         return nullptr;
     const float damage = provider.GetDamage(Damage, DamageParam);
-    const int penetration = Penetration + static_cast<int>(std::trunc(provider.AccumulateParameter(PenetrationParam)));
+    // Truncated toward zero; a talent sum no int holds counts as none rather than as an undefined number.
+    const float extra = std::trunc(provider.AccumulateParameter(PenetrationParam));
+    const int penetration = Penetration + (std::abs(extra) < 1e9f ? static_cast<int>(extra) : 0);
     const float size = provider.ApplyParameter(SizeParam, 1.0f);
     projectile->SetModifiers(*this, damage, penetration, gravityPower, size);
     projectile->SetParamsProvider(&provider);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -92,14 +94,29 @@ public:
             Frame();
     }
 
+    static engine::AppOptions HeadlessOptions()
+    {
+        engine::AppOptions options;
+        options.headless = true;
+        return options;
+    }
+    static engine::Scene& ActiveScene(engine::Application& app)
+    {
+        engine::Scene& scene = app.Scenes().CreateScene("Game", 3);
+        app.Scenes().SetActive(scene);
+        return scene;
+    }
+
     size_t Errors() const { return log->CountSeverity(engine::Severity::Error); }
     size_t Warnings() const { return log->CountSeverity(engine::Severity::Warning); }
 
     testsupport::TempDir dir;
     engine::ScopedCapture log;
     engine::assets::AssetRegistry assets;
-    engine::PhysicsWorld physics; // before the scene, so the scene's colliders leave a living world
-    engine::Scene scene{"Game", 3};
+    engine::PhysicsWorld physics; // before the application, so the scene's colliders leave a living world
+    // Never started: it only serves the active scene that launches without a scene of their own go to.
+    engine::Application app{HeadlessOptions()};
+    engine::Scene& scene = ActiveScene(app);
     std::vector<std::unique_ptr<Target>> targets;
 };
 

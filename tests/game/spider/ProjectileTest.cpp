@@ -22,6 +22,8 @@ using carrierstest::Range;
 
 class CountingAction final : public ITurretInputAction {
 public:
+    std::string_view TypeName() const override { return "CountingAction"; }
+    void ReadFields(engine::assets::FieldReader&) override {}
     void Handle(IAttackProvider&, IParamsProvider*, std::span<const float> param) override
     {
         ++calls;
