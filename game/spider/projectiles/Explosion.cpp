@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/scene/TemplatePool.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
 #include "game/core/contacts/Trigger.h"
@@ -40,6 +41,10 @@ void Explosion::Blow(const ExplosionDescription& description, float damage, floa
     m_Description = &description;
     m_Damage = damage;
     m_Radius = radius;
+    // A copy back from the pool plays its animation from the start; the state it leaves here is not its end.
+    if (m_Animator)
+        if (const engine::AnimatorController* controller = m_Animator->Controller(); controller && !controller->States.empty())
+            m_Animator->Play(controller->DefaultState.empty() ? controller->States.front().Name : controller->DefaultState);
     m_Live = true;
     m_ZoneOpen = true;
     if (Trigger* trigger = m_Trigger.Get()) {

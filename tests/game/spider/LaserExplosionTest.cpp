@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/TemplatePool.h"
 #include "game/spider/effects/FxExplosion.h"
@@ -192,6 +193,37 @@ TEST(FxExplosionTest, TheEffectGoesDestroyTimeAfterItsLastBurst)
     range.Frames(2);
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_TRUE(object.Children().empty());
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST(ExplosionTest, OneThatWaitsForItsAnimationGoesAtTheEndOfTheTaggedStateEachTimeItIsTaken)
+{
+    carrierstest::Range range;
+    range.Load<engine::AnimatorController>("Animations/Blast", R"({"$type": "AnimatorController",
+        "States": [{"Name": "Blast", "Tag": "Explosion", "Length": 0.3, "Loop": false,
+                    "Transitions": [{"To": "Done", "HasExitTime": true, "ExitTime": 1}]},
+                   {"Name": "Done"}],
+        "DefaultState": "Blast"})");
+    range.Load<engine::templates::Template>("Templates/Explosion", R"({"$type": "Template", "Components": [
+        {"$type": "Animator", "Controller": "Animations/Blast"},
+        {"$type": "Explosion", "DestroyAfterAnimationComplete": true}]})");
+    auto* description = range.Load<ExplosionDescription>("Data/Explosion",
+        R"({"$type": "ExplosionDescription", "Prefab": "Templates/Explosion", "Lifetime": 0.1, "Layer": 512})");
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use == 0 ? "a fresh copy" : "the same copy again");
+        Explosion* explosion = description->Show(range.scene, {-10.0f, 0.0f}, 1.0f, 1.0f, 0.0f);
+        ASSERT_NE(explosion, nullptr);
+        range.Frames(10); // 0.2 s: beyond its lifetime, within its animation
+        EXPECT_TRUE(explosion->Owner().ActiveSelf());
+        range.Frames(6);
+        EXPECT_FALSE(explosion->Owner().ActiveSelf());
+    }
+    EXPECT_EQ(range.Errors(), 0u);
 }
 
 } // namespace
