@@ -115,12 +115,15 @@ void BM_ProjectilesStep(benchmark::State& state)
             const float x = -34.0f + static_cast<float>((next * 7) % 29);
             shots[i] = description->Launch(*scene, {x, lane * 2.0f}, {1.0f, 0.0f}, 1.0f);
         };
+        double physicsMs = 0.0; // the world's step with its contact delivery (and the hits it gives)
         const auto step = [&] {
             engine::Time::BeginFrame(engine::Time::FixedDeltaTime);
             engine::Time::AdvanceRealTime(engine::Time::FixedDeltaTime);
             scene->Update();
             scene->FixedUpdate();
+            const auto physicsStart = std::chrono::steady_clock::now();
             physics.Step(engine::Time::FixedDeltaTime);
+            physicsMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - physicsStart).count();
             scene->LateUpdate();
             scene->EndOfFrame();
             // Every slot that landed is let go first: a relaunch may take any copy that came back.
@@ -135,6 +138,7 @@ void BM_ProjectilesStep(benchmark::State& state)
             step();
 
         double totalMs = 0.0;
+        physicsMs = 0.0;
         unsigned long long allocations = 0;
         const std::size_t launchedBefore = next;
         for (auto _ : state) {
@@ -152,6 +156,7 @@ void BM_ProjectilesStep(benchmark::State& state)
         state.counters["budget_ms"] = budgetMs;
         state.counters["ratio"] = perStep / budgetMs;
         state.counters["ratio_to_budget"] = perStep / budgetMs;
+        state.counters["physics_ms_per_step"] = steps > 0 ? physicsMs / steps : 0.0;
         state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocations) / steps : 0.0;
         state.counters["relaunches_per_step"] = steps > 0 ? static_cast<double>(next - launchedBefore) / steps : 0.0;
         state.counters["in_flight"] = static_cast<double>(flying);
