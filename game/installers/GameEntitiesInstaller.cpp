@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/Container.h"
+#include "game/core/camera/CameraEntity.h"
 #include "game/core/log/Log.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
@@ -15,6 +16,10 @@
 #include "game/hero/talents/ITalentContainer.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/core/time/TimeEntity.h"
+#include "game/input/cursor/CursorEntity.h"
+#include "game/input/cursor/CursorSettings.h"
+#include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/wall/world/WorldEntity.h"
@@ -38,7 +43,21 @@ T& Member(const SettingsContainer* settings, T* SettingsContainer::*member, cons
 
 PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
 
-void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
+// The camera service and the aim cursor that reads its camera, in their place among the run services (after the
+// clock, before the hero). The cursor draws in this scene whichever scene is active while the run comes up.
+void GameEntitiesInstaller::BindCamera(engine::di::Container& container, engine::Scene* scene)
+{
+    using engine::di::Container;
+    container.Bind<CursorSettings>().FromExisting(
+        &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
+    container.Bind<CameraEntity>().As<ISessionEntity>();
+    container.Bind<CursorEntity>().As<ISessionEntity>().FromMethod([scene](Container& c) {
+        return std::make_shared<CursorEntity>(c.Resolve<CameraEntity>(), c.Resolve<CursorSettings>(), c.Resolve<TimeEntity>(),
+                                              c.Resolve<IAimInput>(), scene);
+    });
+}
+
+void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
 {
     using engine::di::Container;
     container.Bind<PlayerDescription>().FromExisting(
@@ -46,6 +65,8 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<WorldDescription>().FromExisting(&Member(Settings, &SettingsContainer::World, "World", "the run has an empty wall"));
     container.Bind<TalentTreeDescription>().FromExisting(
         &Member(Settings, &SettingsContainer::TalentTreeDescription, "TalentTreeDescription", "the run has no talents"));
+
+    BindCamera(container, scene);
 
     container.Bind<InjectedCreatingPrefabsFactory>();
     container.Bind<PlayerFactory>()

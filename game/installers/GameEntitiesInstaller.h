@@ -27,6 +27,9 @@ public:
 
     // The hero's abilities by slot; each ability takes its slot here as it is built.
     static PlayerAbilityTable HeroAbilities();
+
+private:
+    void BindCamera(engine::di::Container& container, engine::Scene* scene);
 };
 
 } // namespace durnhold

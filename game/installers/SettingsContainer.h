@@ -5,6 +5,7 @@
 #include "game/core/time/TimeSettings.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/input/cursor/CursorSettings.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -17,6 +18,7 @@ public:
     TimeSettings* TimeSettingsAsset = nullptr; // "TimeSettings"
     WorldDescription* World = nullptr;
     durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
+    durnhold::CursorSettings* CursorSettings = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -25,6 +27,7 @@ public:
         v("TimeSettings", TimeSettingsAsset);
         v("World", World);
         v("TalentTreeDescription", TalentTreeDescription);
+        v("CursorSettings", CursorSettings);
     }
 };
 

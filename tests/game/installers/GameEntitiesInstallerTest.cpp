@@ -26,7 +26,7 @@ TEST(GameEntitiesInstallerTest, AMissingHeroIsReportedAndTheRunComesUpWithoutIt)
     const Case cases[] = {
         {"Settings/SettingsContainer.json",
          R"({"$type": "SettingsContainer", "TimeSettings": "Settings/TimeSettings", "World": "World/World",
-             "TalentTreeDescription": "Talents/TalentTree"})",
+             "TalentTreeDescription": "Talents/TalentTree", "CursorSettings": "Settings/CursorSettings"})",
          "Settings/SettingsContainer: field 'PlayerDescription': missing, the run has no hero"},
         {"Hero/PlayerDescription.json", R"({"$type": "PlayerDescription", "MovementSpeed": 3, "Health": 100})",
          "Hero/PlayerDescription: field 'UnitPrefab': missing, the hero cannot be made"},

@@ -19,7 +19,9 @@
 #include "game/core/session/SessionEntityBase.h"
 #include "game/hero/AbilityRegisterHandler.h"
 #include "game/hero/PlayerDescription.h"
+#include "game/core/camera/CameraEntity.h"
 #include "game/hero/PlayerEntity.h"
+#include "game/input/cursor/CursorEntity.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
@@ -77,10 +79,13 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 3u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 5u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
+    EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
     EXPECT_TRUE(project.Resolve<SessionEntitiesInitable>().IsInited()) << "the game scene's run came up";
     ASSERT_NE(gameContainer.Resolve<WorldEntity>().Metadata(), nullptr) << "the run generated its wall";
 
