@@ -46,6 +46,8 @@ void DurnholdGame::Boot(engine::Application& app)
 
     m_Physics = std::make_unique<engine::PhysicsWorld>();
     m_Physics->AttachTo(app);
+    // The wall's collision tile map lies on this layer.
+    m_Physics->SetLayerName(15, "WorldCollision");
 
     // Input: the devices and the input script feed the input system at the start of every frame; the
     // project's input services (bound by its installers) each build their own copy of the actions.
@@ -83,7 +85,7 @@ void DurnholdGame::Boot(engine::Application& app)
         audio.SetActive(true);
     }
 
-    engine::SortingLayers::Set({"Background", "Default", "Wall", "Units", "Effects", "Fx", "Foreground"});
+    engine::SortingLayers::Set({"Background", "Default", "Wall", "Wow", "Tilemap", "Units", "Effects", "Fx", "Foreground"});
     m_Renderer = std::make_unique<engine::RenderSystem>();
     m_DrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Renderer->Draw(app.Render()); });
     // The user interface: pointers right after the devices were read, canvases drawn over the world.

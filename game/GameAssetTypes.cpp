@@ -15,6 +15,7 @@
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
+#include "game/wall/WallAssetTypes.h"
 #include "game/worldgen/WorldgenAssetTypes.h"
 
 namespace durnhold {
@@ -35,6 +36,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterSpiderAssetTypes(registry);
     RegisterWorldgenAssetTypes(registry);
     RegisterUnitsAssetTypes(registry);
+    RegisterWallAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
 }

@@ -101,6 +101,8 @@ public:
             ReadNumbers(j, path, {&field.x, &field.y});
         } else if constexpr (std::is_same_v<T, Vec2Int>) {
             ReadInts(j, path, {&field.x, &field.y});
+        } else if constexpr (std::is_same_v<T, Vec3>) {
+            ReadNumbers(j, path, {&field.x, &field.y, &field.z});
         } else if constexpr (std::is_same_v<T, Vec3Int>) {
             ReadInts(j, path, {&field.x, &field.y, &field.z});
         } else if constexpr (std::is_same_v<T, Color>) {

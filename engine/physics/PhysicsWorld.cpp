@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpringJoint.h"
 
 namespace engine {
 namespace {
@@ -56,13 +57,22 @@ private:
     PhysicsWorld& m_World;
 };
 
+// Box2D frees the joints of a body it destroys; the springs on them must forget them.
+class PhysicsWorld::JointGoodbyes final : public b2DestructionListener {
+public:
+    void SayGoodbye(b2Joint* joint) override { SpringJoint::Forget(*joint); }
+    void SayGoodbye(b2Fixture*) override {}
+};
+
 PhysicsWorld::PhysicsWorld()
     : m_World(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       m_Contacts(std::make_unique<ContactTracker>(*this)),
-      m_Filter(std::make_unique<Filter>(*this))
+      m_Filter(std::make_unique<Filter>(*this)),
+      m_Goodbyes(std::make_unique<JointGoodbyes>())
 {
     m_World->SetContactListener(m_Contacts.get());
     m_World->SetContactFilter(m_Filter.get());
+    m_World->SetDestructionListener(m_Goodbyes.get());
     m_HitScratch.reserve(ReservedQueryResults);
     m_ColliderScratch.reserve(ReservedQueryResults);
     g_Current = this;
@@ -71,6 +81,7 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld()
 {
     Detach();
+    SpringJoint::ForgetWorld(*this);
     // Whatever is still enabled lets go of its Box2D objects, which the world frees below.
     for (Collider* c : m_Colliders) {
         c->m_World = nullptr;
@@ -168,6 +179,11 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore)
             return;
         a.m_IgnoredPairs = std::max(0, a.m_IgnoredPairs - 1);
         b.m_IgnoredPairs = std::max(0, b.m_IgnoredPairs - 1);
+        // Box2D solves no contact between two sleeping bodies: two that came to rest inside each other would
+        // stay so.
+        for (Collider* c : {&a, &b})
+            if (c->m_Body && c->m_Body->GetType() != b2_staticBody)
+                c->m_Body->SetAwake(true);
     }
     // Box2D re-tests the pair in the next step: its contact ends, or a new one may begin.
     Refilter(a);
@@ -461,6 +477,7 @@ void PhysicsWorld::Step(float seconds)
     m_Contacts->EvaluatePairs();
     m_Stepping = false;
     m_Contacts->Deliver();
+    SpringJoint::AfterStep(*this, seconds);
 }
 
 // ---- queries ----

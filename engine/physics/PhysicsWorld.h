@@ -88,6 +88,7 @@ private:
     friend class Rigidbody;
     class ContactTracker;
     class Filter;
+    class JointGoodbyes;
 
     // The key of a pair of colliders: the older one's creation order in the high half.
     static std::uint64_t Key(const Collider& a, const Collider& b);
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<b2World> m_World;
     std::unique_ptr<ContactTracker> m_Contacts;
     std::unique_ptr<Filter> m_Filter;
+    std::unique_ptr<JointGoodbyes> m_Goodbyes;
     PhysicsLayers m_Layers;
     std::vector<Collider*> m_Colliders; // built, in the order they joined
     std::vector<Rigidbody*> m_Bodies;

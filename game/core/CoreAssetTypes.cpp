@@ -5,6 +5,7 @@
 #include "game/core/scenes/LoadSceneButton.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/PersistenceAssetTypes.h"
+#include "game/core/components/DestroyAfterAnimation.h"
 #include "game/core/data/Tag.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/settings/CheatsSettings.h"
@@ -33,6 +34,7 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<TimeSettings>();
     RegisterPersistenceAssetTypes(r);
     engine::templates::ComponentRegistry::Main().Register<LoadSceneButton>();
+    engine::templates::ComponentRegistry::Main().Register<DestroyAfterAnimation>();
 }
 
 } // namespace durnhold

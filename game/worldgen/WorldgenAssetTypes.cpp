@@ -13,6 +13,7 @@
 #include "game/worldgen/settings/TierDescription.h"
 #include "game/worldgen/settings/WorldDescription.h"
 #include "game/worldgen/settings/ZoneDescription.h"
+#include "game/worldgen/loot/DragSettings.h"
 #include "game/worldgen/tiles/SiblingTileRule.h"
 
 namespace durnhold {
@@ -22,6 +23,7 @@ void RegisterWorldgenAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<RoomSizeTag>();
     r.RegisterType<DraggingResourceDescription>();
     r.RegisterType<DraggingRelicDescription>();
+    r.RegisterType<DragSettings>();
     r.RegisterType<SiblingTileRule>();
     r.RegisterType<BlockDescription>();
     r.RegisterType<RoomDescription>();

@@ -9,6 +9,7 @@ void CircleCollider2D::Apply()
     SetIsTrigger(m_IsTrigger);
     SetDensity(m_Density);
     SetFriction(m_Friction);
+    SetRestitution(m_Restitution);
 }
 
 } // namespace durnhold

@@ -13,7 +13,8 @@ class CircleCollider2D : public engine::CircleCollider, public engine::assets::D
 public:
     static constexpr std::string_view StaticTypeName = "CircleCollider2D";
     std::string_view TypeName() const override { return StaticTypeName; }
-    // Reads the fields and hands them on at once, before any shape is built (copies are read while held).
+    // Reads the fields and hands them on at once: copies are read while held inactive, before any shape or
+    // body is built, so nothing is built twice.
     void ReadFields(engine::assets::FieldReader& reader) override
     {
         Describe(reader);
@@ -28,16 +29,18 @@ public:
         v("IsTrigger", m_IsTrigger);
         v("Density", m_Density);
         v("Friction", m_Friction);
+        v("Restitution", m_Restitution);
     }
 
 private:
     void Apply();
 
-    float m_Radius = 0.5f; // world units before the object's scale
-    engine::Vec2 m_Offset; // in the object's local space
+    float m_Radius = 0.5f;   // world units before the object's scale
+    engine::Vec2 m_Offset;   // in the object's local space
     bool m_IsTrigger = false;
-    float m_Density = 1.0f; // kg/m²
+    float m_Density = 1.0f;  // kg/m²
     float m_Friction = 0.4f;
+    float m_Restitution = 0.0f;
 };
 
 } // namespace durnhold

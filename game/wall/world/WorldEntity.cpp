@@ -5,6 +5,7 @@
 #include "game/core/log/Log.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
+#include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/worldgen/generation/WorldGenerator.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
@@ -16,6 +17,16 @@ WorldEntity::WorldEntity(WorldDescription& worldDescription, ProfileEntityContai
 }
 
 WorldEntity::~WorldEntity() = default;
+
+DungeonBranchEntity* WorldEntity::CurrentBranch() const { return m_CurrentBranch.Get(); }
+void WorldEntity::SetCurrentBranch(DungeonBranchEntity* branch) { m_CurrentBranch = branch; }
+
+ProfileEntity* WorldEntity::Profile() const
+{
+    if (ProfileEntity* chosen = m_ProfileEntityContainer.ChooseEntity.get())
+        return chosen;
+    return m_TemporaryProfile.get();
+}
 
 void WorldEntity::Init(Callback callBack) { m_Generation = Generate(std::move(callBack)); }
 

@@ -2,6 +2,9 @@
 // A relic lying in the wall (keys are relics too). What each flag grants is the relic code's business.
 #include <string>
 
+#include "engine/render/Sprite.h"
+#include "game/core/achievements/Stat.h"
+
 #include "game/worldgen/loot/DraggingResourceDescription.h"
 
 namespace durnhold {
@@ -16,6 +19,11 @@ public:
     bool IsTurret = false;
     bool IsScheme = false;
     bool IsBluePrint = false;
+    const engine::Sprite* WowWindowSprite = nullptr; // the relic window's picture
+    Stat* RelicFoundStat = nullptr;                  // counted when it is found
+    // What it unlocks: an ability or a turret description of the higher floors, read there by type.
+    engine::assets::Asset* Ability = nullptr;
+    engine::assets::Asset* Turret = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -27,6 +35,10 @@ public:
         v("IsTurret", IsTurret);
         v("IsScheme", IsScheme);
         v("IsBluePrint", IsBluePrint);
+        v("WowWindowSprite", WowWindowSprite);
+        v("RelicFoundStat", RelicFoundStat);
+        v("Ability", Ability);
+        v("Turret", Turret);
     }
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/TileBase.h"
 #include "game/worldgen/loot/DraggingRelicDescription.h"
 #include "game/worldgen/loot/DraggingResourceDescription.h"
 #include "game/worldgen/settings/BlockDescription.h"
@@ -43,6 +45,8 @@ public:
     std::vector<DraggingRelicDescription*> Relics;
     std::vector<ZoneDescription*> Zones;
     std::string Name;                      // the asset's own name, set on load
+    engine::TileBase* BackgroundTile = nullptr;                        // the cave's back wall, cell by cell
+    std::vector<const engine::Sprite*> BackgroundObjectsTilesetSheets; // decorations scattered over it
     int BacgroundElementsCountInRoom = 30; // background dressing per room
 
     // The first room set whose Tag is this very tag object (tags are identities, not names); null if none.
@@ -64,6 +68,8 @@ public:
         v("RareResType", RareResType);
         v("Relics", Relics);
         v("Zones", Zones);
+        v("BackgroundTile", BackgroundTile);
+        v("BackgroundObjectsTilesetSheets", BackgroundObjectsTilesetSheets);
         v("BacgroundElementsCountInRoom", BacgroundElementsCountInRoom);
     }
 

@@ -21,6 +21,7 @@ public:
     int DistanceBetweenCaves = 0;          // rows left free between branches and story rooms
     int AdditiveDistancePerWowLocation = 5; // rows on each side of a branch with a relic-bearing wow location
     SiblingTileRule* WallTile = nullptr;
+    engine::assets::Asset* TierParallax = nullptr; // the template of the tier's background panel (a TierParallax)
 
     template <class V>
     void Describe(V& v)
@@ -31,6 +32,7 @@ public:
         v("DistanceBetweenCaves", DistanceBetweenCaves);
         v("AdditiveDistancePerWowLocation", AdditiveDistancePerWowLocation);
         v("WallTile", WallTile);
+        v("TierParallax", TierParallax);
     }
 
     // Copies the name and reports the entries that would fail the tier's generation.

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/render/Tilemap.h"
+
 namespace durnhold {
 
-void SiblingTileRule::StartUp() { IsVisible = IsAlwaysVisible; }
+void SiblingTileRule::StartUp(engine::Vec3Int cell, engine::Tilemap& map) const { map.SetCellVisible(cell, IsAlwaysVisible); }
+
+bool SiblingTileRule::IsVisible(engine::Vec3Int cell, const engine::Tilemap& map) const
+{
+    return IsAlwaysVisible || map.IsCellVisible(cell);
+}
 
 bool SiblingTileRule::IsSibling(const engine::assets::Asset* other) const
 {
@@ -20,12 +27,9 @@ bool SiblingTileRule::RuleMatch(int neighbor, const engine::assets::Asset* other
     }
 }
 
-SiblingTileRule::TileData SiblingTileRule::GetTileData() const
+void SiblingTileRule::GetTileData(engine::Vec3Int cell, const engine::Tilemap& map, engine::TileData& data) const
 {
-    TileData data{Sprite};
-    if (!IsAlwaysVisible && !IsVisible)
-        data.Sprite = FogSprite;
-    return data;
+    data.sprite = IsVisible(cell, map) ? Sprite : FogSprite;
 }
 
 } // namespace durnhold

@@ -20,7 +20,7 @@ namespace {
 
 TEST(CarriersContentTest, TheGamesShotsBeamAndExplosionReachTheirTargets)
 {
-    engine::SortingLayers::Set({"Background", "Default", "Wall", "Units", "Effects", "Fx", "Foreground"});
+    engine::SortingLayers::Set({"Background", "Default", "Wall", "Wow", "Tilemap", "Units", "Effects", "Fx", "Foreground"});
     carrierstest::Range range(DURNHOLD_SOURCE_DIR "/content");
     auto* shot = range.assets.Load<ProjectileDescription>("Spider/Projectiles/TurretShot");
     auto* ball = range.assets.Load<ProjectileDescription>("Spider/Projectiles/LightningBall");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Tilemap.h"
 #include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/tiles/SiblingTileRule.h"
 
@@ -21,22 +23,32 @@ TEST(SiblingTileRule, SiblingsCountAsThisTileForTheNeighbourRules)
     EXPECT_FALSE(sibling.RuleMatch(SiblingTileRule::This, &wall)); // siblings are one-way
 }
 
-TEST(SiblingTileRule, ShowsTheFogSpriteUntilVisible)
+TEST(SiblingTileRule, ShowsTheFogSpriteUntilItsCellIsVisible)
 {
+    engine::Sprite wallSprite, fogSprite;
     SiblingTileRule tile;
-    tile.Sprite = "Wall";
-    tile.FogSprite = "Fog";
-    tile.IsVisible = true;
-    tile.StartUp(); // a cell starting up hides the tile again
-    EXPECT_FALSE(tile.IsVisible);
-    EXPECT_EQ(tile.GetTileData().Sprite, "Fog");
-    tile.IsVisible = true;
-    EXPECT_EQ(tile.GetTileData().Sprite, "Wall");
+    tile.Sprite = &wallSprite;
+    tile.FogSprite = &fogSprite;
+    engine::Tilemap map;
+    const engine::Vec3Int cell{2, 3, 0}, other{40, -7, 0};
+    map.SetTile(cell, &tile);
+    map.SetTile(other, &tile);
+    map.SetCellVisible(cell, true);
+    auto look = [&](engine::Vec3Int c) {
+        engine::TileData data;
+        tile.GetTileData(c, map, data);
+        return data.sprite;
+    };
+    EXPECT_EQ(look(cell), &wallSprite);
+    EXPECT_EQ(look(other), &fogSprite) << "revealing one cell leaves the other cells of its tile fogged";
+    map.ClearTile(cell);
+    map.SetTile(cell, &tile); // a cell starting up hides it again
+    EXPECT_EQ(look(cell), &fogSprite);
+
     tile.IsAlwaysVisible = true;
-    tile.StartUp();
-    EXPECT_TRUE(tile.IsVisible);
-    tile.IsVisible = false;
-    EXPECT_EQ(tile.GetTileData().Sprite, "Wall");
+    map.SetTile({5, 5, 0}, &tile);
+    EXPECT_TRUE(map.IsCellVisible({5, 5, 0}));
+    EXPECT_EQ(look(other), &wallSprite);
 }
 
 TEST(GizmosRender, StoresShapesByIdAndClears)

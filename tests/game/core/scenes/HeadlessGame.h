@@ -33,6 +33,13 @@ public:
         engine::Time::Reset();
         m_App.Start();
     }
+    // With the options changed first: a seed, a screenshot (which draws with the software back end).
+    HeadlessGame(const std::filesystem::path& content, const std::function<void(engine::AppOptions&)>& adjust)
+        : m_App(Adjusted(Options(content, {}), adjust))
+    {
+        engine::Time::Reset();
+        m_App.Start();
+    }
     ~HeadlessGame()
     {
         if (m_Booted)
@@ -77,6 +84,11 @@ public:
     std::string ActiveName() { return m_App.Scenes().Active() ? m_App.Scenes().Active()->Name() : std::string(); }
 
 private:
+    static engine::AppOptions Adjusted(engine::AppOptions options, const std::function<void(engine::AppOptions&)>& adjust)
+    {
+        adjust(options);
+        return options;
+    }
     static engine::AppOptions Options(const std::filesystem::path& content, const std::string& inputScript)
     {
         engine::AppOptions options;

@@ -1,0 +1,548 @@
+#include "game/wall/branches/DungeonBranchEntity.h"
+
+#include <algorithm>
+#include <string>
+
+#include <SDL_scancode.h>
+
+#include "engine/async/TaskCanceled.h"
+#include "engine/async/Yield.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/scene/Scene.h"
+#include "game/core/log/Log.h"
+#include "game/core/settings/BuildSettings.h"
+#include "game/core/settings/ShortAccess.h"
+#include "game/core/utils/CollectionsExtensions.h"
+#include "game/units/IUnitEntity.h"
+#include "game/wall/blocks/BlockEntity.h"
+#include "game/wall/blocks/VoidEntity.h"
+#include "game/wall/branches/BuildPacing.h"
+#include "game/wall/fog/LevelAroundRenderingFog.h"
+#include "game/wall/loot/ResourceEntity.h"
+#include "game/wall/relics/ShopRelicsSettings.h"
+#include "game/worldgen/debug/GizmosRender.h"
+#include "game/worldgen/generation/RelicCandidates.h"
+#include "game/worldgen/metadata/BiomeMetadata.h"
+#include "game/worldgen/settings/BiomeDescription.h"
+#include "game/worldgen/settings/BiomeSpawnSettings.h"
+#include "game/worldgen/settings/RoomSizeTag.h"
+
+namespace durnhold {
+namespace {
+constexpr engine::Color DebugColour{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Vec3 DebugSize{1.0f, 1.0f, 1.0f};
+
+engine::Vec3Int Offset(engine::Vec3Int origin, engine::Vec2Int v) { return {origin.x + v.x, origin.y + v.y, origin.z}; }
+
+long long SquaredDistance(engine::Vec3Int a, engine::Vec3Int b)
+{
+    const long long dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+} // namespace
+
+// A wait of the build: it keeps its place in the order of work and gives the frame away only once the
+// frame's build budget is spent. Every wait ends in a check.
+#define DURN_BUILD_WAIT(token, cancellable)              \
+    do {                                                 \
+        if (BuildPacing::MustYield()) {                  \
+            co_await engine::async::Yield{};             \
+            BuildPacing::Resumed();                      \
+        }                                                \
+        AfterWait(token, cancellable);                   \
+    } while (false)
+
+DungeonBranchEntity::DungeonBranchEntity(LevelResources& levelResourcesList, engine::Vec3 startPosition, GizmosRender* render,
+                                         InjectedCreatingPrefabsFactory* factory, const engine::TileBase* transparentTile,
+                                         engine::Tilemap* world, engine::Tilemap* background, engine::Tilemap* decoration)
+    : m_Render(render), m_Factory(factory), m_World(world), m_Background(background), m_Decoration(decoration),
+      m_TransparentTile(transparentTile), m_LevelResourcesList(levelResourcesList), m_StartPosition{startPosition.x, startPosition.y}
+{
+}
+
+DungeonBranchEntity::~DungeonBranchEntity()
+{
+    // A branch that was never disposed still lets go of its blocks' handlers and views.
+    if (!m_IsDisposed)
+        Dispose();
+}
+
+void DungeonBranchEntity::InitMeta(BiomeMetadata& metadata, const BiomeSpawnSettings& settings)
+{
+    if (!m_Metadata)
+        m_Metadata = &metadata;
+    if (!m_Description)
+        m_Description = settings.Biome;
+    m_SpawnSettings = &settings;
+}
+
+void DungeonBranchEntity::SetHero(IUnitEntity* hero) { m_Player = hero; }
+
+engine::Vec3Int DungeonBranchEntity::GetCellPosition(engine::Vec3 point) const
+{
+    if (const engine::Tilemap* map = m_World.Get())
+        return map->WorldToCell({point.x, point.y});
+    return {static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)), 0};
+}
+
+DungeonSize DungeonBranchEntity::Size() const
+{
+    if (!m_Metadata || !m_Metadata->SizeTag)
+        return DungeonSize::Small;
+    std::string name = m_Metadata->SizeTag->AssetName();
+    if (const auto at = name.find("RoomSize"); at != std::string::npos)
+        name.erase(at, 8);
+    if (name == "Medium")
+        return DungeonSize::Medium;
+    if (name == "Large")
+        return DungeonSize::Large;
+    return DungeonSize::Small;
+}
+
+int DungeonBranchEntity::Item(const ResourceTag* tag) const
+{
+    auto it = m_Resources.find(tag);
+    return it == m_Resources.end() ? 0 : it->second;
+}
+
+bool DungeonBranchEntity::TryGetBlock(engine::Vec3Int cell, std::shared_ptr<BlockEntity>& block, bool isBreakableOnly) const
+{
+    auto it = m_Blocks.find(cell);
+    if (it == m_Blocks.end()) {
+        block.reset();
+        return false;
+    }
+    block = it->second;
+    return !isBreakableOnly || block->IsBreakable();
+}
+
+void DungeonBranchEntity::Record(std::vector<engine::Vec3Int>& list, engine::Vec3Int cell)
+{
+    list.push_back(cell);
+    if (&list == &m_PlacedBlocksMeta)
+        m_PlacedSet.insert(cell);
+    else if (&list == &m_UnbreakableBlocksMeta)
+        m_UnbreakableSet.insert(cell);
+}
+
+void DungeonBranchEntity::AddBlock(engine::Vec3Int cell, const BlockDescription* description, int health, std::vector<engine::Vec3Int>& list)
+{
+    Record(list, cell);
+    engine::Tilemap* world = m_World.Get();
+    engine::Tilemap* decoration = m_Decoration.Get();
+    if (world)
+        world->SetTile(cell, m_TransparentTile);
+    if (decoration)
+        decoration->SetTile(cell, description ? description->BlockTile : nullptr);
+    auto block = std::make_shared<BlockEntity>(description, health, cell, decoration, m_Render.Get(), m_Factory);
+    m_DeathConnections[block.get()] = block->OnDeath().Add(*this, [this](IDamagable& o) { OnBlockDeath(o); });
+    m_Blocks[cell] = block;
+    m_AllTileEntities[cell] = block;
+}
+
+void DungeonBranchEntity::ThrowIfCancelled(const BuildToken& token)
+{
+    if (token.token.stop_requested())
+        throw engine::async::TaskCanceled{};
+}
+
+void DungeonBranchEntity::AfterWait(const BuildToken& token, bool cancellable) const
+{
+    if (m_IsDisposed || (cancellable && token.token.stop_requested()))
+        throw engine::async::TaskCanceled{};
+}
+
+engine::async::Task<void> DungeonBranchEntity::Init(std::stop_token token) { return Build(BuildToken{std::move(token)}); }
+
+engine::async::Task<void> DungeonBranchEntity::Build(BuildToken token)
+{
+    // The task is bound to the branch, not to the token: the waits the build does not let a cancellation
+    // end run on to its next cancellable point, and a freed branch is never resumed.
+    try {
+        if (!m_Metadata || !m_Description)
+            throw std::runtime_error("the cave branch was built without its model or biome");
+        engine::Tilemap* world = m_World.Get();
+        if (!world || !m_Background || !m_Decoration)
+            throw std::runtime_error("the cave branch was built without its tile maps");
+        const BiomeMetadata& meta = *m_Metadata;
+        const BiomeDescription& biome = *m_Description;
+
+        const engine::Vec3Int origin = GetCellPosition({m_StartPosition.x, m_StartPosition.y, 0.0f});
+        m_Origin = origin;
+        m_Fog = std::make_unique<LevelAroundRenderingFog>(m_AllTileEntities, origin.x, std::vector<engine::Tilemap*>{m_Decoration.Get()});
+
+        m_EndPosition = world->GetCellCenterWorld(Offset(origin, meta.Size));
+        const engine::Vec2 exit = world->GetCellCenterWorld(Offset(origin, meta.ExitPos));
+        m_ExitPosition = {exit.x, exit.y, 0.0f};
+        m_EnterPosition = world->GetCellCenterWorld(Offset(origin, {0, meta.EnterHeight}));
+        const engine::Vec3Int enter = GetCellPosition({m_EnterPosition.x, m_EnterPosition.y, 0.0f});
+        m_Enter = enter;
+
+        if (!meta.Blocks.Contains(0, meta.EnterHeight) || meta.Blocks.At(0, meta.EnterHeight) != 9)
+            AddBlock(enter, biome.EnterToDungeonBlock, biome.HPBlock1, m_PlacedBlocksMeta);
+        m_Background->SetTile(enter, biome.BackgroundTile);
+
+        co_await ReadBlocks(origin, token);
+        ReadResources(origin);
+        ReadRelics(enter);
+        co_await ReadVoids(origin, token);
+        co_await SetAround(token);
+        co_await SetBackground(token);
+        DebugMarks();
+        if (!world->HasTile(enter))
+            m_Fog->NotifyVisible({m_EnterPosition.x, m_EnterPosition.y, 0.0f});
+        m_IsInit = true;
+    } catch (const engine::async::TaskCanceled&) {
+        co_return;
+    } catch (const std::exception& e) {
+        Log::e(e.what());
+    }
+}
+
+engine::async::Task<void> DungeonBranchEntity::ReadBlocks(engine::Vec3Int origin, BuildToken token)
+{
+    const BiomeMetadata& meta = *m_Metadata;
+    const BiomeDescription& biome = *m_Description;
+    const engine::Vec3Int exitCell = GetCellPosition(m_ExitPosition);
+    int c = 0;
+    for (int x = 0; x <= meta.Size.x; ++x)
+        for (int y = 0; y <= meta.Size.y; ++y) {
+            ThrowIfCancelled(token);
+            const engine::Vec3Int p = Offset(origin, {x, y});
+            ++c;
+            if (m_Blocks.count(p) == 0) {
+                const int code = meta.Blocks.Contains(x, y) ? meta.Blocks.At(x, y) : 0;
+                bool placed = true;
+                switch (code) {
+                case 0:
+                    placed = false;
+                    if (GizmosRender* render = m_Render.Get())
+                        render->AddTempTilemapGizmos("emptyBlock", p, DebugSize, DebugColour);
+                    break;
+                case 1: AddBlock(p, biome.UnbreakableBlock, -1, m_UnbreakableBlocksMeta); break;
+                case 4: AddBlock(p, biome.FirstBlock, biome.HPBlock1, m_PlacedBlocksMeta); break;
+                case 5: AddBlock(p, biome.SecondBlock, biome.HPBlock2, m_PlacedBlocksMeta); break;
+                case 6: AddBlock(p, biome.ThirdBlock, biome.HPBlock3, m_PlacedBlocksMeta); break;
+                case 9:
+                    Record(m_PlacedBlocksMeta, p);
+                    m_Decoration->ClearTile(p);
+                    m_World->ClearTile(p);
+                    break;
+                default: break;
+                }
+                if (placed && p.x <= exitCell.x)
+                    m_Background->SetTile(p, biome.BackgroundTile);
+            }
+            if (c >= AwaitedBlocksCount) {
+                DURN_BUILD_WAIT(token, true);
+                c = 0;
+            }
+        }
+}
+
+void DungeonBranchEntity::SpawnResource(engine::Vec3Int origin, const ResourceMetadata& metadata, const DraggingResourceDescription* description)
+{
+    if (metadata.Positions.empty())
+        return;
+    int& total = m_Resources[metadata.Tag];
+    for (size_t i = 0; i < metadata.Positions.size(); ++i) {
+        const engine::Vec3Int p = Offset(origin, metadata.Positions[i]);
+        auto it = m_Blocks.find(p);
+        if (it == m_Blocks.end() || it->second->ContainsResource())
+            continue;
+        const int count = i < metadata.PosCounts.size() ? metadata.PosCounts[i] : 1;
+        if (it->second->SetResource(description, count, /*show*/ true))
+            total += count;
+    }
+}
+
+void DungeonBranchEntity::ReadResources(engine::Vec3Int origin)
+{
+    for (const ZoneMetadata& zone : m_Metadata->Zones) {
+        SpawnResource(origin, zone.Resources[ZoneMetadata::BaseResourceIndex], m_Description->BaseResType);
+        SpawnResource(origin, zone.Resources[ZoneMetadata::RareResourceIndex], m_Description->RareResType);
+    }
+}
+
+void DungeonBranchEntity::ReadRelics(engine::Vec3Int enter)
+{
+    BiomeMetadata& meta = *m_Metadata;
+    // A relic in a cell that a void or the wow content of this build takes would die unseen.
+    std::unordered_set<engine::Vec3Int> taken;
+    for (const ZoneMetadata& zone : meta.Zones)
+        for (engine::Vec2Int p : zone.Voids.Positions)
+            taken.insert(Offset(m_Origin, p));
+    if (m_SpawnSettings) {
+        const LocationDescription* location = meta.IsContainsWowLocation ? m_SpawnSettings->WowLocation : nullptr;
+        const LocationDescription* room = meta.RoomLocationIndex >= 0 && meta.RoomLocationIndex < static_cast<int>(m_SpawnSettings->WowRooms.size())
+            ? m_SpawnSettings->WowRooms[static_cast<size_t>(meta.RoomLocationIndex)]
+            : nullptr;
+        for (engine::Vec2Int p : RelicCandidates::WowCells(meta, location, room))
+            taken.insert(Offset(m_Origin, p));
+    }
+    for (size_t i = 0; i < meta.Zones.size(); ++i) {
+        ZoneMetadata& zone = meta.Zones[i];
+        if (zone.RelicName.find_first_not_of(" \t\r\n") == std::string::npos)
+            continue;
+        Log::i(meta.Name + " " + zone.RelicName);
+        std::vector<engine::Vec3Int> candidates = m_PlacedBlocksMeta;
+        CollectionsExtensions::Randomize(candidates, nullptr);
+        const ZoneDescription* ring = i < m_Description->Zones.size() ? m_Description->Zones[i] : nullptr;
+        const long long min = ring ? ring->MinDistanceFromEnterPoint() : 0, max = ring ? ring->MaxDistanceFromEnterPoint() : -1;
+        bool placed = false;
+        for (engine::Vec3Int c : candidates) {
+            if (c == enter || taken.count(c))
+                continue;
+            const long long d = SquaredDistance(enter, c);
+            auto it = m_Blocks.find(c);
+            if (d < min * min || d > max * max || it == m_Blocks.end() || it->second->ContainsResource())
+                continue;
+            const DraggingRelicDescription* relic = nullptr;
+            for (const DraggingRelicDescription* r : m_Description->Relics)
+                if (r && r->Name == zone.RelicName) {
+                    relic = r;
+                    break;
+                }
+            if (!relic)
+                continue;
+            it->second->SetResource(relic, 1, /*show*/ true);
+            m_IsContainsRelic = true;
+            m_RelicPosition = c;
+            placed = true;
+            break;
+        }
+        if (placed)
+            return;
+        Log::e("Attetion Generation: В биоме " + meta.Name + " в зоне " + zone.Name + " должна была загенерироваться реликвия " +
+               zone.RelicName + ", но для нее нет места!");
+    }
+}
+
+engine::async::Task<void> DungeonBranchEntity::ReadVoids(engine::Vec3Int origin, BuildToken token)
+{
+    int c = 0;
+    for (const ZoneMetadata& zone : m_Metadata->Zones) {
+        if (zone.Voids.Positions.empty())
+            continue;
+        for (engine::Vec2Int position : zone.Voids.Positions) {
+            const engine::Vec3Int p = Offset(origin, position);
+            if (!IsPlaced(p) || p == m_Enter)
+                continue;
+            if (auto it = m_Blocks.find(p); it != m_Blocks.end()) {
+                const std::shared_ptr<BlockEntity> block = it->second;
+                OnBlockDeath(*block);
+                ++c;
+            }
+            m_AllTileEntities[p] = std::make_shared<VoidEntity>(m_TransparentTile, m_Decoration.Get(), p);
+            if (GizmosRender* render = m_Render.Get())
+                render->AddTempTilemapGizmos("void", p, DebugSize, DebugColour);
+            ++c;
+            if (c >= AwaitedBlocksCount) {
+                DURN_BUILD_WAIT(token, false);
+                c = 0;
+            }
+        }
+        if (GizmosRender* render = m_Render.Get()) {
+            const engine::Vec3Int first = Offset(origin, zone.Voids.Positions.front());
+            const engine::Vec2 at = m_World->GetCellCenterWorld(first);
+            render->AddText("void", {at.x, at.y, 0.0f}, "void " + std::to_string(zone.Voids.Positions.size()));
+        }
+    }
+}
+
+engine::async::Task<void> DungeonBranchEntity::SetAround(BuildToken token)
+{
+    int c = 0;
+    // The list grows only by the build's own steps; walking a copy keeps the walk simple.
+    const std::vector<engine::Vec3Int> walls = m_UnbreakableBlocksMeta;
+    for (engine::Vec3Int u : walls)
+        for (int dx = -1; dx <= 1; ++dx) {
+            ThrowIfCancelled(token);
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (!(u.x + dx > m_Enter.x) || u == m_Enter)
+                    continue;
+                const engine::Vec3Int q{u.x + dx, u.y + dy, u.z};
+                if (!m_AllTileEntities.count(q) && !m_PlacedSet.count(q) && !m_UnbreakableSet.count(q) && !m_World->HasTile(q) &&
+                    !m_Background->HasTile(q) && !m_Decoration->HasTile(q)) {
+                    m_Decoration->SetTile(q, m_TransparentTile);
+                    m_AroundTiles.push_back(q);
+                    m_AroundSet.insert(q);
+                    ++c;
+                    if (GizmosRender* render = m_Render.Get())
+                        render->AddTempTilemapGizmos("around", q, DebugSize, DebugColour);
+                }
+                if (c >= AwaitedAroundBlocksCount) {
+                    DURN_BUILD_WAIT(token, true);
+                    c = 0;
+                }
+            }
+        }
+}
+
+engine::async::Task<void> DungeonBranchEntity::SetBackground(BuildToken token)
+{
+    const BiomeDescription& biome = *m_Description;
+    for (const auto& [cell, block] : m_Blocks)
+        m_Background->SetTile(cell, biome.BackgroundTile);
+    const auto& sheets = biome.BackgroundObjectsTilesetSheets;
+    if (sheets.empty())
+        co_return;
+    const engine::Vec3Int a = m_Origin + engine::Vec3Int{3, 3, 0};
+    const engine::Vec3Int b = GetCellPosition({m_EndPosition.x, m_EndPosition.y, 0.0f}) - engine::Vec3Int{3, 3, 0};
+    const int count = biome.BacgroundElementsCountInRoom * static_cast<int>(m_Metadata->Rooms.size());
+    engine::Random& random = engine::Random::Global();
+    for (int i = 0; i < count; ++i) {
+        ThrowIfCancelled(token);
+        const engine::Sprite* sprite = sheets[static_cast<size_t>(random.Range(0, static_cast<int>(sheets.size())))];
+        engine::Tilemap* background = m_Background.Get();
+        // The area between the corners may hold no placed cell at all: the draws are bounded.
+        bool found = false;
+        engine::Vec2 local;
+        for (int draw = 0; draw < BackgroundDraws && a.x < b.x && a.y < b.y; ++draw) {
+            local = {static_cast<float>(random.Range(a.x, b.x)), static_cast<float>(random.Range(a.y, b.y))};
+            if (IsPlaced(m_World->WorldToCell(background->Owner().TransformPoint(local)))) {
+                found = true;
+                break;
+            }
+        }
+        if (found && sprite) {
+            engine::SceneObject& object = background->OwnerScene().CreateObject(sprite->AssetName() + " tile", &background->Owner());
+            auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+            renderer.SetSortingOrder(-4);
+            renderer.SetSortingLayerName("Wow");
+            object.SetLocalPosition(local);
+            m_GeneratedBackground.emplace_back(&object);
+        }
+        for (int k = 0; k < AwaitedBackgroundCount; ++k)
+            DURN_BUILD_WAIT(token, false);
+    }
+}
+
+void DungeonBranchEntity::DebugMarks()
+{
+    GizmosRender* render = m_Render.Get();
+    if (!render)
+        return;
+    render->AddTempTilemapGizmos("enter", m_Enter, DebugSize, DebugColour);
+    static constexpr const char* SizeNames[] = {"Small", "Medium", "Large"};
+    std::string rooms = std::string(SizeNames[static_cast<int>(Size())]) + "\n";
+    for (size_t i = 0; i < m_Metadata->Rooms.size(); ++i) {
+        const RoomMetadata& room = m_Metadata->Rooms[i];
+        rooms += "Room " + std::to_string(i) + ": " + room.GridName + (room.IsReflect ? " (Reflect)" : "") + "\n";
+    }
+    render->AddText("rooms", {m_EnterPosition.x - 2.0f, m_EnterPosition.y, 0.0f}, rooms);
+}
+
+void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
+{
+    if (auto it = m_DeathConnections.find(&o); it != m_DeathConnections.end()) {
+        o.OnDeath().Remove(it->second);
+        m_DeathConnections.erase(it);
+    }
+    auto* dead = dynamic_cast<BlockEntity*>(&o);
+    if (!dead)
+        return;
+    const engine::Vec3Int cell = dead->BlockPosition();
+    // The tables may hold the last reference: keep the block until its road is done.
+    std::shared_ptr<BlockEntity> keep;
+    if (auto it = m_Blocks.find(cell); it != m_Blocks.end() && it->second.get() == dead)
+        keep = it->second;
+    BlockEntity& block = *dead;
+
+    if (m_IsInit)
+        OnDestroyBlock.Raise(block);
+    if (const auto* relic = dynamic_cast<const DraggingRelicDescription*>(block.Resource()); relic && m_Metadata) {
+        m_IsContainsRelic = false;
+        for (ZoneMetadata& zone : m_Metadata->Zones)
+            if (zone.RelicName.find_first_not_of(" \t\r\n") != std::string::npos && zone.RelicName == relic->Name) {
+                zone.RelicName.clear();
+                break;
+            }
+    }
+    if (m_Blocks.count(cell) && m_Blocks[cell].get() == dead)
+        m_Blocks.erase(cell);
+    if (auto it = m_AllTileEntities.find(cell); it != m_AllTileEntities.end() && it->second.get() == static_cast<IDungeonTileEntity*>(dead))
+        m_AllTileEntities.erase(it);
+    if (m_Metadata) {
+        const int x = cell.x - m_Origin.x, y = cell.y - m_Origin.y;
+        if (m_Metadata->Blocks.Contains(x, y))
+            m_Metadata->Blocks.Set(x, y, 9);
+        else
+            Log::iDebug([&] {
+                return std::to_string(x) + ", " + std::to_string(y) + " from " + std::to_string(m_Metadata->Blocks.Columns()) + ", " +
+                       std::to_string(m_Metadata->Blocks.Rows());
+            });
+    }
+    if (engine::Tilemap* world = m_World.Get())
+        world->ClearTile(cell);
+    if (engine::Tilemap* decoration = m_Decoration.Get())
+        decoration->ClearTile(cell);
+    // The fill starts from the opened cell once it is open: from a cell still holding the dead block it would
+    // reveal that block alone.
+    if (m_Fog)
+        if (const engine::Tilemap* world = m_World.Get()) {
+            const engine::Vec2 centre = world->GetCellCenterWorld(cell);
+            m_Fog->NotifyVisible({centre.x, centre.y, 0.0f});
+        }
+    if (const DraggingResourceDescription* loot = block.Resource())
+        if (auto it = m_Resources.find(loot->ResourceTag); it != m_Resources.end())
+            it->second -= block.ResourcesCount();
+    block.Dispose();
+}
+
+void DungeonBranchEntity::Tick()
+{
+    IUnitEntity* hero = m_Player.Get();
+    if (m_Fog && hero) {
+        const engine::Vec2 at = hero->Position();
+        bool deepInWowLocation = false;
+        if (m_IsWowLocation && m_World)
+            deepInWowLocation = at.x > m_World->GetCellCenterWorld(m_WowLocationStartPosition).x + 5.0f;
+        // Deep inside a wow location its own reveal has done the work.
+        if (!deepInWowLocation)
+            m_Fog->NotifyVisible({at.x, at.y, 0.0f});
+    }
+    // The developers' key: F12 reveals every block of the branch.
+    const BuildSettings* build = ShortAccess::Build();
+    if (!engine::BuildInfo::IsDevelopmentBuild() && !(build && build->CheatsEnable))
+        return;
+    const engine::input::InputDevice* keyboard = engine::input::InputSystem::Main().FirstDevice(engine::input::DeviceLayout::Keyboard);
+    const bool down = keyboard && keyboard->Read(SDL_SCANCODE_F12).AsFloat() > 0.5f;
+    if (down && !m_RevealKeyDown)
+        for (const auto& [cell, block] : m_Blocks)
+            block->ShowBlockResource();
+    m_RevealKeyDown = down;
+}
+
+void DungeonBranchEntity::Dispose()
+{
+    m_IsInit = false;
+    m_IsDisposed = true;
+    // A key handed out to this branch and not picked up can be handed out again.
+    if (m_WowLocationResource)
+        if (ShopRelicsSettings* shop = ShortAccess::ShopRelics(); shop && shop->IsKey(m_WowLocationResource->Relic()))
+            shop->RemoveGettingKey(m_WowLocationResource->Relic());
+    for (auto& [cell, block] : m_Blocks) {
+        if (auto it = m_DeathConnections.find(block.get()); it != m_DeathConnections.end())
+            block->OnDeath().Remove(it->second);
+        block->Dispose();
+    }
+    m_DeathConnections.clear();
+    m_Blocks.clear();
+    m_AroundTiles.clear();
+    m_AroundSet.clear();
+    if (engine::SceneObject* wow = m_WowLocation.Get())
+        wow->OwnerScene().Destroy(*wow);
+    for (const auto& ref : m_GeneratedBackground)
+        if (engine::SceneObject* object = ref.Get())
+            object->OwnerScene().Destroy(*object);
+    m_GeneratedBackground.clear();
+}
+
+} // namespace durnhold
