@@ -19,6 +19,7 @@
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/audio/GameAudioSettings.h"
 #include "game/core/log/Log.h"
+#include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/settings/VersionSettings.h"
 #include "game/input/actions/PlayerInput.h"
@@ -108,6 +109,21 @@ void DurnholdGame::Boot(engine::Application& app)
         Log::e("The first scene \"" + first + "\" could not be loaded, an empty one stands in");
         scenes.CreateScene(first, scenes.BuildIndexOf(first));
     }
+
+    // A developer's shortcut past the menu: in the first frame, with the first scene up, the scene switcher
+    // goes to the named scene as a player's choice would, run and all.
+    if (!app.Options().scene.empty()) {
+        m_SceneOptionAsked = false;
+        m_SceneOptionStage = app.AddStage(engine::FrameStage::Update, [this, &app] {
+            if (m_SceneOptionAsked)
+                return;
+            m_SceneOptionAsked = true;
+            if (LoadSceneEntity* switcher = m_Project->TryResolve<LoadSceneEntity>())
+                switcher->LoadSceneAsync(app.Options().scene, true);
+            else
+                Log::e("--scene " + app.Options().scene + ": there is no scene switcher, the first scene runs on");
+        });
+    }
 }
 
 void DurnholdGame::Shutdown(engine::Application& app)
@@ -125,6 +141,8 @@ void DurnholdGame::Shutdown(engine::Application& app)
     app.RemoveStage(m_UiInputStage);
     app.RemoveStage(m_UiLayoutStage);
     app.RemoveStage(m_UiDrawStage);
+    if (m_SceneOptionStage)
+        app.RemoveStage(m_SceneOptionStage);
     if (m_Physics)
         m_Physics->Detach();
     // The scene containers go before the project container they hang from.

@@ -55,6 +55,8 @@ private:
     std::size_t m_UiInputStage = 0;
     std::size_t m_UiLayoutStage = 0;
     std::size_t m_UiDrawStage = 0;
+    std::size_t m_SceneOptionStage = 0;
+    bool m_SceneOptionAsked = false;
 };
 
 } // namespace durnhold

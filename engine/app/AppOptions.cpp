@@ -24,6 +24,7 @@ std::string UsageText()
            "  --screenshot FILE   write the last frame as PNG\n"
            "  --input-script FILE timed input events\n"
            "  --mobile            the phone layout and touch controls, on any platform\n"
+           "  --scene NAME        switch to that scene once the first one is up (developers)\n"
            "  --size WxH          window size\n";
 }
 
@@ -67,6 +68,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& options, std
             if (!value(options.contentDir)) return false;
         } else if (a == "--screenshot") {
             if (!value(options.screenshot)) return false;
+        } else if (a == "--scene") {
+            if (!value(options.scene)) return false;
         } else if (a == "--input-script") {
             if (!value(options.inputScript)) return false;
         } else if (a == "--size") {

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string screenshot;              // PNG of the last frame
     std::string inputScript;             // timed input events
     bool mobile = false;                 // the phone layout and touch controls on any platform
+    std::string scene;                   // a scene to switch to once the first one is up; empty: none
     int width = 1280;                    // window size in pixels
     int height = 720;
     float headlessFrameTime = 1.0f / 60.0f; // s per frame when headless

@@ -2,6 +2,9 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/core/background/ParallaxBehaviour.h"
+#include "game/core/background/TierParallax.h"
+#include "game/core/contacts/Trigger.h"
 #include "game/core/scenes/LoadSceneButton.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/PersistenceAssetTypes.h"
@@ -33,8 +36,12 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<LocalizationSettings>();
     r.RegisterType<TimeSettings>();
     RegisterPersistenceAssetTypes(r);
-    engine::templates::ComponentRegistry::Main().Register<LoadSceneButton>();
-    engine::templates::ComponentRegistry::Main().Register<DestroyAfterAnimation>();
+    auto& components = engine::templates::ComponentRegistry::Main();
+    components.Register<LoadSceneButton>();
+    components.Register<DestroyAfterAnimation>();
+    components.Register<Trigger>();
+    components.Register<TierParallax>();
+    components.Register<ParallaxBehaviour>();
 }
 
 } // namespace durnhold

@@ -22,6 +22,7 @@
 #include "game/hero/PlayerAbilityTable.h"
 #include "game/ui/windows/IPlayerMovementSubscription.h"
 #include "game/units/IUnitEntity.h"
+#include "game/wall/world/IPlayerEntity.h"
 
 namespace durnhold {
 
@@ -35,7 +36,8 @@ class WorldEntity;
 class PlayerEntity final : public SessionEntityBase,
                            public engine::di::IFixedTickable,
                            public IPlayerCameraTarget,
-                           public IPlayerMovementSubscription {
+                           public IPlayerMovementSubscription,
+                           public IPlayerEntity {
 public:
     using HeroFactory = ISessionFactory<IUnitEntity, engine::Vec3>;
     static constexpr engine::Vec3 HeroOffset{-2.0f, 0.0f, 0.0f}; // from SpawnPosition, in front of the wall
@@ -81,13 +83,13 @@ public:
     IPlayerAbility* Ability(std::size_t slot) const;
 
     // Each hands the service to every ability that depends on it, in slot order.
-    void SetWorld(WorldEntity* world);
+    void SetWorld(WorldEntity* world) override;
     void SetSpider(SpiderEntity* spider);
     void SetFoe(FoeEntity* foe);
     void SetBoss(BossEntity* boss);
 
     // None before Init, or when the hero could not be made.
-    IUnitEntity* HeroEntity() const { return m_HeroEntity.get(); }
+    IUnitEntity* HeroEntity() const override { return m_HeroEntity.get(); }
     // The hero's Move is a handler of the movement input; the drill and the vacuum start only while set.
     bool IsInputSubscribed() const { return m_IsInputSubscribed; }
     engine::Vec3 SpawnPosition() const { return m_SpawnPosition; }

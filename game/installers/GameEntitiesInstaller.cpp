@@ -22,7 +22,12 @@
 #include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/installers/SettingsContainer.h"
+#include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/wall/ISpiderEntity.h"
+#include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/world/WorldEntity.h"
+#include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -65,6 +70,10 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<WorldDescription>().FromExisting(&Member(Settings, &SettingsContainer::World, "World", "the run has an empty wall"));
     container.Bind<TalentTreeDescription>().FromExisting(
         &Member(Settings, &SettingsContainer::TalentTreeDescription, "TalentTreeDescription", "the run has no talents"));
+    container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(
+        Settings, &SettingsContainer::DungeonEntranceBlockerSetting, "DungeonEntranceBlockerSetting", "the cave entrances get no blockers"));
+    if (scene)
+        container.Bind<GizmosRender>().FromComponentInHierarchy(*scene);
 
     BindCamera(container, scene);
 
@@ -77,8 +86,15 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISessionEntity>()
         .As<IPlayerCameraTarget>()
         .As<IPlayerMovementSubscription>()
+        .As<IPlayerEntity>()
         .FromNew<ISessionFactory<IUnitEntity, engine::Vec3>&, IMovementInput&, InjectedCreatingPrefabsFactory&, PlayerAbilityTable&>();
-    container.Bind<WorldEntity>().As<ISessionEntity>().FromNew<WorldDescription&, ProfileEntityContainer&>();
+    container.Bind<WorldEntity>()
+        .As<ISessionEntity>()
+        .FromNew<WorldDescription&, GizmosRender*, IPlayerEntity&, InjectedCreatingPrefabsFactory&, ProfileEntityContainer&>();
+    // The Spider service, once the run has one, tells it of every docking.
+    container.Bind<DungeonEntranceBlockerEntity>()
+        .As<ISessionEntity>()
+        .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
     container.Bind<TalentInjector>().FromNew<TalentTreeDescription&>();
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()

@@ -5,6 +5,7 @@
 #include "game/core/time/TimeSettings.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/input/cursor/CursorSettings.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
@@ -18,6 +19,7 @@ public:
     TimeSettings* TimeSettingsAsset = nullptr; // "TimeSettings"
     WorldDescription* World = nullptr;
     durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
+    durnhold::DungeonEntranceBlockerSetting* DungeonEntranceBlockerSetting = nullptr;
     durnhold::CursorSettings* CursorSettings = nullptr;
 
     template <class V>
@@ -27,6 +29,7 @@ public:
         v("TimeSettings", TimeSettingsAsset);
         v("World", World);
         v("TalentTreeDescription", TalentTreeDescription);
+        v("DungeonEntranceBlockerSetting", DungeonEntranceBlockerSetting);
         v("CursorSettings", CursorSettings);
     }
 };

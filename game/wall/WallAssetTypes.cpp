@@ -2,9 +2,12 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/wall/border/CreateObjectTierBorder.h"
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
+#include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
 
@@ -14,6 +17,10 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<ShopRelicsSettings>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<ResourceView>();
+    // The game scene's debug-shape store lives with the playfield that fills it.
+    components.Register<GizmosRender>();
+    components.Register<CreateObjectTierBorder>();
+    registry.RegisterType<DungeonEntranceBlockerSetting>();
 }
 
 } // namespace durnhold

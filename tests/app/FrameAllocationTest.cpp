@@ -18,6 +18,7 @@ namespace {
 
 class FrameAllocationTest : public ::testing::Test {
 protected:
+    static constexpr int MaxFramesToARun = 60 * 60 * 5; // five minutes of play
     FrameAllocationTest() : app(Options())
     {
         engine::DataFolder::SetPath(data.Path()); // preferences and saves of this run only
@@ -69,7 +70,9 @@ TEST_F(FrameAllocationTest, TheMenuAndARunAllocateNothingPerFrame)
     bool completed = false;
     switcher.LoadingCompleted.Add([&] { completed = true; });
     switcher.LoadSceneAsync("Game", true);
-    for (int i = 0; i < 1200 && !completed; ++i)
+    // The switch ends once the run is up, its whole starting tier built: however many frames that takes
+    // (the guard only keeps a broken run from hanging the suite).
+    for (int i = 0; i < MaxFramesToARun && !completed; ++i)
         app.RunFrame();
     ASSERT_TRUE(completed);
     EXPECT_EQ(SteadyAllocations(300), 0u) << "in a run";

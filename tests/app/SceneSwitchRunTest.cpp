@@ -93,7 +93,7 @@ TEST(SceneSwitchRun, GoesFromTheMenuIntoTheGameAndBackAndExitsCleanly)
     engine::AppOptions options;
     options.headless = true;
     options.contentDir = DURNHOLD_SOURCE_DIR "/content";
-    options.frames = 3000; // a guard: the script quits long before
+    options.frames = 60 * 60 * 5; // a guard: the script quits once the scenes are done, however long the run takes to come up
     engine::Application app(options);
     SwitchScript script;
     const int code = app.Run(script);

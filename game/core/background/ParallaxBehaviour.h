@@ -4,6 +4,8 @@
 // or at start with IsAutoInit); ResetPosition re-aligns the groups whenever the owner is rebuilt.
 #include <vector>
 
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -13,8 +15,20 @@
 
 namespace durnhold {
 
-class ParallaxBehaviour : public engine::Component {
+class ParallaxBehaviour : public engine::Component, public engine::assets::Describable {
 public:
+    DURN_DESCRIBABLE(ParallaxBehaviour)
+
+    // Groups are made in code; the data sets how the whole follows the camera.
+    template <class V>
+    void Describe(V& v)
+    {
+        v("IsMovingX", IsMovingX);
+        v("IsMovingY", IsMovingY);
+        v("IsAutoInit", IsAutoInit);
+        v("IsIgnoreChangeTrigger", IsIgnoreChangeTrigger);
+    }
+
     std::vector<ParallaxGroup> Groups;
     bool IsMovingX = true;
     bool IsMovingY = false;

@@ -14,6 +14,12 @@ void ApplyTo(const engine::SceneObject& object, WeatherType weather)
 }
 } // namespace
 
+void TierParallax::OnCreated()
+{
+    if (!m_PanelPath.empty() && !Panel.Get())
+        Panel = Owner().FindChild(m_PanelPath);
+}
+
 WeatherType TierParallax::Change()
 {
     if (Weathers.empty())

@@ -9,6 +9,7 @@ namespace durnhold {
 class Trigger : public CollisionTriggerBase, public engine::assets::Describable {
 public:
     DURN_DESCRIBABLE(Trigger)
+
     template <class V>
     void Describe(V&)
     {

@@ -4,7 +4,6 @@
 #include "game/core/physics/BoxCollider2D.h"
 #include "game/core/physics/CircleCollider2D.h"
 #include "game/core/physics/Rigidbody2D.h"
-#include "game/core/contacts/Trigger.h"
 
 namespace durnhold {
 
@@ -14,7 +13,6 @@ void RegisterPhysicsComponentTypes()
     components.Register<Rigidbody2D>();
     components.Register<BoxCollider2D>();
     components.Register<CircleCollider2D>();
-    components.Register<Trigger>();
 }
 
 } // namespace durnhold

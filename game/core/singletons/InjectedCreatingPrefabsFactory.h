@@ -26,6 +26,9 @@ public:
     void Inject(engine::di::Container& container) { m_Container = &container; }
 
     engine::di::Container* Container() const { return m_Container; }
+    // The scene a copy without a parent goes to: the one whose container this is, else the active one; none
+    // without a running application.
+    engine::Scene* TargetScene() const { return SceneFor(nullptr); }
 
     // The copy at a world position and rotation (degrees) under parent; no parent: the top level of the
     // factory's scene. Null only when there is no scene at all to put it in (logged).

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -13,8 +15,15 @@ namespace durnhold {
 class WorldEntity;
 class ZoneDescription;
 
-class GizmosRender : public engine::Component {
+class GizmosRender : public engine::Component, public engine::assets::Describable {
 public:
+    DURN_DESCRIBABLE(GizmosRender)
+
+    template <class V>
+    void Describe(V&)
+    {
+    }
+
     struct Box {
         engine::Vec3 Position;
         engine::Vec3 Size;

@@ -18,4 +18,16 @@ TEST(AppOptions, MobileTurnsOnThePhoneLayoutAndIsOffByDefault)
     EXPECT_NE(engine::UsageText().find("--mobile"), std::string::npos);
 }
 
+TEST(AppOptions, SceneNamesTheSceneToSwitchToAndNeedsAName)
+{
+    engine::AppOptions options;
+    std::string message;
+    ASSERT_TRUE(engine::ParseOptions({"--headless"}, options, message)) << message;
+    EXPECT_TRUE(options.scene.empty()) << "no switch unless asked";
+    ASSERT_TRUE(engine::ParseOptions({"--scene", "Game"}, options, message)) << message;
+    EXPECT_EQ(options.scene, "Game");
+    EXPECT_FALSE(engine::ParseOptions({"--scene"}, options, message));
+    EXPECT_NE(message.find("--scene needs a value"), std::string::npos);
+}
+
 } // namespace

@@ -26,7 +26,8 @@ TEST(GameEntitiesInstallerTest, AMissingHeroIsReportedAndTheRunComesUpWithoutIt)
     const Case cases[] = {
         {"Settings/SettingsContainer.json",
          R"({"$type": "SettingsContainer", "TimeSettings": "Settings/TimeSettings", "World": "World/World",
-             "TalentTreeDescription": "Talents/TalentTree", "CursorSettings": "Settings/CursorSettings"})",
+             "TalentTreeDescription": "Talents/TalentTree", "CursorSettings": "Settings/CursorSettings",
+             "DungeonEntranceBlockerSetting": "Settings/DungeonEntranceBlockerSetting"})",
          "Settings/SettingsContainer: field 'PlayerDescription': missing, the run has no hero"},
         {"Hero/PlayerDescription.json", R"({"$type": "PlayerDescription", "MovementSpeed": 3, "Health": 100})",
          "Hero/PlayerDescription: field 'UnitPrefab': missing, the hero cannot be made"},
@@ -41,7 +42,8 @@ TEST(GameEntitiesInstallerTest, AMissingHeroIsReportedAndTheRunComesUpWithoutIt)
         game.Boot();
         engine::Scene* run = game.Scenes().LoadScene("Game", engine::LoadSceneMode::Additive);
         ASSERT_NE(run, nullptr);
-        EXPECT_TRUE(game.Resolve<SessionEntitiesInitable>().IsInited()) << "the run came up";
+        // The run comes up once the world has built its starting tier.
+        EXPECT_TRUE(game.RunUntil([&] { return game.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000)) << "the run came up";
         auto& player = run->Context()->Resolve<PlayerEntity>();
         EXPECT_EQ(player.HeroEntity(), nullptr);
         EXPECT_FALSE(player.HeroPosition().has_value());

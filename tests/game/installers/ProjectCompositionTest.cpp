@@ -25,6 +25,7 @@
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
+#include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
@@ -79,14 +80,17 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 5u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 6u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
     EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
     EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
-    EXPECT_TRUE(project.Resolve<SessionEntitiesInitable>().IsInited()) << "the game scene's run came up";
+    // The run comes up once the world has built its starting tier, however many frames that takes.
+    EXPECT_TRUE(game.RunUntil([&] { return project.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000))
+        << "the game scene's run came up";
     ASSERT_NE(gameContainer.Resolve<WorldEntity>().Metadata(), nullptr) << "the run generated its wall";
 
     // The hero service, its designer data from the run's settings, and the talent tree.

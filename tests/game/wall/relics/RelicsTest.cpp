@@ -14,6 +14,7 @@
 #include "game/core/save/Saver.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/spider/shop/ShopRelicElement.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/wall/ISpiderEntity.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/wall/loot/KeyEntity.h"
@@ -22,6 +23,7 @@
 #include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/settings/WorldDescription.h"
+#include "tests/game/wall/WallTestSupport.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
 
 namespace durnhold {
@@ -128,7 +130,9 @@ TEST_F(LooseRelicTest, AFoundKeyIsNotMadeAgainAndWithoutAProfileNothingBreaks)
     Saver saver(&Settings);
     ProfileEntityContainer slots(Factory, saver);
     WorldDescription description;
-    WorldEntity world(description, slots);
+    walltest::StandInPlayer player;
+    InjectedCreatingPrefabsFactory factory;
+    WorldEntity world(description, nullptr, player, factory, slots);
     const auto* blue = m_Content->Load<DraggingRelicDescription>("World/Relics/Keys/KeyBlue");
     ASSERT_NE(blue, nullptr);
     KeyEntity key(blue, nullptr);
@@ -146,7 +150,9 @@ TEST_F(LooseRelicTest, APlaceholderDrawsItsRelicOnlyWhenTheMachineDocksAtItsBran
     ProfileEntityContainer slots(Factory, saver);
     slots.ChooseEntity = std::make_shared<ProfileEntity>("Ann", 1);
     WorldDescription description;
-    WorldEntity world(description, slots);
+    walltest::StandInPlayer player;
+    InjectedCreatingPrefabsFactory factory;
+    WorldEntity world(description, nullptr, player, factory, slots);
     SpiderStub spider;
     const RelicsSettings* relics = ShortAccess::Relics();
     ASSERT_NE(relics, nullptr);
