@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine::ui {
@@ -27,11 +29,14 @@ void RegisterUiAssetTypes(assets::AssetRegistry& registry)
     components.Register<Image>();
     components.Register<Label>();
     components.Register<Button>();
+    components.Register<Toggle>();
+    components.Register<Slider>();
     components.Register<HorizontalLayoutGroup>();
     components.Register<VerticalLayoutGroup>();
     components.Register<ContentSizeFitter>();
     components.Register<AspectRatioFitter>();
     templates::ComponentMethods::Main().Register<Button>("Button", "Press", &Button::Press);
+    templates::ComponentMethods::Main().Register<Toggle>("Toggle", "Flip", &Toggle::Flip);
 }
 
 } // namespace engine::ui
