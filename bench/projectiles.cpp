@@ -103,7 +103,7 @@ void BM_ProjectilesStep(benchmark::State& state)
             o.SetLayer(TargetLayer);
             o.SetPosition({-4.0f, lane * 2.0f});
             o.AddComponent<engine::BoxCollider>(engine::Vec2{1.0f, 1.5f});
-            o.AddComponent<durnhold::HubContactReceiver>().Init([target](engine::Vec2) { return target; });
+            o.AddComponent<durnhold::HubContactReceiver>().Init([target](engine::Vec3) { return target; });
         }
         scene->Pools().For(*description->Prefab).Reserve(static_cast<std::size_t>(inFlight));
 

@@ -5,7 +5,7 @@
 #include "game/units/UnitEntity.h"
 #include "game/units/UnitViewCollider.h"
 #include "game/units/health/HealthEntity.h"
-#include "game/wall/contacts/IContactHealthReceiverHandler.h"
+#include "game/core/health/IContactHealthReceiverHandler.h"
 
 namespace durnhold {
 
@@ -15,7 +15,7 @@ IHealthReceiver* HealthReceiverLookup::Find(const engine::SceneObject& object, e
         if (UnitEntity* unit = unitCollider->Unit())
             return unit;
     if (auto* handler = object.GetComponent<IContactHealthReceiverHandler>())
-        return handler->GetReceiver(carrierPosition);
+        return handler->GetReceiver({carrierPosition.x, carrierPosition.y, 0.0f});
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 namespace durnhold {
 
-IHealthReceiver* HubContactReceiver::GetReceiver(engine::Vec2 position)
+IHealthReceiver* HubContactReceiver::GetReceiver(engine::Vec3 position)
 {
     return GetReceiverFunc ? GetReceiverFunc(position) : nullptr;
 }

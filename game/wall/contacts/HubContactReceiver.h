@@ -4,16 +4,16 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "game/wall/contacts/IContactHealthReceiverHandler.h"
+#include "game/core/health/IContactHealthReceiverHandler.h"
 
 namespace durnhold {
 
 class HubContactReceiver : public engine::Component, public IContactHealthReceiverHandler {
 public:
-    using ReceiverFunc = std::function<IHealthReceiver*(engine::Vec2 position)>;
+    using ReceiverFunc = std::function<IHealthReceiver*(engine::Vec3 position)>;
 
     void Init(ReceiverFunc function) { GetReceiverFunc = std::move(function); }
-    IHealthReceiver* GetReceiver(engine::Vec2 position) override;
+    IHealthReceiver* GetReceiver(engine::Vec3 position) override;
 
     ReceiverFunc GetReceiverFunc;
 };

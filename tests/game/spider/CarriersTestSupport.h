@@ -71,7 +71,7 @@ public:
         o.SetLayer(TargetLayer);
         o.SetPosition(at);
         o.AddComponent<engine::BoxCollider>(size);
-        o.AddComponent<durnhold::HubContactReceiver>().Init([target](engine::Vec2) { return target; });
+        o.AddComponent<durnhold::HubContactReceiver>().Init([target](engine::Vec3) { return target; });
         return *target;
     }
 
