@@ -45,6 +45,10 @@ template <class T>
 struct IsUniquePtr : std::false_type {};
 template <class T>
 struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 class FieldReader {
 public:
@@ -111,6 +115,11 @@ public:
             ReadReference(j, field, path);
         } else if constexpr (IsUniquePtr<T>::value) {
             ReadInline(j, field, path);
+        } else if constexpr (IsSharedPtr<T>::value) {
+            // Inline like a unique one, for lists that are copied with what holds them.
+            std::unique_ptr<typename T::element_type> made;
+            ReadInline(j, made, path);
+            field = std::move(made);
         } else if constexpr (IsStdVector<T>::value) {
             ReadVector(j, field, path);
         } else if constexpr (IsStdMap<T>::value) {

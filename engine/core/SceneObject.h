@@ -75,6 +75,17 @@ public:
         return nullptr;
     }
 
+    // The first one on this object or, failing that, on the nearest ancestor that has one; disabled
+    // components and inactive objects count.
+    template <class T>
+    T* GetComponentInParent() const
+    {
+        for (const SceneObject* o = this; o; o = o->m_Parent)
+            if (auto* t = o->GetComponent<T>())
+                return t;
+        return nullptr;
+    }
+
     template <class T>
     void GetComponents(std::vector<T*>& out) const
     {

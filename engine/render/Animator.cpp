@@ -143,13 +143,32 @@ void Animator::Play(std::string_view stateName)
 
 void Animator::Enter(int state)
 {
-    if (m_Entered)
-        OnStateExit.Raise(CurrentState());
+    if (m_Entered) {
+        const AnimatorStateInfo left = CurrentState();
+        OnStateExit.Raise(left);
+        RunBehaviours(left, false);
+    }
     m_State = state;
     m_Time = 0.0f;
     m_Entered = true;
-    OnStateEnter.Raise(CurrentState());
+    const AnimatorStateInfo entered = CurrentState();
+    OnStateEnter.Raise(entered);
+    RunBehaviours(entered, true);
     ShowFrame();
+}
+
+void Animator::RunBehaviours(const AnimatorStateInfo& info, bool enter)
+{
+    if (!info.state)
+        return;
+    // A behaviour that throws is the caller's hook failing: the frame loop reports it with this component.
+    for (const auto& behaviour : info.state->Behaviours)
+        if (behaviour) {
+            if (enter)
+                behaviour->OnStateEnter(*this, info);
+            else
+                behaviour->OnStateExit(*this, info);
+        }
 }
 
 bool Animator::Holds(const ResolvedTransition& t) const

@@ -101,6 +101,7 @@ private:
     bool Holds(const ResolvedTransition& t) const;
     void Take(const ResolvedTransition& t);
     void Enter(int state);
+    void RunBehaviours(const AnimatorStateInfo& info, bool enter);
     void ShowFrame();
 
     const AnimatorController* m_Controller = nullptr;

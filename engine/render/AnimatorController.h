@@ -1,8 +1,9 @@
 #pragma once
 // The designer's description of an animator: parameters (floats, ints, bools, triggers), states with a name,
 // a tag, frames and a length, and transitions between them, from a state or from any state, each with its
-// conditions and an optional exit time.
+// conditions and an optional exit time. A state may carry behaviours, called when it is entered and left.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StateMachineBehaviour.h"
 
 namespace engine {
 
@@ -69,6 +71,7 @@ struct AnimatorState {
     float Length = 1.0f;           // s, used when the state has no frames
     bool Loop = true;
     std::vector<AnimatorTransition> Transitions;
+    std::vector<std::shared_ptr<StateMachineBehaviour>> Behaviours; // each by its "$type"
 
     template <class V>
     void Describe(V& v)
@@ -80,6 +83,7 @@ struct AnimatorState {
         v("Length", Length);
         v("Loop", Loop);
         v("Transitions", Transitions);
+        v("Behaviours", Behaviours);
     }
 
     // s

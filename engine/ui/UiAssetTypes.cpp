@@ -13,6 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine::ui {
@@ -27,11 +32,17 @@ void RegisterUiAssetTypes(assets::AssetRegistry& registry)
     components.Register<Image>();
     components.Register<Label>();
     components.Register<Button>();
+    components.Register<Toggle>();
+    components.Register<Slider>();
+    components.Register<ScrollRect>();
+    components.Register<Dropdown>();
+    components.Register<InputField>();
     components.Register<HorizontalLayoutGroup>();
     components.Register<VerticalLayoutGroup>();
     components.Register<ContentSizeFitter>();
     components.Register<AspectRatioFitter>();
     templates::ComponentMethods::Main().Register<Button>("Button", "Press", &Button::Press);
+    templates::ComponentMethods::Main().Register<Toggle>("Toggle", "Flip", &Toggle::Flip);
 }
 
 } // namespace engine::ui

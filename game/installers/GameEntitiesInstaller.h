@@ -1,26 +1,23 @@
 #pragma once
-// The run services of the game scene, bound in the order the session registry starts them (after the clock),
-// with the designer data they take from the run's settings. The list grows with the run's services; today it
-// holds the hero service with its factory and the world service, which generates the run's wall, and the
-// talent tree with the registrar that hands it the scene's talent-bearing services.
+// The run services of the game scene, bound in the order the session registry starts them (after the clock);
+// the designer data they take comes from the settings installer before it. The list grows with the run's
+// services; today it holds the camera service, the hero service with its factory, the world service, which
+// generates the run's wall, and the talent tree with the registrar that hands it the scene's talent-bearing
+// services.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
 
 namespace durnhold {
 
 class PlayerAbilityTable;
-class SettingsContainer;
 
 class GameEntitiesInstaller final : public engine::Installer {
 public:
     DURN_DESCRIBABLE(GameEntitiesInstaller)
 
-    SettingsContainer* Settings = nullptr; // the run's master settings
-
     template <class V>
-    void Describe(V& v)
+    void Describe(V&)
     {
-        v("Settings", Settings);
     }
 
     void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;

@@ -2,7 +2,9 @@
 // The run's master settings; the installers inject its members one by one. It names the settings of every
 // subsystem, so it lives with the composition, above them.
 #include "game/core/data/BalanceObject.h"
+#include "game/core/difficulty/DifficultyContainer.h"
 #include "game/core/time/TimeSettings.h"
+#include "game/core/weather/WeatherSetting.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
@@ -19,6 +21,8 @@ public:
     TimeSettings* TimeSettingsAsset = nullptr; // "TimeSettings"
     WorldDescription* World = nullptr;
     durnhold::TalentTreeDescription* TalentTreeDescription = nullptr;
+    durnhold::DifficultyContainer* DifficultyContainer = nullptr;
+    durnhold::WeatherSetting* WeatherSetting = nullptr;
     durnhold::DungeonEntranceBlockerSetting* DungeonEntranceBlockerSetting = nullptr;
     durnhold::CursorSettings* CursorSettings = nullptr;
 
@@ -29,6 +33,8 @@ public:
         v("TimeSettings", TimeSettingsAsset);
         v("World", World);
         v("TalentTreeDescription", TalentTreeDescription);
+        v("DifficultyContainer", DifficultyContainer);
+        v("WeatherSetting", WeatherSetting);
         v("DungeonEntranceBlockerSetting", DungeonEntranceBlockerSetting);
         v("CursorSettings", CursorSettings);
     }

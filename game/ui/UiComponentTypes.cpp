@@ -8,6 +8,34 @@
 #include "game/core/time/TimeEntity.h"
 #include "game/input/interfaces/INavigationInput.h"
 #include "game/ui/windows/IPlayerMovementSubscription.h"
+#include "game/ui/animation/ButtonColorAnimationBehaviour.h"
+#include "game/ui/animation/ButtonSpriteAnimationBehaviour.h"
+#include "game/ui/gamepad/GamepadCategorySwitcher.h"
+#include "game/ui/gamepad/GamepadReceiverCancelPressButton.h"
+#include "game/ui/gamepad/GamepadReceiverConfirm2ndPressButton.h"
+#include "game/ui/gamepad/GamepadReceiverConfirm3rdPressButton.h"
+#include "game/ui/gamepad/GamepadReceiverConfirmPressButton.h"
+#include "game/ui/gamepad/GamepadSelectable.h"
+#include "game/ui/gamepad/GamepadSelectableGroup.h"
+#include "game/ui/gamepad/GamepadSelectableGroup_ScrollRect.h"
+#include "game/ui/gamepad/ScrollViewStickPosition.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_ScrollRectangle.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Animator.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Dropdown.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_InputField.h"
+#include "game/ui/windows/components/CloseWindowByClickStart.h"
+#include "game/ui/gamepad/GamepadSelectableGroupController.h"
+#include "engine/scene/SceneManager.h"
+#include "game/ui/gamepad/GamepadUIButtonPressedOnCloseInput.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Button.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_ButtonConfirm2nd.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_ButtonSpriteAnimation.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_ChoiceWheel.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Event.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Slider.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Toggle.h"
+#include "game/ui/profile/ChooseProfileElement.h"
+#include "game/ui/profile/ChooseProfileWindow.h"
 #include "game/ui/localization/LanguageChangeLayoutRebuilder.h"
 #include "game/ui/localization/LocalizedCanvasText.h"
 #include "game/ui/localization/LocalizedSceneText.h"
@@ -54,6 +82,8 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<WindowAsset>();
     auto& c = engine::templates::ComponentRegistry::Main();
     c.Register<Window>();
+    c.Register<ChooseProfileElement>();
+    c.Register<ChooseProfileWindow>();
     c.Register<WindowsAggregator>();
     c.Register<CloseWindowButton>();
     c.Register<DisableAllPrevWindowsButton>();
@@ -80,6 +110,30 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     c.Register<LocalizedText>();
     c.Register<LanguageChangeLayoutRebuilder>();
     c.Register<WindowLayoutRecalculator>();
+    c.Register<GamepadSelectableGroup>();
+    c.Register<GamepadSelectableGroup_ScrollRect>();
+    c.Register<ScrollViewStickPosition>();
+    c.Register<GamepadSelectable_ScrollRectangle>();
+    c.Register<GamepadSelectable_Animator>();
+    c.Register<GamepadSelectable_Dropdown>();
+    c.Register<GamepadSelectable_InputField>();
+    c.Register<CloseWindowByClickStart>();
+    c.Register<GamepadSelectable>();
+    c.Register<GamepadSelectable_Button>();
+    c.Register<GamepadSelectable_ButtonSpriteAnimation>();
+    c.Register<GamepadSelectable_ButtonConfirm2nd>();
+    c.Register<GamepadSelectable_Event>();
+    c.Register<GamepadSelectable_Toggle>();
+    c.Register<GamepadSelectable_Slider>();
+    c.Register<GamepadSelectable_ChoiceWheel>();
+    c.Register<GamepadReceiverConfirmPressButton>();
+    c.Register<GamepadReceiverCancelPressButton>();
+    c.Register<GamepadReceiverConfirm2ndPressButton>();
+    c.Register<GamepadReceiverConfirm3rdPressButton>();
+    c.Register<GamepadCategorySwitcher>();
+    c.Register<GamepadUIButtonPressedOnCloseInput>();
+    c.Register<ButtonColorAnimationBehaviour>();
+    c.Register<ButtonSpriteAnimationBehaviour>();
     c.Register<InputIconImage>();
     c.Register<InputIconSpriteRenderer>();
     c.Register<InputImage>();
@@ -92,6 +146,8 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     methods.Register<OpenWindow>("OpenWindow", "Open", &OpenWindow::Open);
     methods.Register<CloseWindow>("CloseWindow", "Close", &CloseWindow::Close);
     methods.Register<DisableAllPrevWindows>("DisableAllPrevWindows", "Disable", &DisableAllPrevWindows::Disable);
+    methods.Register<GamepadSelectable>("GamepadSelectable", "SetSelect", &GamepadSelectable::SetSelect);
+    methods.Register<GamepadSelectableGroup>("GamepadSelectableGroup", "SetSelectedGroup", &GamepadSelectableGroup::SetSelectedGroup);
 }
 
 } // namespace durnhold

@@ -1,5 +1,5 @@
 // The whole game headless with an input script that clicks the menu's Play button, once with the mouse and
-// once with a finger: either starts the switch into the game. The runs write a screenshot, so only their last
+// once with a finger: either opens the profile screen, which reads the profile slots, and no run starts yet. The runs write a screenshot, so only their last
 // frame is drawn: the clicks rely on the layout of frames that are not.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(MenuPlayClick, ClickingPlayByMouseOrByTouchStartsTheSwitchIntoTheGame)
+TEST(MenuPlayClick, ClickingPlayByMouseOrByTouchOpensTheProfileScreen)
 {
     // The menu is up by frame 300 (3 s of boot, the load and the window's fade); Play sits at the centre of
     // the screen, 630 pixels from the bottom.
@@ -43,7 +43,8 @@ TEST(MenuPlayClick, ClickingPlayByMouseOrByTouchStartsTheSwitchIntoTheGame)
             durnhold::DurnholdGame game;
             EXPECT_EQ(app.Run(game), 0) << c.how;
         }
-        EXPECT_EQ(log->Count("Scene switch from Menu to Game started"), 1u) << c.how;
+        EXPECT_EQ(log->Count("[ProfileEntityContainer] Updating Profiles"), 1u) << c.how;
+        EXPECT_EQ(log->Count("Scene switch from Menu to Game started"), 0u) << c.how;
         EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u) << c.how;
         engine::input::InputSystem::Main().Reset();
     }

@@ -6,6 +6,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/audio/AudioChannel.h"
+#include "game/core/audio/components/AudioListenerMover.h"
+#include "game/core/audio/components/MusicButton.h"
+#include "game/core/audio/components/PlaySound.h"
+#include "game/core/audio/components/TimeDayMusic.h"
+#include "game/core/audio/components/TimePausedAudioProvider.h"
+#include "game/core/audio/components/TriggerMusicPlay.h"
 #include "game/core/audio/GameAudioSettings.h"
 
 namespace durnhold {
@@ -19,6 +25,12 @@ void RegisterAudioAssetTypes(engine::assets::AssetRegistry& r)
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<engine::audio::AudioSource>();
     components.Register<AudioChannel>();
+    components.Register<TimePausedAudioProvider>();
+    components.Register<AudioListenerMover>();
+    components.Register<MusicButton>();
+    components.Register<PlaySound>();
+    components.Register<TriggerMusicPlay>();
+    components.Register<TimeDayMusic>();
 }
 
 } // namespace durnhold

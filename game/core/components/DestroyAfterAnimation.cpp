@@ -6,13 +6,10 @@
 
 namespace durnhold {
 
-void DestroyAfterAnimation::OnCreated()
+void DestroyAfterAnimation::OnAnimatorEnterState(engine::Animator&, const engine::AnimatorStateInfo& state)
 {
-    if (engine::Animator* animator = Owner().GetComponent<engine::Animator>())
-        animator->OnStateEnter.Add(*this, [this](const engine::AnimatorStateInfo& state) {
-            if (state.IsTag(TagName) && !Owner().IsDestroyed())
-                OwnerScene().Destroy(Owner());
-        });
+    if (state.IsTag(TagName) && !Owner().IsDestroyed())
+        Owner().OwnerScene().Destroy(Owner());
 }
 
 } // namespace durnhold

@@ -1,15 +1,15 @@
 #pragma once
-// Destroys its whole scene object when the object's animator enters a state tagged TagName: effects that
-// end with their animation.
+// Destroys its whole object when the animator enters a state with the given tag.
 #include <string>
 
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
+#include "game/core/components/IStateMachineEnterReceiver.h"
 
 namespace durnhold {
 
-class DestroyAfterAnimation : public engine::Component, public engine::assets::Describable {
+class DestroyAfterAnimation final : public engine::Component, public engine::assets::Describable, public IStateMachineEnterReceiver {
 public:
     DURN_DESCRIBABLE(DestroyAfterAnimation)
 
@@ -21,8 +21,7 @@ public:
         v("TagName", TagName);
     }
 
-protected:
-    void OnCreated() override;
+    void OnAnimatorEnterState(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
 };
 
 } // namespace durnhold

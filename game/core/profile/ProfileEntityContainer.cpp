@@ -103,6 +103,9 @@ void ProfileEntityContainer::RemoveProfile(const ProfileEntity* profile)
             continue;
         Log::i(fmt::format("Removing profile at index [{0}] with ID [{1}] and name [{2}].", i, profile->Id, profile->Name));
         Saver.Delete(SaveName(*profile));
+        // A run must not play a profile that is no longer saved: its progress would be lost.
+        if (ChooseEntity.get() == profile)
+            ChooseEntity.reset();
         slot.reset();
         OnProfilesUpdated.Raise(m_Profiles);
         return;

@@ -26,8 +26,10 @@ TEST(GameEntitiesInstallerTest, AMissingHeroIsReportedAndTheRunComesUpWithoutIt)
     const Case cases[] = {
         {"Settings/SettingsContainer.json",
          R"({"$type": "SettingsContainer", "TimeSettings": "Settings/TimeSettings", "World": "World/World",
-             "TalentTreeDescription": "Talents/TalentTree", "CursorSettings": "Settings/CursorSettings",
-             "DungeonEntranceBlockerSetting": "Settings/DungeonEntranceBlockerSetting"})",
+             "TalentTreeDescription": "Talents/TalentTree", "DifficultyContainer": "Settings/DifficultyContainer",
+             "WeatherSetting": "Settings/WeatherSetting",
+             "DungeonEntranceBlockerSetting": "Settings/DungeonEntranceBlockerSetting",
+             "CursorSettings": "Settings/CursorSettings"})",
          "Settings/SettingsContainer: field 'PlayerDescription': missing, the run has no hero"},
         {"Hero/PlayerDescription.json", R"({"$type": "PlayerDescription", "MovementSpeed": 3, "Health": 100})",
          "Hero/PlayerDescription: field 'UnitPrefab': missing, the hero cannot be made"},

@@ -1,4 +1,4 @@
-// The menu's play button in the whole game: a click asks the switcher for its scene once, a second click
+// The difficulty window's start buttons in the whole game: a click asks the switcher for its scene once, a second click
 // while the switch runs is dropped, and a button switched off neither reacts nor looks pressable.
 #include "game/core/scenes/LoadSceneButton.h"
 
@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/async/UIButtonAwaiter.h"
 #include "game/core/scenes/LoadSceneEntity.h"
+#include "game/ui/windows/WindowsAggregator.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
 
 namespace durnhold {
@@ -22,8 +23,10 @@ TEST(LoadSceneButton, AClickSwitchesOnceAndAnInactiveButtonDoesNothing)
     game.Boot();
     ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 600));
     game.Frames(1); // the menu's window opens on its first frame
-    LoadSceneButton* play = game.Scenes().Active()->FindFirst<LoadSceneButton>();
-    ASSERT_NE(play, nullptr) << "the main menu's play button";
+    WindowsAggregator::SetWindow("difficulty", true);
+    LoadSceneButton* play = nullptr;
+    game.RunUntil([&] { return (play = game.Scenes().Active()->FindFirst<LoadSceneButton>()) != nullptr; }, 60);
+    ASSERT_NE(play, nullptr) << "the difficulty window's first button";
     auto* button = play->Owner().GetComponent<engine::ui::Button>();
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(game.RunUntil([&] { return button->IsInteractable(); }, 60)) << "pressable once the window has faded in";

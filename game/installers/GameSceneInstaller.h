@@ -1,0 +1,22 @@
+#pragma once
+// The game scene's last installer: the descriptions of the shop's abilities, each from its asset. The two
+// dash descriptions share one type and are told apart by id ("Up" and "Down"). The list grows with the
+// shop's abilities.
+#include "engine/assets/FieldReader.h"
+#include "engine/scene/Installer.h"
+
+namespace durnhold {
+
+class GameSceneInstaller final : public engine::Installer {
+public:
+    DURN_DESCRIBABLE(GameSceneInstaller)
+
+    template <class V>
+    void Describe(V&)
+    {
+    }
+
+    void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;
+};
+
+} // namespace durnhold

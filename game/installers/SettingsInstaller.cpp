@@ -1,0 +1,58 @@
+#include "game/installers/SettingsInstaller.h"
+
+#include <string>
+
+#include "engine/di/Container.h"
+#include "game/core/log/Log.h"
+#include "game/hero/PlayerDescription.h"
+#include "game/input/cursor/CursorSettings.h"
+#include "game/hero/talents/TalentTreeDescription.h"
+#include "game/installers/SettingsContainer.h"
+#include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/worldgen/settings/WorldDescription.h"
+
+namespace durnhold {
+namespace {
+// The member, or (with one line naming the file and field) an empty one for the process: the run comes up
+// without what it describes instead of not at all.
+template <class T>
+T& Member(const SettingsContainer* settings, T* SettingsContainer::*member, const char* field, const char* without)
+{
+    if (settings && settings->*member)
+        return *(settings->*member);
+    Log::e((settings ? settings->AssetPath() + ": field '" + field + "'" : std::string("SettingsInstaller: field 'Settings'"))
+           + ": missing, " + without);
+    static T empty; // no registry holds it
+    return empty;
+}
+} // namespace
+
+void SettingsInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
+{
+    static SettingsContainer emptySettings; // no registry holds it
+    if (!Settings)
+        Log::e("SettingsInstaller: field 'Settings': missing, the run comes up with empty settings");
+    container.Bind<SettingsContainer>().FromExisting(Settings ? Settings : &emptySettings);
+
+    PlayerDescription& player = Member(Settings, &SettingsContainer::PlayerDescription, "PlayerDescription", "the run has no hero");
+    container.Bind<PlayerDescription>().FromExisting(&player);
+    container.Bind<DifficultyContainer>().FromExisting(
+        &Member(Settings, &SettingsContainer::DifficultyContainer, "DifficultyContainer", "every difficulty plays empty settings"));
+    container.Bind<WorldDescription>().FromExisting(&Member(Settings, &SettingsContainer::World, "World", "the run has an empty wall"));
+    container.Bind<TalentTreeDescription>().FromExisting(
+        &Member(Settings, &SettingsContainer::TalentTreeDescription, "TalentTreeDescription", "the run has no talents"));
+
+    container.Bind<CursorSettings>().FromExisting(
+        &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
+    container.Bind<WeatherSetting>().FromExisting(
+        &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
+    container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(
+        Settings, &SettingsContainer::DungeonEntranceBlockerSetting, "DungeonEntranceBlockerSetting", "the cave entrances get no blockers"));
+
+    // The hero's ability descriptions last, in list order.
+    for (AbilityDescription* ability : player.AbilitiesDescriptions)
+        if (ability)
+            container.Bind<AbilityDescription>().FromExisting(ability);
+}
+
+} // namespace durnhold
