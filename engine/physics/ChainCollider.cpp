@@ -6,16 +6,46 @@
 
 namespace engine {
 
+namespace {
+// The body-space points of one loop, reused by every collider built on this thread.
+std::vector<b2Vec2>& PointBuffer()
+{
+    static thread_local std::vector<b2Vec2> points;
+    return points;
+}
+} // namespace
+
 void ChainCollider::SetLoops(std::vector<Loop> loops)
 {
     m_Loops = std::move(loops);
+    m_LoopCount = m_Loops.size();
     Rebuild();
+}
+
+void ChainCollider::AssignLoops(std::span<const Loop> loops)
+{
+    if (m_Loops.size() < loops.size())
+        m_Loops.resize(loops.size());
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        m_Loops[i].assign(loops[i].begin(), loops[i].end());
+    m_LoopCount = loops.size();
+    Rebuild();
+}
+
+void ChainCollider::ReserveLoops(std::size_t loops, std::size_t points)
+{
+    if (m_Loops.size() < loops)
+        m_Loops.resize(loops);
+    for (Loop& loop : m_Loops)
+        loop.reserve(points);
+    PointBuffer().reserve(points);
+    ReserveFixtures(loops); // one shape a loop
 }
 
 void ChainCollider::AddShapes(b2Body& body, const b2FixtureDef& def)
 {
-    std::vector<b2Vec2> points;
-    for (size_t index = 0; index < m_Loops.size(); ++index) {
+    std::vector<b2Vec2>& points = PointBuffer();
+    for (size_t index = 0; index < m_LoopCount; ++index) {
         const Loop& loop = m_Loops[index];
         points.clear();
         points.reserve(loop.size());

@@ -3,6 +3,7 @@
 // Rigidbody up the parent chain or, without one, to a static body of its own. The shape is built when the
 // collider is enabled, from the object's pose and scale relative to its body at that moment; call Rebuild after
 // changing a child collider's place under its body.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -62,6 +63,8 @@ protected:
     // How much the object's scale stretches a radius.
     float RadiusScale() const { return m_RadiusScale; }
     void AddFixture(b2Body& body, const b2FixtureDef& def, const b2Shape& shape);
+    // Room for that many shapes, so that building as many allocates nothing here.
+    void ReserveFixtures(std::size_t count) { m_Fixtures.reserve(count); }
     void ReportBadShape(std::string_view what) const;
 
 private:

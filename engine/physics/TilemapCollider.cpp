@@ -20,10 +20,15 @@ int Corner(int x, int y) { return y * (N + 1) + x; }
 
 void TilemapCollider::TraceLoops(const Tilemap& map, Vec2Int chunk, std::vector<ChainCollider::Loop>& loops)
 {
-    loops.clear();
+    loops.resize(Trace(map, chunk, loops));
+}
+
+std::size_t TilemapCollider::Trace(const Tilemap& map, Vec2Int chunk, std::vector<ChainCollider::Loop>& loops)
+{
+    std::size_t count = 0;
     auto it = map.Chunks().find(chunk);
     if (it == map.Chunks().end() || it->second.count == 0)
-        return;
+        return count;
     const auto& tiles = it->second.tiles;
     auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < N && y < N && tiles[static_cast<size_t>(y * N + x)] != nullptr; };
 
@@ -33,6 +38,7 @@ void TilemapCollider::TraceLoops(const Tilemap& map, Vec2Int chunk, std::vector<
     static thread_local std::vector<std::array<int, 2>> outgoing;
     static thread_local std::vector<int> outgoingCount;
     edges.clear();
+    edges.reserve(static_cast<size_t>(4 * N * N)); // every side of every cell: the most a chunk can have
     outgoing.assign(static_cast<size_t>((N + 1) * (N + 1)), {-1, -1});
     outgoingCount.assign(static_cast<size_t>((N + 1) * (N + 1)), 0);
     auto add = [&](int fx, int fy, int tx, int ty, int dir) {
@@ -63,7 +69,9 @@ void TilemapCollider::TraceLoops(const Tilemap& map, Vec2Int chunk, std::vector<
     for (size_t start = 0; start < edges.size(); ++start) {
         if (edges[start].used)
             continue;
-        ChainCollider::Loop loop;
+        static thread_local ChainCollider::Loop loop;
+        loop.clear();
+        loop.reserve(edges.size());
         int current = static_cast<int>(start);
         while (current >= 0 && !edges[static_cast<size_t>(current)].used) {
             Edge& e = edges[static_cast<size_t>(current)];
@@ -91,8 +99,11 @@ void TilemapCollider::TraceLoops(const Tilemap& map, Vec2Int chunk, std::vector<
                 break;
             current = next;
         }
-        // Drop the corners that lie on a straight run.
-        ChainCollider::Loop corners;
+        // Drop the corners that lie on a straight run, into the next loop's buffer as it stands.
+        if (count == loops.size())
+            loops.emplace_back();
+        ChainCollider::Loop& corners = loops[count];
+        corners.clear();
         const size_t n = loop.size();
         for (size_t i = 0; i < n; ++i) {
             const Vec2 a = loop[(i + n - 1) % n], b = loop[i], c = loop[(i + 1) % n];
@@ -101,8 +112,9 @@ void TilemapCollider::TraceLoops(const Tilemap& map, Vec2Int chunk, std::vector<
                 corners.push_back(b);
         }
         if (corners.size() >= 3)
-            loops.push_back(std::move(corners));
+            ++count;
     }
+    return count;
 }
 
 void TilemapCollider::RebuildChangedChunks()
@@ -112,21 +124,29 @@ void TilemapCollider::RebuildChangedChunks()
         return;
     m_SeenVersion = map->Version();
     m_LastRebuilt = 0;
-    std::vector<ChainCollider::Loop> loops;
     for (const auto& [key, chunk] : map->Chunks()) {
         Part& part = m_Colliders[key];
         ChainCollider* collider = part.collider.Get();
+        if (chunk.reserved && !collider) {
+            // Filled while the game plays: its collider and the room for its loops are made now.
+            collider = &Owner().AddComponent<ChainCollider>();
+            collider->ReserveLoops(ReservedLoops, ReservedPoints);
+            part.collider = collider;
+            if (m_Scratch.size() < ReservedLoops)
+                m_Scratch.resize(ReservedLoops);
+            for (ChainCollider::Loop& loop : m_Scratch)
+                loop.reserve(ReservedPoints);
+        }
         if (collider && part.version == chunk.version)
             continue;
         if (!collider && chunk.count == 0)
             continue;
-        TraceLoops(*map, key, loops);
+        const std::size_t count = Trace(*map, key, m_Scratch);
         if (!collider) {
             collider = &Owner().AddComponent<ChainCollider>();
             part.collider = collider;
         }
-        collider->SetLoops(std::move(loops));
-        loops = {};
+        collider->AssignLoops({m_Scratch.data(), count});
         part.version = chunk.version;
         ++m_LastRebuilt;
     }

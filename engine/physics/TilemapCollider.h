@@ -1,7 +1,9 @@
 #pragma once
 // The solid shape of the tile map on its object: every cell with a tile is solid, and each 16 x 16 chunk is one
 // chain collider of closed loops around its islands of solid cells (holes are loops too), on the map's own
-// object and so on its layer. At the end of the frame only the chunks whose cells changed are rebuilt.
+// object and so on its layer. At the end of the frame only the chunks whose cells changed are rebuilt; a chunk
+// the map made up front gets its collider and room for its loops at once.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +31,11 @@ protected:
     void OnDestroyed() override { m_Colliders.clear(); }
 
 private:
+    // Room made for a reserved chunk: loops, and points in each.
+    static constexpr std::size_t ReservedLoops = 16;
+    static constexpr std::size_t ReservedPoints = 64;
+    static std::size_t Trace(const Tilemap& map, Vec2Int chunk, std::vector<ChainCollider::Loop>& loops);
+
     struct Part {
         Ref<ChainCollider> collider;
         std::uint32_t version = 0;
@@ -36,6 +43,7 @@ private:
     std::unordered_map<Vec2Int, Part> m_Colliders;
     std::uint64_t m_SeenVersion = ~std::uint64_t{0};
     int m_LastRebuilt = 0;
+    std::vector<ChainCollider::Loop> m_Scratch; // the loops being traced; its buffers are kept for the next chunk
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Tilemap.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -59,6 +60,17 @@ void Tilemap::ClearAllTiles()
         ++chunk.lookVersion;
     }
     m_TileCount = 0;
+    ++m_Version;
+}
+
+void Tilemap::ReserveChunks(Vec3Int from, Vec3Int to)
+{
+    const Vec2Int lo = ChunkOf({std::min(from.x, to.x), std::min(from.y, to.y), 0});
+    const Vec2Int hi = ChunkOf({std::max(from.x, to.x), std::max(from.y, to.y), 0});
+    m_Chunks.reserve(m_Chunks.size() + static_cast<size_t>(hi.x - lo.x + 1) * static_cast<size_t>(hi.y - lo.y + 1));
+    for (int y = lo.y; y <= hi.y; ++y)
+        for (int x = lo.x; x <= hi.x; ++x)
+            EnsureChunk({x * ChunkSize, y * ChunkSize, 0}).reserved = true;
     ++m_Version;
 }
 

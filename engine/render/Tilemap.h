@@ -2,7 +2,8 @@
 // A tile map: tiles by cell over the CellGrid of its parent (cells of 1 x 1 at the object when it has none),
 // stored in chunks of 16 x 16 cells made as cells are first set. Each cell has a visibility flag of its own,
 // which the tiles may read for their look. Changes mark their chunk; the map's renderer and collider rebuild
-// only marked chunks, at the end of the frame.
+// only marked chunks, at the end of the frame. A range the game will fill while it plays (the wall around the
+// hero) can have its chunks made up front, so that filling it allocates nothing.
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
         int count = 0;                                // cells with a tile
         std::uint32_t version = 0;                    // grows with every change of a tile
         std::uint32_t lookVersion = 0;                // grows with every change of a look (tiles, refreshes)
+        bool reserved = false;                        // made up front: its readers size their buffers for it at once
     };
 
     // Cells.
@@ -43,6 +45,9 @@ public:
     // The cell is drawn again at the next rebuild (its tile's look changed).
     void RefreshTile(Vec3Int cell);
     void ClearAllTiles();
+    // Makes the chunks holding the cells from `from` to `to` (both included) before any of their cells is set,
+    // each marked reserved; the renderer and the collider make their parts of them at their next rebuild.
+    void ReserveChunks(Vec3Int from, Vec3Int to);
     // The per-cell flag tiles read; false for a cell without a chunk. Setting it does not refresh.
     bool IsCellVisible(Vec3Int cell) const
     {

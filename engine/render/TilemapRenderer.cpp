@@ -41,6 +41,8 @@ void TilemapRenderer::RebuildChangedChunks()
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (const auto& [key, chunk] : map->Chunks()) {
         Mesh& mesh = m_Meshes[key];
+        if (chunk.reserved && mesh.quads.capacity() < static_cast<size_t>(Tilemap::ChunkCells))
+            mesh.quads.reserve(Tilemap::ChunkCells); // filled while the game plays: no growing then
         if (!mesh.built || mesh.lookVersion != chunk.lookVersion) {
             mesh.quads.clear();
             Vec2 lo{0, 0}, hi{0, 0};
@@ -69,9 +71,14 @@ void TilemapRenderer::RebuildChangedChunks()
                     hi = {std::max(hi.x, max.x), std::max(hi.y, max.y)};
                 }
             }
-            // Cells that share a picture go out one after the other.
-            std::stable_sort(mesh.quads.begin(), mesh.quads.end(),
-                             [](const Quad& a, const Quad& b) { return a.sprite->TextureId() < b.sprite->TextureId(); });
+            // Cells that share a picture go out one after the other. An insertion keeps the order of equal
+            // pictures without the buffer a stable sort takes from the heap; a chunk holds few pictures.
+            for (auto it = mesh.quads.begin(); it != mesh.quads.end(); ++it) {
+                const auto to = std::upper_bound(mesh.quads.begin(), it, *it, [](const Quad& a, const Quad& b) {
+                    return a.sprite->TextureId() < b.sprite->TextureId();
+                });
+                std::rotate(to, it, it + 1);
+            }
             mesh.bounds = mesh.quads.empty() ? Rect{} : LocalToWorld(lo, hi);
             mesh.lookVersion = chunk.lookVersion;
             mesh.built = true;

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the tile map on its object: each 16 x 16 chunk keeps its quads, rebuilt at the end of the frame only
 // when one of its cells changed, and a chunk off camera is skipped whole. Quads of one chunk follow each
-// other, so cells sharing a picture go out as one batch.
+// other, so cells sharing a picture go out as one batch. A chunk the map made up front has room for all its
+// quads at once.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

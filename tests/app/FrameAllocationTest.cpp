@@ -13,6 +13,13 @@
 #include "engine/input/InputCallbackContext.h"
 #include "game/input/mode/InputModeUtil.h"
 #include "tests/support/MobileSwitch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/hero/PlayerEntity.h"
+#include "game/units/IUnitEntity.h"
+#include "game/wall/tier/TierEntity.h"
+#include "game/wall/wall/WallEntity.h"
+#include "game/wall/world/WorldEntity.h"
 
 namespace {
 
@@ -100,6 +107,40 @@ TEST_F(FrameAllocationTest, ARunWithTheAimStickHeldInTheTouchModeAllocatesNothin
     ASSERT_TRUE(input.QueueValue(*stick, {0.7f, 0.3f}));
     EXPECT_EQ(SteadyAllocations(300), 0u) << "the cursor moving and shown, the stick pushing the drill and the turret";
     durnhold::InputModeUtil::Reset();
+}
+
+// The wall is drawn around the hero as they go: walking it draws rows into new chunks of the tile maps, and
+// their renderers and colliders rebuild them, every frame of it without the heap.
+TEST_F(FrameAllocationTest, WalkingTheWallOfTheBuiltHubAllocatesNothingPerFrame)
+{
+    for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
+        app.RunFrame();
+    auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
+    bool completed = false;
+    switcher.LoadingCompleted.Add([&] { completed = true; });
+    switcher.LoadSceneAsync("Game", true);
+    for (int i = 0; i < MaxFramesToARun && !completed; ++i)
+        app.RunFrame();
+    ASSERT_TRUE(completed);
+    engine::Scene* run = app.Scenes().Find("Game");
+    ASSERT_NE(run, nullptr);
+    durnhold::IUnitEntity* hero = run->Context()->Resolve<durnhold::PlayerEntity>().HeroEntity();
+    ASSERT_NE(hero, nullptr);
+    const durnhold::WallEntity* wall = run->Context()->Resolve<durnhold::WorldEntity>().Wall();
+    ASSERT_NE(wall, nullptr);
+    ASSERT_EQ(wall->CurrentTier()->Tier().Name, "Hub");
+
+    constexpr int WalkFrames = 600;
+    constexpr float Step = 3.0f / 60.0f; // walking speed, units per frame
+    hero->SetPosition({-2.0f, 0.0f});
+    Frames(30); // the rows around the start are drawn once
+    const testsupport::AllocationWindow window;
+    for (int frame = 1; frame <= WalkFrames; ++frame) {
+        hero->SetPosition({-2.0f, static_cast<float>(frame) * Step});
+        app.RunFrame();
+    }
+    EXPECT_EQ(window.Count(), 0u) << "over " << WalkFrames << " frames of walking, " << WalkFrames * Step << " rows up the wall";
+    EXPECT_EQ(wall->CurrentTier()->Tier().Name, "Hub") << "the walk stays in the hub";
 }
 
 } // namespace

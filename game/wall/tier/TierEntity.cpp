@@ -25,6 +25,8 @@
 
 namespace durnhold {
 namespace {
+// Cells right of the wall made see-through with each of its rows.
+constexpr int WallSideCells = 15;
 // The sprite on a line's first child, whose bounds give the line's height.
 const engine::SpriteRenderer* LineSprite(const Trigger& line)
 {
@@ -86,6 +88,14 @@ engine::async::Task<void> TierEntity::Init(LevelResourcesList& levelResourcesLis
     m_Background = &backGround;
     m_Decoration = &decoration;
     m_WallXPosition = tierStartPos.x;
+    // The wall is drawn around the hero as they move (UpdateWall): its chunks are made now, so that drawing
+    // it allocates nothing in play. A row past a border the hero may cross is drawn too.
+    {
+        const engine::Vec3Int from{m_WallXPosition, m_Tier.Borders.x - m_DistanceForWall - 1, tierStartPos.z};
+        const engine::Vec3Int to{m_WallXPosition + WallSideCells, m_Tier.Borders.y + m_DistanceForWall + 1, tierStartPos.z};
+        worldCollision.ReserveChunks(from, to);
+        decoration.ReserveChunks(from, to);
+    }
 
     const auto* parallax = m_Description ? dynamic_cast<const engine::templates::Template*>(m_Description->TierParallax) : nullptr;
     if (parallax) {
@@ -338,7 +348,7 @@ void TierEntity::UpdateWall()
             continue;
         decoration.SetTile(c, wallTile);
         world.SetTile(c, m_TransparentTile);
-        for (int j = 1; j <= 15; ++j) {
+        for (int j = 1; j <= WallSideCells; ++j) {
             const engine::Vec3Int side{m_WallXPosition + j, r, h.z};
             if (decoration.HasTile(side))
                 continue;

@@ -108,4 +108,36 @@ TEST(TilemapCollider, ARayHitsASolidCellsEdgeAndPassesAnEmptyOne)
     EXPECT_NEAR(hit.point.x, 16.0f, 1e-4f);
 }
 
+// Chunks made up front hold no tile and stay empty colliders; filled a row at a time, then emptied down to
+// fewer islands, each rebuild is solid exactly where the cells are.
+TEST(TilemapCollider, AChunkMadeUpFrontIsSolidWhereItsCellsAreFilled)
+{
+    TileWorld w;
+    w.map->ReserveChunks({0, -20, 0}, {15, 20, 0});
+    EXPECT_EQ(w.map->Chunks().size(), 4u) << "rows -20 to 20 of one chunk column";
+    EXPECT_EQ(w.map->TileCount(), 0);
+    w.collider->RebuildChangedChunks();
+    EXPECT_EQ(w.collider->LastRebuiltChunks(), 0) << "nothing to trace yet";
+    const engine::LayerMask mask = engine::LayerMask{1} << 15;
+    engine::RaycastHit hit;
+    EXPECT_FALSE(w.physics.Raycast({-2.0f, 0.5f}, {1.0f, 0.0f}, 10.0f, hit, mask));
+
+    for (int y = 0; y < 6; ++y) {
+        if (y != 3) // a gap: two islands
+            w.Set({{0, y, 0}});
+        w.collider->RebuildChangedChunks();
+    }
+    for (const float y : {0.5f, 5.5f}) {
+        ASSERT_TRUE(w.physics.Raycast({-2.0f, y}, {1.0f, 0.0f}, 10.0f, hit, mask)) << y;
+        EXPECT_NEAR(hit.point.x, 0.0f, 1e-4f);
+    }
+    EXPECT_FALSE(w.physics.Raycast({-2.0f, 3.5f}, {1.0f, 0.0f}, 10.0f, hit, mask)) << "the gap";
+
+    for (int y = 4; y < 6; ++y)
+        w.map->ClearTile({0, y, 0});
+    w.collider->RebuildChangedChunks();
+    EXPECT_TRUE(w.physics.Raycast({-2.0f, 0.5f}, {1.0f, 0.0f}, 10.0f, hit, mask));
+    EXPECT_FALSE(w.physics.Raycast({-2.0f, 5.5f}, {1.0f, 0.0f}, 10.0f, hit, mask)) << "the island cleared leaves no loop behind";
+}
+
 } // namespace
