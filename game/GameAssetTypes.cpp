@@ -9,6 +9,7 @@
 #include "game/core/physics/PhysicsAssetTypes.h"
 #include "game/enemies/EnemiesAssetTypes.h"
 #include "game/hero/HeroAssetTypes.h"
+#include "game/input/InputAssetTypes.h"
 #include "game/installers/InstallerAssetTypes.h"
 #include "game/porting/PortingAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     engine::ui::RegisterUiAssetTypes(registry);
     RegisterCoreAssetTypes(registry);
     RegisterInstallerAssetTypes(registry);
+    RegisterInputAssetTypes(registry);
     RegisterUiComponentTypes(registry);
     RegisterPortingAssetTypes(registry);
     RegisterAudioAssetTypes(registry);

@@ -105,6 +105,20 @@ public:
             m_State->RemoveLast([&](const Handler& h) { return h.SameIdentity(key); });
     }
 
+    // Whether the member function of an object is registered (and not removed).
+    template <class T>
+    bool Contains(T* target, void (T::*method)(Args...)) const
+    {
+        Handler key;
+        key.target = target;
+        StoreMethod(key, method);
+        if (m_State && m_State->handlers)
+            for (const auto& h : *m_State->handlers)
+                if (!h->removed && h->SameIdentity(key))
+                    return true;
+        return false;
+    }
+
     void Clear()
     {
         if (!m_State || !m_State->handlers)

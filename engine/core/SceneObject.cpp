@@ -142,6 +142,17 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld)
         PropagateActivation(nowActive);
 }
 
+void SceneObject::SetSiblingIndex(int index)
+{
+    auto& list = m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end())
+        return;
+    list.erase(it);
+    const int at = index < 0 ? 0 : (index > static_cast<int>(list.size()) ? static_cast<int>(list.size()) : index);
+    list.insert(list.begin() + at, this);
+}
+
 int SceneObject::SiblingIndex() const
 {
     const auto& list = m_Parent ? m_Parent->m_Children : m_Scene->Roots();

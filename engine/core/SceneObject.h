@@ -51,6 +51,9 @@ public:
     void SetParent(SceneObject* parent, bool keepWorld = true);
     const std::vector<SceneObject*>& Children() const { return m_Children; }
     int SiblingIndex() const;
+    // Moves it to this place among its parent's children (a root: among the scene's roots); an index past the
+    // end puts it last, a negative one first.
+    void SetSiblingIndex(int index);
     SceneObject* FindChild(std::string_view path) const; // "a/b/c"
 
     template <class T, class... A>

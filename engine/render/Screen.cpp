@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include <SDL.h>
+
 #include "engine/app/Application.h"
 
 namespace engine {
@@ -7,6 +9,7 @@ namespace {
 bool s_Override = false;
 int s_Width = 0;
 int s_Height = 0;
+bool s_CursorVisible = true;
 } // namespace
 
 int Screen::Width()
@@ -33,5 +36,15 @@ void Screen::SetOverride(int width, int height)
 }
 
 void Screen::ClearOverride() { s_Override = false; }
+
+void Screen::SetCursorVisible(bool visible)
+{
+    s_CursorVisible = visible;
+    // Without a video system (headless, tests) there is no pointer to change.
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool Screen::CursorVisible() { return s_CursorVisible; }
 
 } // namespace engine

@@ -10,6 +10,10 @@ public:
     // For tests and tools: a fixed size in place of the application's; ClearOverride returns to it.
     static void SetOverride(int width, int height);
     static void ClearOverride();
+
+    // The system's mouse pointer over the window. Remembered, so headless runs and tests can read it back.
+    static void SetCursorVisible(bool visible);
+    static bool CursorVisible();
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/hero/PlayerDescription.h"
+#include "game/hero/conditions/IsAbilityUnlocked.h"
 #include "game/hero/UnitMovingHandlerAnimation.h"
 #include "game/hero/talents/AbilityDescription.h"
 #include "game/hero/talents/BranchDescription.h"
@@ -17,6 +18,7 @@ void RegisterHeroAssetTypes(engine::assets::AssetRegistry& registry)
 {
     registry.RegisterType<PlayerDescription>();
     registry.RegisterType<AbilityDescription>();
+    registry.RegisterType<IsAbilityUnlocked>();
     registry.RegisterType<RelicAbilityDescription>();
     registry.RegisterType<TalentTreeDescription>();
     registry.RegisterType<BranchDescription>();

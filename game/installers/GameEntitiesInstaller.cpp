@@ -15,6 +15,10 @@
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/core/weather/WeatherEntity.h"
+#include "game/core/time/TimeEntity.h"
+#include "game/input/cursor/CursorEntity.h"
+#include "game/input/cursor/CursorSettings.h"
+#include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
@@ -33,6 +37,11 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
 {
     using engine::di::Container;
     container.Bind<CameraEntity>().As<ISessionEntity>();
+    // The aim cursor reads the camera; it draws in this scene whichever scene is active while the run comes up.
+    container.Bind<CursorEntity>().As<ISessionEntity>().FromMethod([scene](Container& c) {
+        return std::make_shared<CursorEntity>(c.Resolve<CameraEntity>(), c.Resolve<CursorSettings>(), c.Resolve<TimeEntity>(),
+                                              c.Resolve<IAimInput>(), scene);
+    });
     container.Bind<InjectedCreatingPrefabsFactory>();
     container.Bind<PlayerFactory>()
         .As<ISessionFactory<IUnitEntity, engine::Vec3>>()

@@ -8,6 +8,7 @@
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
+#include "game/input/cursor/CursorSettings.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -23,6 +24,7 @@ public:
     durnhold::DifficultyContainer* DifficultyContainer = nullptr;
     durnhold::WeatherSetting* WeatherSetting = nullptr;
     durnhold::DungeonEntranceBlockerSetting* DungeonEntranceBlockerSetting = nullptr;
+    durnhold::CursorSettings* CursorSettings = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -34,6 +36,7 @@ public:
         v("DifficultyContainer", DifficultyContainer);
         v("WeatherSetting", WeatherSetting);
         v("DungeonEntranceBlockerSetting", DungeonEntranceBlockerSetting);
+        v("CursorSettings", CursorSettings);
     }
 };
 

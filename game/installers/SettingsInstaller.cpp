@@ -6,6 +6,7 @@
 #include "game/core/log/Log.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/input/cursor/CursorSettings.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/worldgen/settings/WorldDescription.h"
@@ -41,6 +42,8 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
     container.Bind<TalentTreeDescription>().FromExisting(
         &Member(Settings, &SettingsContainer::TalentTreeDescription, "TalentTreeDescription", "the run has no talents"));
 
+    container.Bind<CursorSettings>().FromExisting(
+        &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
     container.Bind<WeatherSetting>().FromExisting(
         &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
     container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(

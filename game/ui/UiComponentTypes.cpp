@@ -34,6 +34,14 @@
 #include "game/ui/localization/LocalizedSceneText.h"
 #include "game/ui/localization/LocalizedText.h"
 #include "game/ui/localization/WindowLayoutRecalculator.h"
+#include "game/ui/prompts/InputIconImage.h"
+#include "game/ui/prompts/InputIconSpriteRenderer.h"
+#include "game/ui/prompts/InputImage.h"
+#include "game/ui/prompts/InputLocalizedText.h"
+#include "game/ui/prompts/InputSpriteRenderer.h"
+#include "game/ui/prompts/InputText.h"
+#include "game/ui/prompts/InputsStateButtonUI.h"
+#include "game/ui/prompts/InputsStateUI.h"
 #include "game/ui/settings/UiSettingsAssetTypes.h"
 #include "game/ui/windows/Window.h"
 #include "game/ui/windows/WindowAsset.h"
@@ -112,6 +120,14 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     c.Register<GamepadUIButtonPressedOnCloseInput>();
     c.Register<ButtonColorAnimationBehaviour>();
     c.Register<ButtonSpriteAnimationBehaviour>();
+    c.Register<InputIconImage>();
+    c.Register<InputIconSpriteRenderer>();
+    c.Register<InputImage>();
+    c.Register<InputSpriteRenderer>();
+    c.Register<InputText>();
+    c.Register<InputLocalizedText>();
+    c.Register<InputsStateUI>();
+    c.Register<InputsStateButtonUI>();
     auto& methods = engine::templates::ComponentMethods::Main();
     methods.Register<OpenWindow>("OpenWindow", "Open", &OpenWindow::Open);
     methods.Register<CloseWindow>("CloseWindow", "Close", &CloseWindow::Close);

@@ -8,6 +8,11 @@
 #include "tests/support/TempDir.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "tests/support/AllocationCounter.h"
+#include "engine/input/InputControlPath.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputCallbackContext.h"
+#include "game/input/mode/InputModeUtil.h"
+#include "tests/support/MobileSwitch.h"
 
 namespace {
 
@@ -71,6 +76,30 @@ TEST_F(FrameAllocationTest, TheMenuAndARunAllocateNothingPerFrame)
         app.RunFrame();
     ASSERT_TRUE(completed);
     EXPECT_EQ(SteadyAllocations(300), 0u) << "in a run";
+}
+
+TEST_F(FrameAllocationTest, ARunWithTheAimStickHeldInTheTouchModeAllocatesNothingPerFrame)
+{
+    testsupport::MobileSwitch phone(true);
+    for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
+        app.RunFrame();
+    auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
+    bool completed = false;
+    switcher.LoadingCompleted.Add([&] { completed = true; });
+    switcher.LoadSceneAsync("Game", true);
+    for (int i = 0; i < 1200 && !completed; ++i)
+        app.RunFrame();
+    ASSERT_TRUE(completed);
+
+    durnhold::InputModeUtil::MatchInputMode(engine::input::InputCallbackContext{});
+    ASSERT_EQ(durnhold::InputModeUtil::CurrentInputMode(), durnhold::InputMode::Touch);
+    auto& input = engine::input::InputSystem::Main();
+    input.AddDevice(engine::input::DeviceLayout::Gamepad, "Scripted Gamepad");
+    const auto stick = engine::input::InputControlPath::Parse("<Gamepad>/rightStick");
+    ASSERT_TRUE(stick);
+    ASSERT_TRUE(input.QueueValue(*stick, {0.7f, 0.3f}));
+    EXPECT_EQ(SteadyAllocations(300), 0u) << "the cursor moving and shown, the stick pushing the drill and the turret";
+    durnhold::InputModeUtil::Reset();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "engine/input/InputAction.h"
 #include "engine/input/InputCallbackContext.h"
@@ -10,6 +11,8 @@
 #include "game/input/actions/HandlerSubscriber.h"
 #include "game/input/actions/PlayerInput.h"
 #include "game/input/mode/InputModeUtil.h"
+#include "game/porting/input/PortingLogs.h"
+#include "game/porting/input/RebindKeysForSwitch.h"
 #include "game/porting/mobile/AttachPlayerToSpiderButton.h"
 #include "game/porting/mobile/DetachPlayerFromSpiderButton.h"
 #include "game/porting/mobile/DockingButton.h"
@@ -27,8 +30,8 @@ using Self = PlayerInputSystemHandler;
 PlayerInputSystemHandler::PlayerInputSystemHandler() : m_PlayerInput(std::make_unique<PlayerInput>())
 {
     m_PlayerInput->Enable();
+    SetGroup(Group::ShopOpening, true);
     Subscribe(true);
-    EnableShopOpening();
     EnableSwitchTurretWindow();
     EnableSpiderDocking();
     EnableSpiderUndocking();
@@ -38,6 +41,7 @@ PlayerInputSystemHandler::PlayerInputSystemHandler() : m_PlayerInput(std::make_u
     EnableShowConstructionWindow(false);
 
     FillInputNames();
+    RebindKeysForSwitch::RebindIfNecessary(*m_PlayerInput, InputModeUtil::CurrentInputMode() == InputMode::SwitchController);
     InputModeUtil::OnInputModeChanged().Add(this, &Self::OnInputModeChanged);
 }
 
@@ -45,6 +49,7 @@ PlayerInputSystemHandler::~PlayerInputSystemHandler()
 {
     InputModeUtil::OnInputModeChanged().Remove(this, &Self::OnInputModeChanged);
     Subscribe(false);
+    SetGroup(Group::Tabs, false);
     DisableShopOpening();
     DisableSwitchTurretWindow();
     DisableSpiderDocking();
@@ -55,33 +60,140 @@ PlayerInputSystemHandler::~PlayerInputSystemHandler()
     DisableShowConstructionWindow(false);
 }
 
-// The handlers that stay subscribed for the dispatcher's whole life, listed once for adding and removing;
-// the ones that can be switched off go through the Enable/Disable pairs below.
+// The handlers outside the switches, listed once for adding and removing. The lock families take some of
+// them away and give them back by group (SetGroup); the rest stay for the dispatcher's whole life.
 void PlayerInputSystemHandler::Subscribe(bool add)
 {
-    PlayerInput& in = *m_PlayerInput;
-    const HandlerSubscriber<Self> on{this, add};
-    on(in.Resources().Take().Started, &Self::OnResourcesTake);
-    on(in.Resources().Drop().Started, &Self::OnResourcesDrop);
-    on(in.Interaction().Interact().Started, &Self::OnInteractionInteract);
-    on(in.Interaction().SkipDialog().Started, &Self::OnInteractionSkip);
-    on(in.Interaction().Quit().Started, &Self::OnInteractionQuit);
-    on(in.Turret().Shoot().Started, &Self::OnTurretShootStart);
-    on(in.Turret().Shoot().Canceled, &Self::OnTurretShootFinish);
-    on(in.Turret().SwitchNext().Started, &Self::OnTurretSwitchNext);
-    on(in.Turret().SwitchPrev().Started, &Self::OnTurretSwitchPrev);
-    on(in.ShopAbilities().RocketAbility().Started, &Self::OnRocketAbility);
-    on(in.ShopAbilities().DashDown().Started, &Self::OnDashAbility);
-    on(in.ShopAbilities().DashUp().Started, &Self::OnUpDashAbility);
-    on(in.ShopAbilities().DashGamepad().Started, &Self::OnDashAbilityGamepad);
-    on(in.ShopAbilities().ShockWave().Started, &Self::OnShockWaveAbility);
-    on(in.ShopAbilities().Scanner().Started, &Self::OnScannerAbility);
-    on(in.ShopAbilities().TeslaCoil().Started, &Self::TeslaCoilAbility);
-    on(in.Targeting().Primary().Started, &Self::OnAimPush);
-    on(in.Targeting().Primary().Canceled, &Self::OnAimRelease);
-    on(in.Targeting().Alternative().Started, &Self::OnAimAlternativePush);
-    on(in.Targeting().Alternative().Canceled, &Self::OnAimAlternativeRelease);
+    for (Group group : {Group::TakeDrop, Group::InteractQuit, Group::SkipDialog, Group::Shoot, Group::TurretSwitch,
+                        Group::ShopAbilities, Group::DashGamepad, Group::Aim})
+        SetGroup(group, add);
 }
+
+void PlayerInputSystemHandler::SetGroup(Group group, bool on)
+{
+    PlayerInput& in = *m_PlayerInput;
+    const HandlerSubscriber<Self> sub{this, on};
+    switch (group) {
+    case Group::ShopOpening: on ? EnableShopOpening() : DisableShopOpening(); break;
+    case Group::SkipDialog: sub(in.Interaction().SkipDialog().Started, &Self::OnInteractionSkip); break;
+    case Group::TakeDrop:
+        sub(in.Resources().Take().Started, &Self::OnResourcesTake);
+        sub(in.Resources().Drop().Started, &Self::OnResourcesDrop);
+        break;
+    case Group::InteractQuit:
+        sub(in.Interaction().Interact().Started, &Self::OnInteractionInteract);
+        sub(in.Interaction().Quit().Started, &Self::OnInteractionQuit);
+        break;
+    case Group::Shoot:
+        sub(in.Turret().Shoot().Started, &Self::OnTurretShootStart);
+        sub(in.Turret().Shoot().Canceled, &Self::OnTurretShootFinish);
+        break;
+    case Group::TurretSwitch:
+        sub(in.Turret().SwitchNext().Started, &Self::OnTurretSwitchNext);
+        sub(in.Turret().SwitchPrev().Started, &Self::OnTurretSwitchPrev);
+        break;
+    case Group::SwitchTurretWindow: on ? EnableSwitchTurretWindow() : DisableSwitchTurretWindow(); break;
+    case Group::Docking: on ? EnableSpiderDocking() : DisableSpiderDocking(); break;
+    case Group::Undocking: on ? EnableSpiderUndocking() : DisableSpiderUndocking(); break;
+    case Group::Attaching: on ? EnableSpiderPlayerAttaching() : DisableSpiderPlayerAttaching(); break;
+    case Group::Detaching: on ? EnableSpiderPlayerDetaching() : DisableSpiderPlayerDetaching(); break;
+    case Group::ShopAbilities:
+        sub(in.ShopAbilities().RocketAbility().Started, &Self::OnRocketAbility);
+        sub(in.ShopAbilities().DashDown().Started, &Self::OnDashAbility);
+        sub(in.ShopAbilities().DashUp().Started, &Self::OnUpDashAbility);
+        sub(in.ShopAbilities().ShockWave().Started, &Self::OnShockWaveAbility);
+        sub(in.ShopAbilities().Scanner().Started, &Self::OnScannerAbility);
+        sub(in.ShopAbilities().TeslaCoil().Started, &Self::TeslaCoilAbility);
+        break;
+    case Group::DashGamepad: sub(in.ShopAbilities().DashGamepad().Started, &Self::OnDashAbilityGamepad); break;
+    case Group::HeroDash: on ? EnableHeroDash() : DisableHeroDash(); break;
+    case Group::Aim:
+        sub(in.Targeting().Primary().Started, &Self::OnAimPush);
+        sub(in.Targeting().Primary().Canceled, &Self::OnAimRelease);
+        sub(in.Targeting().Alternative().Started, &Self::OnAimAlternativePush);
+        sub(in.Targeting().Alternative().Canceled, &Self::OnAimAlternativeRelease);
+        break;
+    case Group::Tabs:
+        sub(in.Navigation().TabNext().Started, &Self::OnNextTab);
+        sub(in.Navigation().TabPrev().Started, &Self::OnPrevTab);
+        break;
+    case Group::Build: on ? EnableShowConstructionWindow(true) : DisableShowConstructionWindow(true); break;
+    }
+}
+
+// --- lock families ---------------------------------------------------------------------------------------
+
+namespace {
+using G = PlayerInputSystemHandler::Group;
+constexpr unsigned Bit(G g) { return 1u << static_cast<unsigned>(g); }
+constexpr unsigned Of(std::initializer_list<G> groups)
+{
+    unsigned mask = 0;
+    for (G g : groups)
+        mask |= Bit(g);
+    return mask;
+}
+// The groups each family takes away. Undocking, the gamepad dash and the gamepad build are never taken.
+constexpr unsigned DockingGroups = Of({G::ShopOpening, G::SkipDialog, G::TakeDrop, G::InteractQuit, G::Shoot, G::TurretSwitch,
+                                       G::SwitchTurretWindow, G::Attaching, G::Detaching});
+constexpr unsigned RocketGroups = Of({G::ShopOpening, G::SkipDialog, G::TakeDrop, G::InteractQuit, G::Shoot, G::TurretSwitch,
+                                      G::SwitchTurretWindow, G::Docking, G::Attaching, G::Detaching, G::Aim, G::Tabs, G::Build});
+constexpr unsigned TurretSwitchGroups = Of({G::ShopOpening, G::TakeDrop, G::InteractQuit, G::Shoot, G::Docking, G::Attaching,
+                                            G::Detaching, G::ShopAbilities, G::HeroDash, G::Aim, G::Tabs, G::Build});
+constexpr unsigned ConstructionGroups = Of({G::ShopOpening, G::TakeDrop, G::InteractQuit, G::Shoot, G::TurretSwitch,
+                                            G::SwitchTurretWindow, G::Docking, G::Attaching, G::Detaching, G::ShopAbilities,
+                                            G::HeroDash, G::Aim, G::Tabs});
+constexpr unsigned QuitFromSpiderGroups = Of({G::ShopOpening, G::TakeDrop, G::InteractQuit, G::Shoot, G::TurretSwitch,
+                                              G::SwitchTurretWindow, G::Docking, G::Attaching, G::ShopAbilities, G::HeroDash,
+                                              G::Aim, G::Tabs});
+} // namespace
+
+unsigned PlayerInputSystemHandler::FamilyGroups(LockFamily family)
+{
+    switch (family) {
+    case LockFamily::Docking: return DockingGroups;
+    case LockFamily::Rocket: return RocketGroups;
+    case LockFamily::TurretSwitch: return TurretSwitchGroups;
+    case LockFamily::Construction: return ConstructionGroups;
+    case LockFamily::QuitFromSpider: return QuitFromSpiderGroups;
+    }
+    return 0;
+}
+
+void PlayerInputSystemHandler::LockFamilyGroups(LockFamily family, bool locked)
+{
+    const unsigned groups = FamilyGroups(family);
+    for (unsigned g = 0; g < GroupCount; ++g)
+        if (groups & (1u << g))
+            SetGroup(static_cast<Group>(g), !locked);
+    // The frame read stops raising the Spider's input under the lock, so the Spider is told to stand still once.
+    if (locked && family == LockFamily::Docking)
+        m_OnSpiderInput.Raise(0.0f);
+    m_IsLocked = locked;
+}
+
+void PlayerInputSystemHandler::LockAllExceptDocking() { LockFamilyGroups(LockFamily::Docking, true); }
+void PlayerInputSystemHandler::UnlockAllExceptDocking() { LockFamilyGroups(LockFamily::Docking, false); }
+void PlayerInputSystemHandler::LockAllExceptRocket() { LockFamilyGroups(LockFamily::Rocket, true); }
+void PlayerInputSystemHandler::UnlockAllExceptRocket() { LockFamilyGroups(LockFamily::Rocket, false); }
+void PlayerInputSystemHandler::LockAllExceptTurretSwitch() { LockFamilyGroups(LockFamily::TurretSwitch, true); }
+void PlayerInputSystemHandler::UnlockAllExceptTurretSwitch() { LockFamilyGroups(LockFamily::TurretSwitch, false); }
+void PlayerInputSystemHandler::LockAllExceptConstruction() { LockFamilyGroups(LockFamily::Construction, true); }
+void PlayerInputSystemHandler::UnlockAllExceptConstruction() { LockFamilyGroups(LockFamily::Construction, false); }
+void PlayerInputSystemHandler::LockAllExceptQuitFromSpider() { LockFamilyGroups(LockFamily::QuitFromSpider, true); }
+void PlayerInputSystemHandler::UnlockAllExceptQuitFromSpider() { LockFamilyGroups(LockFamily::QuitFromSpider, false); }
+
+void PlayerInputSystemHandler::DeatachLockToggle(bool isLocked)
+{
+    if (isLocked)
+        DisableSpiderPlayerDetaching();
+    else
+        EnableSpiderPlayerDetaching();
+}
+
+// The developers' cheat menu: only this copy of the actions goes quiet; the navigation service keeps its own.
+void PlayerInputSystemHandler::DisableForCheatMenu() { m_PlayerInput->Disable(); }
+void PlayerInputSystemHandler::EnableAfterCheatMenu() { m_PlayerInput->Enable(); }
 
 void PlayerInputSystemHandler::Inject(TimeEntity& time) { m_Time = &time; }
 
@@ -420,15 +532,15 @@ void PlayerInputSystemHandler::OnPrevTab(const CallbackContext&) { m_OnTabPrev.R
 
 void PlayerInputSystemHandler::OnInputModeChanged(InputMode)
 {
-    // The porting layer's face-button swap for Switch pads runs here once it exists; no mode this build
-    // reaches asks for it.
+    PortingLogs::LogDebug_Input("[PORTING] Rebinding 'PlayerInputSystemHandler'.");
+    RebindKeysForSwitch::RebindIfNecessary(*m_PlayerInput, InputModeUtil::CurrentInputMode() == InputMode::SwitchController);
 }
 
 // --- switches --------------------------------------------------------------------------------------------
 
 void PlayerInputSystemHandler::EnableShopOpening()
 {
-    m_PlayerInput->Spider().ShopOpening().Started.Add(this, &Self::OnSpiderShopOpening);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->Spider().ShopOpening().Started, &Self::OnSpiderShopOpening);
     ShopOpeningButton::Active = true;
 }
 
@@ -440,8 +552,8 @@ void PlayerInputSystemHandler::DisableShopOpening()
 
 void PlayerInputSystemHandler::EnableSwitchTurretWindow()
 {
-    m_PlayerInput->Turret().SwitchTurretWindow().Started.Add(this, &Self::OnTurretSwitchStart);
-    m_PlayerInput->Turret().SwitchTurretWindow().Canceled.Add(this, &Self::OnTurretSwitchFinish);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->Turret().SwitchTurretWindow().Started, &Self::OnTurretSwitchStart);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->Turret().SwitchTurretWindow().Canceled, &Self::OnTurretSwitchFinish);
     WeaponSwitchButton::Active = true;
 }
 
@@ -454,7 +566,7 @@ void PlayerInputSystemHandler::DisableSwitchTurretWindow()
 
 void PlayerInputSystemHandler::EnableSpiderDocking()
 {
-    m_PlayerInput->Spider().Docking().Started.Add(this, &Self::OnSpiderDocking);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->Spider().Docking().Started, &Self::OnSpiderDocking);
     DockingButton::Active = true;
 }
 
@@ -466,7 +578,7 @@ void PlayerInputSystemHandler::DisableSpiderDocking()
 
 void PlayerInputSystemHandler::EnableSpiderUndocking()
 {
-    m_PlayerInput->Spider().Undocking().Started.Add(this, &Self::OnSpiderUndocking);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->Spider().Undocking().Started, &Self::OnSpiderUndocking);
     UndockingButton::Active = true;
 }
 
@@ -480,7 +592,7 @@ void PlayerInputSystemHandler::DisableSpiderUndocking()
 // only as the lock name's action.
 void PlayerInputSystemHandler::EnableSpiderPlayerAttaching()
 {
-    m_PlayerInput->Spider().PlayerAttaching().Started.Add(this, &Self::OnSpiderPlayerAttaching);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->Spider().PlayerAttaching().Started, &Self::OnSpiderPlayerAttaching);
     AttachPlayerToSpiderButton::Active = true;
 }
 
@@ -492,7 +604,7 @@ void PlayerInputSystemHandler::DisableSpiderPlayerAttaching()
 
 void PlayerInputSystemHandler::EnableSpiderPlayerDetaching()
 {
-    m_PlayerInput->Spider().PlayerAttaching().Started.Add(this, &Self::OnSpiderPlayerDeattaching);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->Spider().PlayerAttaching().Started, &Self::OnSpiderPlayerDeattaching);
     DetachPlayerFromSpiderButton::Active = true;
 }
 
@@ -504,7 +616,7 @@ void PlayerInputSystemHandler::DisableSpiderPlayerDetaching()
 
 void PlayerInputSystemHandler::EnableHeroDash()
 {
-    m_PlayerInput->RelicAbilities().HeroDash().Performed.Add(this, &Self::OnHeroDashRelic);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->RelicAbilities().HeroDash().Performed, &Self::OnHeroDashRelic);
     HeroDashButton::Active = true;
 }
 
@@ -516,10 +628,10 @@ void PlayerInputSystemHandler::DisableHeroDash()
 
 void PlayerInputSystemHandler::EnableShowConstructionWindow(bool buildOnly)
 {
-    m_PlayerInput->Construction().Build().Started.Add(this, &Self::OnBuildInput);
+    HandlerSubscriber<Self>{this, true}(m_PlayerInput->Construction().Build().Started, &Self::OnBuildInput);
     if (!buildOnly) {
-        m_PlayerInput->Construction().BuildGamepad().Started.Add(this, &Self::OnBuildInput);
-        m_PlayerInput->Construction().BuildGamepad().Canceled.Add(this, &Self::OnBuildCloseInput);
+        HandlerSubscriber<Self>{this, true}(m_PlayerInput->Construction().BuildGamepad().Started, &Self::OnBuildInput);
+        HandlerSubscriber<Self>{this, true}(m_PlayerInput->Construction().BuildGamepad().Canceled, &Self::OnBuildCloseInput);
     }
     OpenConstructionWindowButton::Active = true;
 }

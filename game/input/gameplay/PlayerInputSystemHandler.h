@@ -85,8 +85,9 @@ public:
     void LockAllExcept(const std::vector<std::string>* keyNames);
     void UnlockAll();
 
-    // Switches: each Enable subscribes its handlers (again, if already on) and shows its touch button;
-    // each Disable removes one subscription and hides the button.
+    // Switches: each Enable subscribes its handlers and shows its touch button; each Disable unsubscribes them
+    // and hides the button. A handler is on at most once: enabling what is on, or disabling what is off,
+    // changes no subscription (only the button's flag is written again).
     void EnableShopOpening();
     void DisableShopOpening();
     void EnableSwitchTurretWindow();
@@ -103,6 +104,51 @@ public:
     void DisableHeroDash();
     void EnableShowConstructionWindow(bool buildOnly);
     void DisableShowConstructionWindow(bool buildOnly);
+    // True switches detaching off, false on.
+    void DeatachLockToggle(bool isLocked);
+
+    // Lock families: each lock takes away its groups of handlers (the switches among them hide their touch
+    // buttons) and sets IsLocked; its unlock gives the same groups back and clears IsLocked. The locked names
+    // are not touched. The Docking lock also tells the Spider to stand still.
+    void LockAllExceptDocking();
+    void UnlockAllExceptDocking();
+    void LockAllExceptRocket();
+    void UnlockAllExceptRocket();
+    void LockAllExceptTurretSwitch();
+    void UnlockAllExceptTurretSwitch();
+    void LockAllExceptConstruction();
+    void UnlockAllExceptConstruction();
+    void LockAllExceptQuitFromSpider();
+    void UnlockAllExceptQuitFromSpider();
+
+    // The developers' cheat menu: this copy of the actions delivers nothing until it is enabled again.
+    void DisableForCheatMenu();
+    void EnableAfterCheatMenu();
+
+    // The handler groups the lock families take away and give back.
+    enum class Group : unsigned {
+        ShopOpening,        // switch
+        SkipDialog,
+        TakeDrop,
+        InteractQuit,
+        Shoot,              // started and canceled
+        TurretSwitch,       // next and previous
+        SwitchTurretWindow, // switch
+        Docking,            // switch
+        Undocking,          // switch
+        Attaching,          // switch
+        Detaching,          // switch
+        ShopAbilities,      // the six numbered ones
+        DashGamepad,
+        HeroDash,           // switch
+        Aim,                // primary and alternative, started and canceled
+        Tabs,               // next and previous tab
+        Build,              // the construction switch for the keyboard build only
+    };
+    static constexpr unsigned GroupCount = static_cast<unsigned>(Group::Build) + 1;
+    enum class LockFamily { Docking, Rocket, TurretSwitch, Construction, QuitFromSpider };
+    // The groups a family takes away, one bit per Group.
+    static unsigned FamilyGroups(LockFamily family);
 
     // Touch entry points of the phone layout's buttons; they call the handlers directly, so they work whether
     // or not the switch is on (a switch that is off hides the button instead).
@@ -193,6 +239,8 @@ private:
     bool IsPlayingOrTutorPause() const;
     void FillInputNames();
     void Subscribe(bool add);
+    void SetGroup(Group group, bool on);
+    void LockFamilyGroups(LockFamily family, bool locked);
 
     engine::Event<engine::Vec2> m_OnInput;
     engine::Event<> m_OnTake;

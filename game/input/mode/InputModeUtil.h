@@ -30,6 +30,14 @@ public:
 
     // Back to the start of the process: KeyboardAndMouse, no listeners. For tests.
     static void Reset();
+    // Makes a mode current and announces it as a switch does. For tests and tools: no input of this build
+    // reaches a mode other than Touch.
+    static void SwitchTo(InputMode mode)
+    {
+        s_CurrentInputMode = mode;
+        if (!s_OnInputModeChanged.Empty())
+            s_OnInputModeChanged.Raise(mode);
+    }
 
 private:
     static inline InputMode s_CurrentInputMode = InputMode::KeyboardAndMouse;

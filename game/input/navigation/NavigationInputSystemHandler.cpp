@@ -5,6 +5,8 @@
 #include "game/input/actions/HandlerSubscriber.h"
 #include "game/input/actions/PlayerInput.h"
 #include "game/input/mode/InputModeUtil.h"
+#include "game/porting/input/PortingLogs.h"
+#include "game/porting/input/RebindKeysForSwitch.h"
 
 namespace durnhold {
 
@@ -14,6 +16,7 @@ NavigationInputSystemHandler::NavigationInputSystemHandler() : m_PlayerInput(std
 {
     m_PlayerInput->Enable();
     Subscribe(true);
+    RebindKeysForSwitch::RebindIfNecessary(*m_PlayerInput, InputModeUtil::CurrentInputMode() == InputMode::SwitchController);
     InputModeUtil::OnInputModeChanged().Add(this, &Self::OnInputModeChanged);
 }
 
@@ -144,8 +147,8 @@ void NavigationInputSystemHandler::SkipDialog(const CallbackContext& context)
 
 void NavigationInputSystemHandler::OnInputModeChanged(InputMode)
 {
-    // The porting layer's face-button swap for Switch pads runs here once it exists; no mode this build
-    // reaches asks for it.
+    PortingLogs::LogDebug_Input("[PORTING] Rebinding 'NavigationInputSystemHandler'.");
+    RebindKeysForSwitch::RebindIfNecessary(*m_PlayerInput, InputModeUtil::CurrentInputMode() == InputMode::SwitchController);
 }
 
 } // namespace durnhold

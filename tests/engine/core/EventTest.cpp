@@ -233,3 +233,19 @@ TEST(Event, AHandlerThatClearsOrDestroysItsEventStopsTheRaise)
 }
 
 } // namespace
+
+TEST(Event, ContainsTellsWhetherAMemberHandlerIsOn)
+{
+    struct Target {
+        void Hit(int) {}
+        void Other(int) {}
+    } target, other;
+    engine::Event<int> event;
+    EXPECT_FALSE(event.Contains(&target, &Target::Hit));
+    event.Add(&target, &Target::Hit);
+    EXPECT_TRUE(event.Contains(&target, &Target::Hit));
+    EXPECT_FALSE(event.Contains(&target, &Target::Other)) << "another method of the same object";
+    EXPECT_FALSE(event.Contains(&other, &Target::Hit)) << "the same method of another object";
+    event.Remove(&target, &Target::Hit);
+    EXPECT_FALSE(event.Contains(&target, &Target::Hit));
+}

@@ -146,3 +146,25 @@ TEST_F(SceneObjectTest, AFailingComponentIsReportedAndTheOthersGoOn)
 }
 
 } // namespace
+
+TEST_F(SceneObjectTest, ASiblingIndexPlacesAChildAndOutOfRangeIndexesClampToTheEnds)
+{
+    engine::SceneObject& parent = scene.CreateObject("parent");
+    struct Case {
+        int index;
+        const char* order; // the children's names after moving "c"
+    } cases[] = {{0, "cab"}, {1, "acb"}, {2, "abc"}, {9, "abc"}, {-3, "cab"}};
+    for (const Case& c : cases) {
+        for (engine::SceneObject* child : std::vector<engine::SceneObject*>(parent.Children()))
+            child->SetParent(nullptr);
+        scene.CreateObject("a", &parent);
+        scene.CreateObject("b", &parent);
+        engine::SceneObject& moved = scene.CreateObject("c", &parent);
+        moved.SetSiblingIndex(c.index);
+        std::string order;
+        for (const engine::SceneObject* child : parent.Children())
+            order += child->Name();
+        EXPECT_EQ(order, c.order) << c.index;
+        EXPECT_EQ(moved.SiblingIndex(), static_cast<int>(std::string(c.order).find('c')));
+    }
+}

@@ -350,7 +350,7 @@ TEST_F(DispatcherTest, TouchButtonsStartAllowedAndTheirEntryPointsWorkEvenWithTh
     EXPECT_EQ(rec.Take(), std::vector<std::string>{"ShopOpening"});
     dispatcher->EnableShopOpening();
     dispatcher->EnableShopOpening();
-    EXPECT_EQ(TapEvents("<Keyboard>/f"), (std::vector<std::string>{"ShopOpening", "ShopOpening"})) << "switching on twice subscribes twice";
+    EXPECT_EQ(TapEvents("<Keyboard>/f"), (std::vector<std::string>{"ShopOpening"})) << "a switch on twice still runs its handler once";
 
     dispatcher.reset();
     EXPECT_FALSE(HeroDashButton::Active) << "the dispatcher's end hides the buttons";

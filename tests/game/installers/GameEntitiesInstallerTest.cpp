@@ -27,7 +27,7 @@ TEST(GameEntitiesInstallerTest, AMissingHeroIsReportedAndTheRunComesUpWithoutIt)
         {"Settings/SettingsContainer.json",
          R"({"$type": "SettingsContainer", "TimeSettings": "Settings/TimeSettings", "World": "World/World",
              "TalentTreeDescription": "Talents/TalentTree", "DifficultyContainer": "Settings/DifficultyContainer",
-             "WeatherSetting": "Settings/WeatherSetting",
+             "WeatherSetting": "Settings/WeatherSetting", "CursorSettings": "Settings/CursorSettings",
              "DungeonEntranceBlockerSetting": "Settings/DungeonEntranceBlockerSetting"})",
          "Settings/SettingsContainer: field 'PlayerDescription': missing, the run has no hero"},
         {"Hero/PlayerDescription.json", R"({"$type": "PlayerDescription", "MovementSpeed": 3, "Health": 100})",

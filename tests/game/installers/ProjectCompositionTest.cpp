@@ -21,7 +21,9 @@
 #include "game/core/session/SessionEntityBase.h"
 #include "game/hero/AbilityRegisterHandler.h"
 #include "game/hero/PlayerDescription.h"
+#include "game/core/camera/CameraEntity.h"
 #include "game/hero/PlayerEntity.h"
+#include "game/input/cursor/CursorEntity.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
@@ -80,13 +82,15 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 6u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 7u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
     EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
     // The run comes up once the world has built its starting tier, however many frames that takes.
     EXPECT_TRUE(game.RunUntil([&] { return project.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000))
         << "the game scene's run came up";

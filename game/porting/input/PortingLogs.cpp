@@ -1,0 +1,13 @@
+#include "game/porting/input/PortingLogs.h"
+
+#include "game/core/log/Log.h"
+
+namespace durnhold {
+
+void PortingLogs::LogDebug_Input(std::string_view message)
+{
+    if (IsInputLogging)
+        Log::i(message);
+}
+
+} // namespace durnhold
