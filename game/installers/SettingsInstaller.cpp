@@ -44,6 +44,8 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
 
     container.Bind<CursorSettings>().FromExisting(
         &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
+    container.Bind<SpiderDescription>().FromExisting(
+        &Member(Settings, &SettingsContainer::SpiderDescription, "SpiderDescription", "the run has no Spider"));
     container.Bind<WeatherSetting>().FromExisting(
         &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
     container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(
