@@ -1,5 +1,7 @@
 #include "engine/physics/TilemapCollider.h"
 
+#include <array>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Tilemap.h"
 
@@ -25,11 +27,18 @@ void TilemapCollider::TraceLoops(const Tilemap& map, Vec2Int chunk, std::vector<
     const auto& tiles = it->second.tiles;
     auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < N && y < N && tiles[static_cast<size_t>(y * N + x)] != nullptr; };
 
-    // Edges with the solid cell on their left, so the loops run counter-clockwise around solid ground.
-    std::vector<Edge> edges;
-    std::vector<std::vector<int>> outgoing(static_cast<size_t>((N + 1) * (N + 1)));
+    // Edges with the solid cell on their left, so the loops run counter-clockwise around solid ground. A
+    // corner starts at most two edges (where two cells touch only there).
+    static thread_local std::vector<Edge> edges;
+    static thread_local std::vector<std::array<int, 2>> outgoing;
+    static thread_local std::vector<int> outgoingCount;
+    edges.clear();
+    outgoing.assign(static_cast<size_t>((N + 1) * (N + 1)), {-1, -1});
+    outgoingCount.assign(static_cast<size_t>((N + 1) * (N + 1)), 0);
     auto add = [&](int fx, int fy, int tx, int ty, int dir) {
-        outgoing[static_cast<size_t>(Corner(fx, fy))].push_back(static_cast<int>(edges.size()));
+        const size_t corner = static_cast<size_t>(Corner(fx, fy));
+        if (outgoingCount[corner] < 2)
+            outgoing[corner][static_cast<size_t>(outgoingCount[corner]++)] = static_cast<int>(edges.size());
         edges.push_back({Corner(fx, fy), Corner(tx, ty), dir, false});
     };
     for (int y = 0; y < N; ++y)
@@ -65,7 +74,9 @@ void TilemapCollider::TraceLoops(const Tilemap& map, Vec2Int chunk, std::vector<
             // outline to itself, so no loop crosses another.
             int next = -1;
             int best = 99;
-            for (int candidate : outgoing[static_cast<size_t>(e.to)]) {
+            const size_t at = static_cast<size_t>(e.to);
+            for (int k = 0; k < outgoingCount[at]; ++k) {
+                const int candidate = outgoing[at][static_cast<size_t>(k)];
                 const Edge& c = edges[static_cast<size_t>(candidate)];
                 if (c.used && candidate != static_cast<int>(start))
                     continue;

@@ -25,7 +25,7 @@
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
-#include "game/wall/spider/ISpiderDocking.h"
+#include "game/wall/ISpiderEntity.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/weather/WallWeather.h"
 #include "game/wall/world/WorldEntity.h"
@@ -67,7 +67,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     // the machine's first undock has ended: the run comes up only then.
     container.Bind<SpiderEntity>()
         .As<ISessionEntity>()
-        .As<ISpiderDocking>()
+        .As<ISpiderEntity>()
         .As<IWeatherSpider>()
         .As<ISpiderStatusSource>()
         .As<ISpiderTouchState>()
@@ -82,7 +82,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     // The Spider service, once the run has one, tells it of every docking.
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
-        .FromNew<DungeonEntranceBlockerSetting&, ISpiderDocking*, WorldEntity&>();
+        .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
 }
 
 } // namespace durnhold

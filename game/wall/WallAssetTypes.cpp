@@ -5,12 +5,16 @@
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
 #include "game/wall/loot/ResourceView.h"
+#include "game/wall/relics/RelicsSettings.h"
+#include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
 
 void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
 {
+    registry.RegisterType<RelicsSettings>();
+    registry.RegisterType<ShopRelicsSettings>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<ResourceView>();
     // The game scene's debug-shape store lives with the playfield that fills it.

@@ -32,6 +32,7 @@ void ShortAccess::Reset()
     g_Sdk.Reset();
     g_Achievements.Reset();
     g_Localization.Reset();
+    ResetRelics();
 }
 
 } // namespace durnhold

@@ -15,6 +15,8 @@ class CheatsSettings;
 class SdkSettings;
 class AchievementSettings;
 class LocalizationSettings;
+class RelicsSettings;
+class ShopRelicsSettings;
 
 class ShortAccess {
 public:
@@ -24,9 +26,13 @@ public:
     static SdkSettings* Sdk();
     static AchievementSettings* Achievements();
     static ::durnhold::LocalizationSettings* LocalizationSettings();
+    // The wall's relic settings; their getters are defined with the wall's assets.
+    static RelicsSettings* Relics();
+    static ShopRelicsSettings* ShopRelics();
 
     // Empties every slot (tests, or a registry that was replaced).
     static void Reset();
+    static void ResetRelics();
 
     // The slot mechanism, for the getters of other subsystems' named assets.
     template <class T>

@@ -21,7 +21,7 @@
 #include "game/core/components/IStateMachineExitReceiver.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
 #include "game/core/contacts/ICollisionTriggerExit.h"
-#include "game/wall/spider/ISpider.h"
+#include "game/wall/ISpiderEntity.h"
 
 namespace engine {
 class Animator;

@@ -9,7 +9,7 @@
 #include "game/core/data/Tag.h"
 #include "game/hero/talents/AbilityDescription.h"
 #include "game/spider/shop/ShopRelicElement.h"
-#include "game/wall/spider/ISpiderDescription.h"
+#include "game/wall/ISpiderEntity.h"
 
 namespace durnhold {
 

@@ -59,10 +59,16 @@ void SpiderEntity::Init(Callback callback)
     m_InputConnections.push_back(m_Input.OnPlayerAttaching().AddScoped([this] { AttachPlayer(); }));
     m_InputConnections.push_back(m_Input.OnPlayerDeattaching().AddScoped([this] { DeattachPlayer(); }));
     CheckRelics();
+    // The wall may have built its starting tier, and the machine undocked, before the registry got here.
+    if (m_IsReady)
+        SessionEntityBase::Init(std::move(m_InitedCallback));
 }
 
 void SpiderEntity::CheckRelics()
 {
+    if (m_RelicsChecked)
+        return;
+    m_RelicsChecked = true;
     for (const ShopRelicElement* relic : m_Description.Relics) {
         if (!relic || !relic->CurrentAbility() || !relic->IsInSpider)
             continue;
@@ -85,6 +91,7 @@ void SpiderEntity::CreateSpider()
     DigOrVacuumButton::SpiderEntity.Set(this);
     ShopOpeningButton::SpiderEntity.Set(this);
     m_WallCreated.Disconnect();
+    CheckRelics(); // the drill's counts come from the bonuses
 
     ISpider* made = nullptr;
     if (!m_Description.Prefab()) {
@@ -98,7 +105,7 @@ void SpiderEntity::CreateSpider()
     if (!m_Spider.Get()) {
         // The run still comes up, without a machine to ride (the wall has said why).
         m_Player.SetSpider(this);
-        SessionEntityBase::Init(std::move(m_InitedCallback));
+        InitUndocking();
         return;
     }
     IUnitEntity* hero = m_Player.HeroEntity();
@@ -126,7 +133,9 @@ void SpiderEntity::CreateSpider()
 void SpiderEntity::InitUndocking()
 {
     m_InitUndocking.Disconnect();
-    SessionEntityBase::Init(std::move(m_InitedCallback));
+    m_IsReady = true;
+    if (m_InitedCallback)
+        SessionEntityBase::Init(std::move(m_InitedCallback));
 }
 
 void SpiderEntity::Tick()

@@ -25,7 +25,7 @@
 #include "game/input/interfaces/ISpiderStatusSource.h"
 #include "game/porting/mobile/ISpiderTouchState.h"
 #include "game/units/health/HealthEntity.h"
-#include "game/wall/spider/ISpiderDocking.h"
+#include "game/wall/ISpiderEntity.h"
 
 namespace durnhold {
 
@@ -42,7 +42,7 @@ class WorldEntity;
 
 class SpiderEntity final : public SessionEntityBase,
                            public engine::Object,
-                           public ISpiderDocking,
+                           public ISpiderEntity,
                            public IWeatherSpider,
                            public ISpiderStatusSource,
                            public ISpiderTouchState,
@@ -101,7 +101,7 @@ public:
     // IWeatherSpider
     void SetSnowState(bool state) override;
     void SetRainState(bool state) override;
-    // ISpiderDocking
+    // ISpiderEntity
     engine::Event<>& OnDockingCompleted() override { return m_OnDockingCompleted; }
 
     float Speed() const;
@@ -145,6 +145,8 @@ private:
     engine::Ref<durnhold::Spider> m_Spider;
     std::unique_ptr<SpiderDrillEntity> m_Drill;
     Callback m_InitedCallback;
+    bool m_IsReady = false;       // the first undock has ended (or the run has no machine)
+    bool m_RelicsChecked = false; // the bonuses are added once, before the machine is made
     SpiderStatus m_Status = SpiderStatus::Waiting;
     bool m_IsCanChangingAttachingState = true;
     bool m_IsPlayerAttached = false;

@@ -2,8 +2,11 @@
 // One tier of a relic-shop relic and the values it gives.
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "game/core/data/BalanceObject.h"
 #include "game/hero/talents/ParamData.h"
+#include "game/ui/localization/LocalizedString.h"
+#include "game/worldgen/loot/DraggingRelicDescription.h"
 
 namespace durnhold {
 
@@ -28,6 +31,10 @@ public:
     std::vector<ShowingParamData> Params;
     int Cost = 0;                   // Dust
     bool ShowMechDesc = false;
+    DraggingRelicDescription* PlanRelic = nullptr; // the world relic whose finding unlocks the tier
+    const engine::Sprite* Icon = nullptr;
+    LocalizedString Name;
+    LocalizedString Description;
 
     template <class V>
     void Describe(V& v)
@@ -37,6 +44,10 @@ public:
         v("Params", Params);
         v("Cost", Cost);
         v("ShowMechDesc", ShowMechDesc);
+        v("PlanRelic", PlanRelic);
+        v("Icon", Icon);
+        v("Name", Name);
+        v("Description", Description);
     }
 };
 

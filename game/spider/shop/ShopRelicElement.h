@@ -6,10 +6,11 @@
 #include "game/core/data/IRelicBonusSource.h"
 #include "game/core/data/IdentifiableBalanceObject.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
+#include "game/wall/relics/IShopRelicLine.h"
 
 namespace durnhold {
 
-class ShopRelicElement : public IdentifiableBalanceObject, public IRelicBonusSource {
+class ShopRelicElement : public IdentifiableBalanceObject, public IRelicBonusSource, public IShopRelicLine {
 public:
     DURN_ASSET(ShopRelicElement)
 
@@ -22,6 +23,18 @@ public:
     ShopAbilityRelic* NextAbility() const;
     float GetValue(const TalentParameterTag* tag) const override;
     static float FindValue(const ShopAbilityRelic* tier, const TalentParameterTag* tag);
+
+    // IShopRelicLine.
+    int TierCount() const override { return static_cast<int>(Tiers.size()); }
+    const engine::assets::Asset* TierAt(int index) const override
+    {
+        return index >= 0 && index < TierCount() ? Tiers[static_cast<size_t>(index)] : nullptr;
+    }
+    const DraggingRelicDescription* PlanRelicAt(int index) const override
+    {
+        const ShopAbilityRelic* tier = index >= 0 && index < TierCount() ? Tiers[static_cast<size_t>(index)] : nullptr;
+        return tier ? tier->PlanRelic : nullptr;
+    }
 
     template <class V>
     void Describe(V& v)

@@ -8,12 +8,12 @@
 #include "game/core/log/Log.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
-#include "game/wall/spider/ISpiderDocking.h"
+#include "game/wall/ISpiderEntity.h"
 #include "game/wall/world/WorldEntity.h"
 
 namespace durnhold {
 
-DungeonEntranceBlockerEntity::DungeonEntranceBlockerEntity(DungeonEntranceBlockerSetting& settings, ISpiderDocking* spider,
+DungeonEntranceBlockerEntity::DungeonEntranceBlockerEntity(DungeonEntranceBlockerSetting& settings, ISpiderEntity* spider,
                                                            WorldEntity& world)
     : m_Settings(settings), m_Spider(spider), m_World(world)
 {

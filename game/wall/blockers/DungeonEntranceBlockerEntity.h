@@ -12,7 +12,7 @@
 namespace durnhold {
 
 class DungeonEntranceBlockerSetting;
-class ISpiderDocking;
+class ISpiderEntity;
 class WorldEntity;
 
 class DungeonEntranceBlockerEntity final : public SessionEntityBase {
@@ -21,7 +21,7 @@ public:
     static constexpr float SameEntranceSquaredDistance = 2.0f;
 
     // spider may be none (a run without the Spider service): then no docking makes a blocker.
-    DungeonEntranceBlockerEntity(DungeonEntranceBlockerSetting& settings, ISpiderDocking* spider, WorldEntity& world);
+    DungeonEntranceBlockerEntity(DungeonEntranceBlockerSetting& settings, ISpiderEntity* spider, WorldEntity& world);
     ~DungeonEntranceBlockerEntity() override;
 
     void Deinit(Callback callback) override;
@@ -35,7 +35,7 @@ public:
 
 private:
     DungeonEntranceBlockerSetting& m_Settings;
-    ISpiderDocking* m_Spider;
+    ISpiderEntity* m_Spider;
     WorldEntity& m_World;
     std::vector<engine::Ref<engine::SceneObject>> m_Blockers;
     engine::ScopedConnection m_Docking; // CreateBlocker on the Spider's docking

@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include <SDL_scancode.h>
+
 #include "engine/async/TaskCanceled.h"
 #include "engine/async/Yield.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Scene.h"
 #include "game/core/log/Log.h"
+#include "game/core/settings/BuildSettings.h"
+#include "game/core/settings/ShortAccess.h"
 #include "game/core/utils/CollectionsExtensions.h"
 #include "game/units/IUnitEntity.h"
 #include "game/wall/blocks/BlockEntity.h"
@@ -18,6 +25,7 @@
 #include "game/wall/branches/BuildPacing.h"
 #include "game/wall/fog/LevelAroundRenderingFog.h"
 #include "game/wall/loot/ResourceEntity.h"
+#include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/generation/RelicCandidates.h"
 #include "game/worldgen/metadata/BiomeMetadata.h"
@@ -491,21 +499,35 @@ void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
 void DungeonBranchEntity::Tick()
 {
     IUnitEntity* hero = m_Player.Get();
-    if (!m_Fog || !hero)
-        return;
-    const engine::Vec2 at = hero->Position();
-    if (m_IsWowLocation && m_World) {
-        const engine::Vec2 start = m_World->GetCellCenterWorld(m_WowLocationStartPosition);
-        if (at.x > start.x + 5.0f)
-            return; // deep inside a wow location its own reveal has done the work
+    if (m_Fog && hero) {
+        const engine::Vec2 at = hero->Position();
+        bool deepInWowLocation = false;
+        if (m_IsWowLocation && m_World)
+            deepInWowLocation = at.x > m_World->GetCellCenterWorld(m_WowLocationStartPosition).x + 5.0f;
+        // Deep inside a wow location its own reveal has done the work.
+        if (!deepInWowLocation)
+            m_Fog->NotifyVisible({at.x, at.y, 0.0f});
     }
-    m_Fog->NotifyVisible({at.x, at.y, 0.0f});
+    // The developers' key: F12 reveals every block of the branch.
+    const BuildSettings* build = ShortAccess::Build();
+    if (!engine::BuildInfo::IsDevelopmentBuild() && !(build && build->CheatsEnable))
+        return;
+    const engine::input::InputDevice* keyboard = engine::input::InputSystem::Main().FirstDevice(engine::input::DeviceLayout::Keyboard);
+    const bool down = keyboard && keyboard->Read(SDL_SCANCODE_F12).AsFloat() > 0.5f;
+    if (down && !m_RevealKeyDown)
+        for (const auto& [cell, block] : m_Blocks)
+            block->ShowBlockResource();
+    m_RevealKeyDown = down;
 }
 
 void DungeonBranchEntity::Dispose()
 {
     m_IsInit = false;
     m_IsDisposed = true;
+    // A key handed out to this branch and not picked up can be handed out again.
+    if (m_WowLocationResource)
+        if (ShopRelicsSettings* shop = ShortAccess::ShopRelics(); shop && shop->IsKey(m_WowLocationResource->Relic()))
+            shop->RemoveGettingKey(m_WowLocationResource->Relic());
     for (auto& [cell, block] : m_Blocks) {
         if (auto it = m_DeathConnections.find(block.get()); it != m_DeathConnections.end())
             block->OnDeath().Remove(it->second);

@@ -156,6 +156,7 @@ private:
     std::unordered_set<engine::Vec3Int> m_PlacedSet, m_UnbreakableSet, m_AroundSet;
     std::unordered_map<const IDamagable*, engine::EventConnection> m_DeathConnections;
     engine::Vec3Int m_Origin, m_Enter;
+    bool m_RevealKeyDown = false;
 };
 
 } // namespace durnhold

@@ -11,7 +11,8 @@ namespace durnhold {
 LevelAroundRenderingFog::LevelAroundRenderingFog(const TileEntities& blocks, int wallXPosition, std::vector<engine::Tilemap*> tilemap)
     : m_Blocks(blocks), m_WallXPosition(wallXPosition),
       m_NeighborPositions{{-1, 1, 0}, {0, 1, 0}, {1, 1, 0}, {-1, 0, 0}, {-1, -1, 0}, {1, 0, 0}, {1, -1, 0}, {0, -1, 0}},
-      m_Marks(static_cast<size_t>(Side * Side), 0)
+      m_Marks(static_cast<size_t>(Side * Side), 0), m_Known(static_cast<size_t>(Side * Side), 0),
+      m_Tiles(static_cast<size_t>(Side * Side), nullptr), m_Entities(static_cast<size_t>(Side * Side), nullptr)
 {
     for (engine::Tilemap* map : tilemap)
         m_Tilemap.emplace_back(map);
@@ -21,17 +22,40 @@ LevelAroundRenderingFog::LevelAroundRenderingFog(const TileEntities& blocks, int
 
 bool LevelAroundRenderingFog::IsMarked(engine::Vec3Int cell) const
 {
-    const int x = cell.x - m_Origin.x + Radius + 1, y = cell.y - m_Origin.y + Radius + 1;
-    if (x < 0 || y < 0 || x >= Side || y >= Side)
-        return false;
-    return m_Marks[static_cast<size_t>(y * Side + x)] != 0;
+    const int i = IndexOf(cell);
+    return i >= 0 && m_Marks[static_cast<size_t>(i)] != 0;
 }
 
 void LevelAroundRenderingFog::Mark(engine::Vec3Int cell)
 {
-    const int x = cell.x - m_Origin.x + Radius + 1, y = cell.y - m_Origin.y + Radius + 1;
-    if (x >= 0 && y >= 0 && x < Side && y < Side)
-        m_Marks[static_cast<size_t>(y * Side + x)] = 1;
+    if (const int i = IndexOf(cell); i >= 0)
+        m_Marks[static_cast<size_t>(i)] = 1;
+}
+
+void LevelAroundRenderingFog::Lookup(engine::Tilemap& map, engine::Vec3Int cell, int i, const engine::TileBase*& tile,
+                                     IDungeonTileEntity*& entity)
+{
+    if (i >= 0 && m_Known[static_cast<size_t>(i)]) {
+        tile = m_Tiles[static_cast<size_t>(i)];
+        entity = m_Entities[static_cast<size_t>(i)];
+        return;
+    }
+    // Neighbouring cells mostly share a chunk: the last one found is tried first.
+    const engine::Vec2Int key = engine::Tilemap::ChunkOf(cell);
+    if (!m_HasLastChunk || key != m_LastChunkKey) {
+        auto found = map.Chunks().find(key);
+        m_LastChunk = found == map.Chunks().end() ? nullptr : &found->second;
+        m_LastChunkKey = key;
+        m_HasLastChunk = true;
+    }
+    tile = m_LastChunk ? m_LastChunk->tiles[static_cast<size_t>(engine::Tilemap::IndexInChunk(cell))] : nullptr;
+    auto it = m_Blocks.find(cell);
+    entity = it == m_Blocks.end() ? nullptr : it->second.get();
+    if (i >= 0) {
+        m_Known[static_cast<size_t>(i)] = 1;
+        m_Tiles[static_cast<size_t>(i)] = tile;
+        m_Entities[static_cast<size_t>(i)] = entity;
+    }
 }
 
 void LevelAroundRenderingFog::NotifyVisible(engine::Vec3 playerPosition)
@@ -48,11 +72,17 @@ void LevelAroundRenderingFog::NotifyVisible(engine::Vec3 playerPosition)
 void LevelAroundRenderingFog::Pass(engine::Tilemap& map, engine::Vec3Int start)
 {
     std::fill(m_Marks.begin(), m_Marks.end(), 0);
+    std::fill(m_Known.begin(), m_Known.end(), 0);
+    m_HasLastChunk = false; // the map may have made or dropped chunks since the last pass
     m_Origin = start;
     m_Stack.clear();
+    // A reveal only takes a void's cover away, and a void is open with or without it, so what was looked up
+    // earlier in the pass never misleads the fill.
     auto entityAt = [&](engine::Vec3Int cell) -> IDungeonTileEntity* {
-        auto it = m_Blocks.find(cell);
-        return it == m_Blocks.end() ? nullptr : it->second.get();
+        const engine::TileBase* tile;
+        IDungeonTileEntity* entity;
+        Lookup(map, cell, IndexOf(cell), tile, entity);
+        return entity;
     };
     // Steps 1 to 3 of a visit: true when the fill goes on into the cell's neighbours.
     auto enter = [&](engine::Vec3Int cell) {
@@ -77,14 +107,16 @@ void LevelAroundRenderingFog::Pass(engine::Tilemap& map, engine::Vec3Int start)
         const engine::Vec3Int n = frame.cell + m_NeighborPositions[static_cast<size_t>(frame.next++)];
         if (n.x < m_WallXPosition - 2)
             continue;
-        const engine::TileBase* tile = map.GetTile(n);
-        IDungeonTileEntity* entity = tile ? entityAt(n) : nullptr;
+        const int index = IndexOf(n);
+        const engine::TileBase* tile;
+        IDungeonTileEntity* entity;
+        Lookup(map, n, index, tile, entity);
         const bool closed = tile && (!entity || !entity->IsTransparent());
         if (!closed) {
             enter(n); // may push: the fill goes depth first, as a recursive visit would
             continue;
         }
-        if (IsMarked(n))
+        if (index >= 0 && m_Marks[static_cast<size_t>(index)])
             continue;
         if (const auto* rule = dynamic_cast<const SiblingTileRule*>(tile); rule && rule->IsVisible(n, map)) {
             Mark(n);

@@ -3,19 +3,21 @@
 // cells of transparent tile entities) within a squared distance of 324 cells, never more than two columns
 // left of the branch's wall column, and reveals every tile entity it enters and every closed neighbour of an
 // entered cell that holds one. A closed neighbour whose sibling rule tile is already visible is only marked.
-// Each pass starts afresh; the marks are a bitmap over the radius's square kept between passes, and the fill
-// walks an explicit stack in the order a depth-first visit takes, so a pass allocates nothing once warm.
+// Each pass starts afresh; the marks are a bitmap over the radius's square kept between passes, each cell's
+// tile and entity are looked up once a pass, and the fill walks an explicit stack in the order a depth-first
+// visit takes, so a pass allocates nothing once warm.
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Tilemap.h"
 #include "game/wall/fog/ILevelFog.h"
 
 namespace engine {
-class Tilemap;
-}
+class TileBase;
+} // namespace engine
 
 namespace durnhold {
 
@@ -42,6 +44,14 @@ private:
     bool IsMarked(engine::Vec3Int cell) const;
     void Mark(engine::Vec3Int cell);
     void Pass(engine::Tilemap& map, engine::Vec3Int start);
+    // The square's index of a cell, or -1 outside it.
+    int IndexOf(engine::Vec3Int cell) const
+    {
+        const int x = cell.x - m_Origin.x + Radius + 1, y = cell.y - m_Origin.y + Radius + 1;
+        return x < 0 || y < 0 || x >= Side || y >= Side || cell.z != m_Origin.z ? -1 : y * Side + x;
+    }
+    // The cell's tile and entity, looked up on first use in a pass; index is the cell's IndexOf.
+    void Lookup(engine::Tilemap& map, engine::Vec3Int cell, int index, const engine::TileBase*& tile, IDungeonTileEntity*& entity);
 
     const TileEntities& m_Blocks;
     int m_WallXPosition;
@@ -49,6 +59,12 @@ private:
     std::vector<engine::Vec3Int> m_NeighborPositions;
     engine::Vec3Int m_Origin;
     std::vector<unsigned char> m_Marks;
+    std::vector<unsigned char> m_Known;
+    std::vector<const engine::TileBase*> m_Tiles;
+    std::vector<IDungeonTileEntity*> m_Entities;
+    const engine::Tilemap::Chunk* m_LastChunk = nullptr;
+    engine::Vec2Int m_LastChunkKey;
+    bool m_HasLastChunk = false;
     struct Frame {
         engine::Vec3Int cell;
         int next; // the neighbour to look at next

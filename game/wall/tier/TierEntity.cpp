@@ -76,6 +76,7 @@ engine::async::Task<void> TierEntity::Init(LevelResourcesList& levelResourcesLis
                                            engine::Vec3 position, std::stop_token token)
 {
     const std::uint64_t build = ++m_Build;
+    m_Retired.clear();
     m_IsContainsUp = containsUpTier;
     m_IsContainsDown = containsDownTier;
     m_IsDisposed = false;
@@ -86,8 +87,9 @@ engine::async::Task<void> TierEntity::Init(LevelResourcesList& levelResourcesLis
     m_Decoration = &decoration;
     m_WallXPosition = tierStartPos.x;
 
-    if (m_Description && m_Description->TierParallax) {
-        m_TierParallax = m_Factory.Instantiate<TierParallax>(*m_Description->TierParallax,
+    const auto* parallax = m_Description ? dynamic_cast<const engine::templates::Template*>(m_Description->TierParallax) : nullptr;
+    if (parallax) {
+        m_TierParallax = m_Factory.Instantiate<TierParallax>(*parallax,
                                                              {position.x - 7.0f, position.y}, 0.0f);
     }
     OnTierParallaxInited.Raise();
@@ -224,6 +226,10 @@ void TierEntity::Dispose()
             decoration->ClearTile({m_WallXPosition + j, r, 0});
         }
 
+    // Disposed, the branches place and raise nothing more; freeing them waits for the ticks to come.
+    for (auto& branch : m_Branches)
+        if (branch)
+            m_Retired.push_back(std::move(branch));
     m_Branches.clear();
     m_BranchCells.clear();
 
@@ -236,6 +242,12 @@ void TierEntity::Dispose()
         parallax->Owner().OwnerScene().Destroy(parallax->Owner());
     m_TierParallax.Reset();
     m_CurrentBranch = nullptr;
+}
+
+void TierEntity::FreeRetiredBranch()
+{
+    if (!m_Retired.empty())
+        m_Retired.pop_back();
 }
 
 engine::Vec3Int TierEntity::HeroCell() const

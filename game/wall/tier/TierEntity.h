@@ -67,6 +67,10 @@ public:
     void Dispose();
     // One tick while current: the wall column, the current branch, and the branches around it.
     void Update();
+    // Frees one branch of those the last Dispose took down; the wall calls it every tick, so a crossing's
+    // frame does not also pay for freeing a whole tier.
+    void FreeRetiredBranch();
+    bool HasRetiredBranches() const { return !m_Retired.empty(); }
     // The hero for the tier and every branch it holds.
     void SetHero(IUnitEntity* character);
 
@@ -138,6 +142,7 @@ private:
 
     std::vector<std::unique_ptr<DungeonBranchEntity>> m_Branches;
     std::vector<BranchCells> m_BranchCells; // one per branch, in the order of m_Branches
+    std::vector<std::unique_ptr<DungeonBranchEntity>> m_Retired; // disposed, not yet freed
     DungeonBranchEntity* m_CurrentBranch = nullptr;
     int m_TierIndex = 0;
     int m_WallXPosition = 0;

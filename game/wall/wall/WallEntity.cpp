@@ -19,10 +19,10 @@
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/units/points/SpawnPointsHolder.h"
 #include "game/units/points/WaypointsHolder.h"
+#include "game/wall/branches/BuildPacing.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/wall/loot/ResourceEntity.h"
-#include "game/wall/spider/ISpider.h"
-#include "game/wall/spider/ISpiderDescription.h"
+#include "game/wall/ISpiderEntity.h"
 #include "game/wall/tier/TierEntity.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/worldgen/metadata/WorldMetadata.h"
@@ -34,7 +34,7 @@ namespace {
 constexpr int WorldCollisionLayer = 15;
 } // namespace
 
-WallEntity::WallEntity(const WorldDescription& description, const engine::templates::Template* tierChangeLine,
+WallEntity::WallEntity(const WorldDescription& description, const engine::assets::Asset* tierChangeLine,
                        GizmosRender* render, InjectedCreatingPrefabsFactory& factory, const engine::TileBase* transparent,
                        int distanceToHubForGenerationWallBlock)
     : m_Factory(factory), m_World(description), m_TierChangeLine(tierChangeLine), m_Render(render), m_Transparent(transparent),
@@ -150,10 +150,11 @@ engine::async::Task<void> WallEntity::Init(engine::Vec3 position, LevelResources
         throw std::runtime_error("no tier spans row 0");
     m_CurrentTier = m_Tiers[static_cast<size_t>(k)].get();
 
-    if (!m_TierChangeLine)
-        throw std::runtime_error("the world settings name no tier-change line");
-    m_TierUpLine = m_Factory.Instantiate<Trigger>(*m_TierChangeLine, {0.0f, 0.0f}, 0.0f);
-    m_TierDownLine = m_Factory.Instantiate<Trigger>(*m_TierChangeLine, {0.0f, 0.0f}, 0.0f);
+    const auto* line = dynamic_cast<const engine::templates::Template*>(m_TierChangeLine);
+    if (!line)
+        throw std::runtime_error(m_TierChangeLine ? "the world's tier-change line is not a template" : "the world names no tier-change line");
+    m_TierUpLine = m_Factory.Instantiate<Trigger>(*line, {0.0f, 0.0f}, 0.0f);
+    m_TierDownLine = m_Factory.Instantiate<Trigger>(*line, {0.0f, 0.0f}, 0.0f);
     Trigger* up = m_TierUpLine.Get();
     Trigger* down = m_TierDownLine.Get();
     if (!up || !down)
@@ -168,6 +169,9 @@ engine::async::Task<void> WallEntity::Init(engine::Vec3 position, LevelResources
     co_await m_CurrentTier->Init(levelResourcesList, k, /*toDown*/ true, containsUp, containsDown, *m_WorldCollision,
                                  *m_Background, *m_Decoration, *up, *down, {m_WallXPosition, 0, 0}, upTierPos, downTierPos,
                                  position, m_GenerationSource.get_token());
+    // Disposed while the starting tier was built (the run ended first): there is no wall to announce.
+    if (IsDisposed())
+        co_return;
 
     up = m_TierUpLine.Get();
     down = m_TierDownLine.Get();
@@ -193,6 +197,9 @@ engine::async::Task<void> WallEntity::ChangeTier(int fromIndex, int toIndex, eng
     if (toIndex < 0 || toIndex >= count || fromIndex < 0 || fromIndex >= count)
         co_return;
     m_GenerationSource.request_stop();
+    // Taking the tier down is this frame's build work: the new tier's first steps then wait for the next
+    // frame once it has used the frame's budget, so the crossing's frame stays within it.
+    BuildPacing::Resumed();
     m_Tiers[static_cast<size_t>(fromIndex)]->Dispose();
 
     // Loose loot never travels between tiers.
@@ -228,6 +235,9 @@ engine::async::Task<void> WallEntity::ChangeTier(int fromIndex, int toIndex, eng
 
 void WallEntity::Update()
 {
+    for (auto& tier : m_Tiers)
+        if (tier && tier->HasRetiredBranches())
+            tier->FreeRetiredBranch();
     if (m_Character.Get() && m_CurrentTier)
         m_CurrentTier->Update();
 }

@@ -21,6 +21,9 @@
 namespace engine {
 class TileBase;
 class Tilemap;
+namespace assets {
+class Asset;
+}
 namespace templates {
 class Template;
 }
@@ -50,7 +53,8 @@ public:
     // The run\'s loose loot, shared by the world service, the wall, the tiers and the branches.
     using LevelResourcesList = std::vector<std::shared_ptr<ResourceEntity>>;
 
-    WallEntity(const WorldDescription& description, const engine::templates::Template* tierChangeLine, GizmosRender* render,
+    // tierChangeLine: the template of a line (a Trigger whose first child carries the sprite giving its height).
+    WallEntity(const WorldDescription& description, const engine::assets::Asset* tierChangeLine, GizmosRender* render,
                InjectedCreatingPrefabsFactory& factory, const engine::TileBase* transparent,
                int distanceToHubForGenerationWallBlock);
     ~WallEntity() override;
@@ -74,6 +78,8 @@ public:
     // The current branch's entrance lies strictly within range above or below the position; x is not looked at.
     bool IsEntranceNear(engine::Vec2 position, float range) const;
 
+    // Dispose was called: the wall builds and announces nothing more.
+    bool IsDisposed() const { return m_Disposed.stop_requested(); }
     int WallX() const { return m_WallXPosition; }
     DungeonBranchEntity* CurrentBranch() const;
     TierEntity* CurrentTier() const { return m_CurrentTier; }
@@ -113,7 +119,7 @@ private:
 
     InjectedCreatingPrefabsFactory& m_Factory;
     const WorldDescription& m_World;
-    const engine::templates::Template* m_TierChangeLine;
+    const engine::assets::Asset* m_TierChangeLine;
     GizmosRender* m_Render;
     const engine::TileBase* m_Transparent;
     int m_DistanceHubForGenerationWallBlock;

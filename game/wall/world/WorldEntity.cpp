@@ -1,7 +1,9 @@
 #include "game/wall/world/WorldEntity.h"
 
+#include <chrono>
 #include <exception>
 
+#include "engine/core/Time.h"
 #include "game/core/log/Log.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
@@ -32,6 +34,22 @@ WorldEntity::~WorldEntity() = default;
 
 void WorldEntity::SetWall(std::unique_ptr<WallEntity> wall) { m_Wall = std::move(wall); }
 
+void WorldEntity::SetCurrentBranch(DungeonBranchEntity* branch)
+{
+    if (TierEntity* tier = m_Wall ? m_Wall->CurrentTier() : nullptr) {
+        tier->SetCurrentBranch(branch);
+        return;
+    }
+    m_CurrentBranch = branch;
+}
+
+ProfileEntity* WorldEntity::Profile() const
+{
+    if (ProfileEntity* chosen = m_ProfileEntityContainer.ChooseEntity.get())
+        return chosen;
+    return m_TemporaryProfile.get();
+}
+
 void WorldEntity::Init(Callback callBack) { m_Generation = Generate(std::move(callBack)); }
 
 engine::async::Task<void> WorldEntity::Generate(Callback callBack)
@@ -59,9 +77,18 @@ engine::async::Task<void> WorldEntity::Generate(Callback callBack)
     m_Wall->SetTiers(*m_Metadata, m_WorldDescription.Tiers);
     // The loading scene shows until the run is up: the starting tier may take more of each frame.
     BuildPacing::SetBudget(BuildPacing::LoadingBudget);
+    const unsigned long long firstFrame = engine::Time::FrameCount();
+    const auto started = std::chrono::steady_clock::now();
     try {
         co_await m_Wall->Init({0.0f, 0.0f, 0.0f}, m_LevelResources);
         BuildPacing::SetBudget(BuildPacing::PlayBudget);
+        // Ended before it came up: nothing to report.
+        if (!m_Wall || m_Wall->IsDisposed())
+            co_return;
+        const TierEntity* tier = m_Wall ? m_Wall->CurrentTier() : nullptr;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        Log::i("[WorldEntity] The starting tier " + (tier ? tier->Tier().Name : std::string()) + " was built in "
+               + std::to_string(engine::Time::FrameCount() - firstFrame) + " frames, " + std::to_string(ms) + " ms");
     } catch (const std::exception& e) {
         BuildPacing::SetBudget(BuildPacing::PlayBudget);
         const TierEntity* tier = m_Wall ? m_Wall->CurrentTier() : nullptr;
@@ -95,11 +122,16 @@ void WorldEntity::Dispose()
     m_Wall->Dispose();
 }
 
-DungeonBranchEntity* WorldEntity::CurrentBranch() const { return m_Wall ? m_Wall->CurrentBranch() : nullptr; }
+DungeonBranchEntity* WorldEntity::CurrentBranch() const
+{
+    if (m_Wall && m_Wall->CurrentTier())
+        return m_Wall->CurrentBranch();
+    return m_CurrentBranch.Get();
+}
 
 ResourceEntity* WorldEntity::GetRelic(const DraggingRelicDescription* relic) const
 {
-    // No relic asked for is no relic found, not the first piece of ore.
+    // No relic asked for is no relic found, not the first lump of ore.
     if (!relic)
         return nullptr;
     for (const auto& item : m_LevelResources)

@@ -10,6 +10,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/di/Lifecycle.h"
 #include "game/core/session/SessionEntityBase.h"
 #include "game/worldgen/metadata/WorldMetadata.h"
@@ -68,6 +69,12 @@ public:
     WorldMetadata* Metadata() { return m_Metadata ? &*m_Metadata : nullptr; }
     const WorldDescription& Description() const { return m_WorldDescription; }
 
+    // The run's profile: the chosen one, else the temporary one the wall was generated for; none before that.
+    ProfileEntity* Profile() const;
+    // Makes the branch current in the wall's current tier; without a built tier the service holds it itself
+    // (a run's parts tried out without a wall).
+    void SetCurrentBranch(DungeonBranchEntity* branch);
+
     // Raised when the wall cannot be generated or its starting tier cannot be built: the run does not come
     // up, and whoever started it can say so instead of waiting.
     engine::Event<> OnGenerationFailed;
@@ -83,6 +90,7 @@ private:
     std::optional<WorldMetadata> m_Metadata;
     std::shared_ptr<ProfileEntity> m_TemporaryProfile;
     engine::async::Task<void> m_Generation;
+    engine::Ref<DungeonBranchEntity> m_CurrentBranch;
 };
 
 } // namespace durnhold

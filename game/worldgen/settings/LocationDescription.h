@@ -17,6 +17,8 @@ public:
     bool CanDouble = false;                        // a wow room that may serve several branches of one tier
     float SpawnChance = 0.0f;                      // 0..1, the wow room's chance roll
     bool CanSpawnScheme = false;
+    // The template of the background that covers the room until it is opened (a FadeRoomBackground).
+    engine::assets::Asset* BackgroundPrefab = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -27,6 +29,7 @@ public:
         v("CanDouble", CanDouble);
         v("SpawnChance", SpawnChance);
         v("CanSpawnScheme", CanSpawnScheme);
+        v("BackgroundPrefab", BackgroundPrefab);
     }
 };
 

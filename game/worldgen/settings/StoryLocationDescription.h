@@ -33,6 +33,7 @@ public:
     BlockDescription* UnbreakableBlock = nullptr;
     BlockDescription* DungeonBlock = nullptr;
     int BlockHealth = 0;
+    engine::TileBase* BackGroundTile = nullptr; // the room's back wall
 
     template <class V>
     void Describe(V& v)
@@ -43,6 +44,7 @@ public:
         v("UnbreakableBlock", UnbreakableBlock);
         v("DungeonBlock", DungeonBlock);
         v("BlockHealth", BlockHealth);
+        v("BackGroundTile", BackGroundTile);
     }
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/templates/Template.h"
 #include "game/worldgen/settings/BiomeSpawnSettings.h"
 #include "game/worldgen/settings/LoadedAsset.h"
 #include "game/worldgen/settings/StoryRoomSpawnSettings.h"
@@ -22,7 +21,7 @@ public:
     int DistanceBetweenCaves = 0;          // rows left free between branches and story rooms
     int AdditiveDistancePerWowLocation = 5; // rows on each side of a branch with a relic-bearing wow location
     SiblingTileRule* WallTile = nullptr;
-    engine::templates::Template* TierParallax = nullptr; // the tier's background, a TierParallax at its root
+    engine::assets::Asset* TierParallax = nullptr; // the template of the tier's background panel (a TierParallax)
 
     template <class V>
     void Describe(V& v)

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/render/TileBase.h"
-#include "engine/templates/Template.h"
 #include "game/core/achievements/Stat.h"
 #include "game/worldgen/settings/LoadedAsset.h"
 #include "game/worldgen/settings/TierDescription.h"
@@ -17,8 +16,8 @@ public:
     std::vector<TierDescription*> Tiers;
     int DistanceToHubForGenerationWallBlock = 0; // rows of wall column drawn above and below the hero
     engine::TileBase* TransparentTile = nullptr;  // the collision tile under blocks and the cover of open cells
-    engine::templates::Template* TierChangeLine = nullptr; // a Trigger whose first child's sprite gives its height
-    Stat* StatClouds = nullptr;                            // counted once per tier change; none counts nothing
+    engine::assets::Asset* TierChangeLine = nullptr; // the template of the contact trigger between two tiers
+    Stat* StatClouds = nullptr;                     // counted when the hero reaches the clouds
 
     template <class V>
     void Describe(V& v)

@@ -14,7 +14,7 @@
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
-#include "game/wall/spider/ISpiderDocking.h"
+#include "game/wall/ISpiderEntity.h"
 #include "game/wall/tier/TierEntity.h"
 #include "game/wall/wall/WallEntity.h"
 #include "game/wall/world/WorldEntity.h"
@@ -26,7 +26,7 @@ namespace {
 using walltest::SmallBranch;
 using walltest::SmallTier;
 
-class FakeDocking final : public ISpiderDocking {
+class FakeDocking final : public ISpiderEntity {
 public:
     engine::Event<>& OnDockingCompleted() override { return docked; }
     engine::Event<> docked;

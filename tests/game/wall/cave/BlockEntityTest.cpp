@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpringJoint.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/wall/blocks/BlockEntity.h"
 #include "game/wall/branches/DungeonBranchEntityExtensions.h"
@@ -195,6 +196,48 @@ TEST_F(BlockTest, TwoItemsMadeAtOnePointPassThroughEachOtherThenCollide)
     Frames(1);
     EXPECT_EQ(a.View(), nullptr);
     EXPECT_EQ(a.Position(), (engine::Vec2{}));
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(BlockTest, APickedItemHangsOnARopeThatBreaksPastItsForceAndADropTakesTheRopeAway)
+{
+    DragSettings rope;
+    rope.BreakForce = 0.05f;
+    ore.DragSettings = &rope;
+    ore.IgnoreResourcesCollisionsSeconds = 0.0f;
+    engine::SceneObject& anchor = scene->CreateObject("Gun");
+    auto& gun = anchor.AddComponent<engine::Rigidbody>(engine::BodyType::Kinematic);
+    anchor.SetPosition({0.0f, 0.0f});
+    ResourceEntity item(&ore, &factory);
+    item.Generate({0.0f, -0.4f, 0.0f});
+    ASSERT_NE(item.View(), nullptr);
+    int breaks = 0;
+    item.OnRoppingBreak().Add([&] { ++breaks; });
+    ASSERT_TRUE(item.OnPick(gun));
+    auto* joint = item.SceneObject()->GetComponent<engine::SpringJoint>();
+    ASSERT_NE(joint, nullptr);
+    EXPECT_FLOAT_EQ(joint->DampingRatio, 0.3f);
+    EXPECT_FLOAT_EQ(joint->Distance, 0.4f);
+    EXPECT_FLOAT_EQ(joint->BreakForce, 0.05f);
+    // Pulled hard away from the gun, the rope breaks and the item tells its holder.
+    item.PushOut({0.0f, -50.0f, 0.0f}, 5.0f);
+    Frames(5);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_EQ(item.SceneObject()->GetComponent<engine::SpringJoint>(), nullptr);
+
+    rope.BreakForce = 1e9f;
+    ASSERT_TRUE(item.OnPick(gun));
+    ASSERT_NE(item.SceneObject()->GetComponent<engine::SpringJoint>(), nullptr);
+    item.OnDrop();
+    Frames(1);
+    EXPECT_EQ(item.SceneObject()->GetComponent<engine::SpringJoint>(), nullptr);
+    EXPECT_EQ(breaks, 1);
+    item.Dispose();
 }
 
 } // namespace

@@ -2,6 +2,13 @@
 // write-back, disposal in the middle of a build.
 #include <gtest/gtest.h>
 
+#include <SDL_scancode.h>
+
+#include <algorithm>
+
+#include "engine/core/BuildInfo.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "game/wall/blocks/BlockEntity.h"
 #include "game/wall/fog/LevelAroundRenderingFog.h"
@@ -187,6 +194,41 @@ TEST_F(BranchTest, ABranchDisposedMidBuildPlacesNothingMoreAndLeavesNoObject)
         EXPECT_TRUE(child->IsDestroyed()) << child->Name();
     Frames(1);
     EXPECT_TRUE(background->Owner().Children().empty());
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(BranchTest, TheDevelopersKeyRevealsEveryBlockOnlyInADevelopmentBuild)
+{
+    auto meta = Model(8, 8, 4, 3);
+    BuildPacing::SetBudget(1.0);
+    auto branch = Branch(meta);
+    auto build = branch->Init({});
+    ASSERT_TRUE(build.IsCompleted());
+    auto& input = engine::input::InputSystem::Main();
+    engine::input::InputDevice& keyboard = input.AddDevice(engine::input::DeviceLayout::Keyboard, "Keyboard");
+    const bool wasDevelopment = engine::BuildInfo::IsDevelopmentBuild();
+    auto revealed = [&] {
+        return std::count_if(branch->Blocks().begin(), branch->Blocks().end(), [](const auto& b) { return b.second->IsVisible(); });
+    };
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development);
+        engine::BuildInfo::SetDevelopmentBuild(development);
+        input.QueueValue(keyboard.Id(), SDL_SCANCODE_F12, {1.0f, 0.0f});
+        input.Update();
+        branch->Tick();
+        EXPECT_EQ(revealed(), development ? static_cast<long>(branch->Blocks().size()) : 0L);
+        input.QueueValue(keyboard.Id(), SDL_SCANCODE_F12, {0.0f, 0.0f});
+        input.Update();
+        branch->Tick();
+    }
+    engine::BuildInfo::SetDevelopmentBuild(wasDevelopment);
+    input.RemoveDevice(keyboard.Id());
+    branch->Dispose();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Tilemap.h"
 #include "game/core/contacts/Trigger.h"
+#include "game/wall/branches/BuildPacing.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/wall/loot/ResourceEntity.h"
 #include "game/wall/tier/TierEntity.h"
@@ -262,6 +263,37 @@ TEST_F(WallEntityTest, TheWallColumnKeepsAwayFromEntrancesAndBranchCells)
         EXPECT_FALSE(wallAt(row)) << "row " << row;
     for (int row : {0, 4, 6, -5, 9})
         EXPECT_TRUE(wallAt(row)) << "row " << row;
+}
+
+TEST_F(WallEntityTest, TheWaitForAHeroEndsWithTheWall)
+{
+    walltest::StandInPlayer late(/*withHero*/ false);
+    model.Tiers = {SmallTier("Hub", {-50, 50}, {SmallBranch("StartCave", -10)})};
+    wall = std::make_unique<WallEntity>(*world, world->TierChangeLine, nullptr, factory, world->TransparentTile, 6);
+    wall->SetHero(late);
+    wall->SetTiers(model, world->Tiers);
+    Frames(3);
+    EXPECT_EQ(wall->Character(), nullptr) << "still waiting";
+    wall->Dispose();
+    late.MakeHero();
+    Frames(3);
+    EXPECT_EQ(wall->Character(), nullptr) << "a disposed wall takes no hero";
+}
+
+TEST_F(WallEntityTest, AWallDisposedWhileItsStartingTierBuildsAnnouncesNothing)
+{
+    MakeWall({SmallTier("Hub", {-50, 50}, {SmallBranch("StartCave", -20), SmallBranch("StartCave", 0), SmallBranch("StartCave", 20)})});
+    int created = 0;
+    wall->OnWallCreated.Add([&] { ++created; });
+    BuildPacing::SetBudget(0.0); // one wait a frame
+    started = wall->Init({0.0f, 0.0f, 0.0f}, loot);
+    Frames(2);
+    ASSERT_FALSE(started.IsCompleted()) << "still building";
+    wall->Dispose();
+    BuildPacing::SetBudget(BuildPacing::PlayBudget);
+    ASSERT_TRUE(RunUntil([&] { return started.IsCompleted(); }, 600));
+    EXPECT_FALSE(started.IsFaulted());
+    EXPECT_EQ(created, 0) << "the run ended before the wall came up";
 }
 
 } // namespace

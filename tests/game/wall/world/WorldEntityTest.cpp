@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "game/core/achievements/SdkController.h"
 #include "game/core/contacts/Trigger.h"
 #include "game/core/preferences/PreferencesDefaultStrategy.h"
 #include "game/core/profile/ProfileEntity.h"
@@ -167,6 +168,23 @@ TEST_F(WorldEntityTest, TheLookupsFindTheEarliestItemAtItsExactPlace)
     EXPECT_EQ(w.GetResourceAtPosition({7.0f, 8.0f}), w.LevelResources()[1].get());
     EXPECT_EQ(w.GetResourceAtPosition({7.001f, 8.0f}), nullptr) << "a thousandth off";
     EXPECT_EQ(w.GetResourceAtPosition({7.0f, 7.999f}), nullptr);
+}
+
+TEST_F(WorldEntityTest, EveryTierChangeCountsTheCloudStatisticAndTheStartDoesNot)
+{
+    ASSERT_NE(world->StatClouds, nullptr);
+    ASSERT_NE(SdkController::Instance(), nullptr);
+    const int before = SdkController::StatGet(world->StatClouds);
+    WorldEntity& w = Make(*world);
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(SdkController::StatGet(world->StatClouds), before) << "the start is no change";
+    const int hub = w.Wall()->CurrentTier()->TierIndex();
+    w.Wall()->CurrentTier()->OnChangeTierIndex.Raise(hub, hub + 1, {0.5f, 0.0f, 0.0f});
+    Frames(1);
+    w.Wall()->CurrentTier()->OnChangeTierIndex.Raise(hub + 1, hub, {0.5f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(SdkController::StatGet(world->StatClouds), before + 2);
+    w.Deinit([] {});
 }
 
 } // namespace
