@@ -140,6 +140,7 @@ void Spider::FinishMoving(bool forced)
     }
     IsMoving = false;
     IsStoping = false;
+    m_StepEntered = false;
     CurrentSpeed = 0.0f;
     if (engine::Animator* animator = Animator())
         animator->SetInteger(IsMovingName, 0);
@@ -165,8 +166,10 @@ void Spider::Move()
     const float dir = CurrentSpeed >= 0.0f ? 1.0f : -1.0f;
     if (!IsStoping && MoveDirection != dir)
         IsStoping = true;
+    // A step released before its walking state began would never begin it, and never end: it keeps asking
+    // for the state until it is in it.
     if (engine::Animator* animator = Animator())
-        animator->SetInteger(IsMovingName, IsStoping ? 0 : static_cast<int>(dir));
+        animator->SetInteger(IsMovingName, IsStoping && m_StepEntered ? 0 : static_cast<int>(dir));
     const engine::Vec2 position = Position();
     const engine::Vec2 next = NextPosition(position);
     const float dx = next.x - position.x, dy = next.y - position.y;
@@ -332,8 +335,12 @@ void Spider::OnHandleTriggerExit(CollisionTriggerBase& trigger, engine::Collider
 
 void Spider::OnAnimatorEnterState(engine::Animator& animator, const engine::AnimatorStateInfo& state)
 {
-    if (&animator == Animator() && state.IsTag(DockingRayTag))
+    if (&animator != Animator())
+        return;
+    if (state.IsTag(DockingRayTag))
         Fire(RaySlot);
+    else if (state.IsTag(MovingTag) && IsMoving)
+        m_StepEntered = true;
 }
 
 void Spider::OnAnimatorExitState(engine::Animator& animator, const engine::AnimatorStateInfo& state)

@@ -154,6 +154,7 @@ private:
     IUnitEntity* m_Hero = nullptr;
     BlockingRule m_CheckBlockedMoving;
     engine::PhysicsWorld* m_Physics = nullptr;
+    bool m_StepEntered = false; // the running step's walking state has begun
     std::array<Pending, SlotCount> m_Pending;
     std::array<engine::RaycastHit, MaxRayHits> m_Hits{}; // the blocking rays' buffer
     engine::Ref<CollisionTriggerBase> m_Trigger;
