@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/spider/machine/AttachingCallbackBehaviour.h"
 #include "game/spider/machine/Spider.h"
+#include "game/spider/machine/SpiderCameraState.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderDrillView.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
@@ -19,6 +20,7 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<Spider>();
     components.Register<SpiderDrillView>();
+    components.Register<SpiderCameraState>();
     components.Register<AttachingCallbackBehaviour>();
 }
 
