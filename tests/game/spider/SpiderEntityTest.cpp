@@ -19,6 +19,7 @@
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/spider/machine/Spider.h"
+#include "game/spider/machine/SpiderCameraState.h"
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/machine/SpiderDrillView.h"
 #include "game/spider/machine/SpiderEntity.h"
@@ -306,6 +307,52 @@ TEST_F(SpiderEntityTest, SequencesWhoseAnimationNeverEndsEndOnceAtTheirBound)
         EXPECT_EQ(log->Count(std::string("[Spider] The ") + c.sequence + " sequence did not end in time; it ends now"), 1u);
     }
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheCameraStatePicksTheDescriptionOfTheStatusByDayOrNightAndKeepsItForAMissingOne)
+{
+    SpiderCameraDescription mobilizedNight, waitingDay, dockingDay;
+    engine::SceneObject& object = run->CreateObject("CameraState");
+    auto& state = object.AddComponent<SpiderCameraState>();
+    state.MobilizedBattleSpiderState = &mobilizedNight;
+    state.WaitingSpiderState = &waitingDay;
+    state.DockingSpiderState = &dockingDay;
+    std::vector<CameraDescriptionBase*> started, ended;
+    auto onStart = state.OnTriggerStart().AddScoped([&](CameraDescriptionBase* d) { started.push_back(d); });
+    auto onEnd = state.OnTriggerEnd().AddScoped([&](CameraDescriptionBase* d) { ended.push_back(d); });
+    state.Inject(nullptr, spider);
+    EXPECT_EQ(mobilizedNight.Spider, static_cast<ISpiderCameraTarget*>(spider)) << "the descriptions frame this machine";
+    EXPECT_EQ(state.CurrentCameraDescription(), nullptr);
+
+    using Time = SpiderCameraState::TimeState;
+    struct Case {
+        SpiderStatus status;
+        Time time;
+        CameraDescriptionBase* expected;
+    };
+    const Case cases[] = {
+        {SpiderStatus::CanDocking, Time::Night, &mobilizedNight}, // 203, as mobilized
+        {SpiderStatus::Waiting, Time::Day, &waitingDay},          // 101
+        {SpiderStatus::WaitingInSpider, Time::Day, &waitingDay},  // 106 has none: kept
+        {SpiderStatus::Docking, Time::Day, &dockingDay},          // 104
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status) + static_cast<int>(c.time));
+        state.SetState(c.status, c.time);
+        EXPECT_EQ(state.CurrentCameraDescription(), c.expected);
+    }
+    EXPECT_EQ(started, (std::vector<CameraDescriptionBase*>{nullptr, &mobilizedNight, &waitingDay, &dockingDay}))
+        << "the mobilized day description is missing here, so the first start carries none";
+    EXPECT_EQ(ended, (std::vector<CameraDescriptionBase*>{&mobilizedNight, &waitingDay}));
+    run->Destroy(object);
+    game->Frames(1);
+    EXPECT_EQ(mobilizedNight.Spider, nullptr) << "let go with the state";
 }
 
 } // namespace
