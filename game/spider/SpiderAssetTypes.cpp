@@ -5,6 +5,7 @@
 #include "game/spider/machine/AttachingCallbackBehaviour.h"
 #include "game/spider/machine/Spider.h"
 #include "game/spider/machine/SpiderCameraState.h"
+#include "game/spider/machine/SpiderDamageView.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderDrillView.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
@@ -21,6 +22,7 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<Spider>();
     components.Register<SpiderDrillView>();
     components.Register<SpiderCameraState>();
+    components.Register<SpiderDamageView>();
     components.Register<AttachingCallbackBehaviour>();
 }
 

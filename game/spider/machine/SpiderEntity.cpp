@@ -19,6 +19,7 @@
 #include "game/porting/mobile/ShopOpeningButton.h"
 #include "game/porting/mobile/UndockingButton.h"
 #include "game/spider/machine/Spider.h"
+#include "game/spider/machine/SpiderDamageView.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/shop/ShopRelicElement.h"
@@ -128,6 +129,8 @@ void SpiderEntity::CreateSpider()
     if (ShieldHealth > 0.0f)
         m_Shield.SetHealth(ShieldHealth, ShieldHealth);
     m_HealthInternal.SetHealth(m_HealthInternal.Max() + AdditiveHealth, m_HealthInternal.Current() + AdditiveHealth);
+    if (SpiderDamageView* damage = m_Spider->Owner().GetComponent<SpiderDamageView>())
+        damage->Init(m_HealthInternal);
 }
 
 void SpiderEntity::InitUndocking()

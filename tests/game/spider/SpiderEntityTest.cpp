@@ -20,6 +20,8 @@
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/spider/machine/Spider.h"
 #include "game/spider/machine/SpiderCameraState.h"
+#include "game/spider/machine/SpiderDamageView.h"
+#include "game/units/health/HealthEntity.h"
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/machine/SpiderDrillView.h"
 #include "game/spider/machine/SpiderEntity.h"
@@ -353,6 +355,49 @@ TEST_F(SpiderEntityTest, TheCameraStatePicksTheDescriptionOfTheStatusByDayOrNigh
     run->Destroy(object);
     game->Frames(1);
     EXPECT_EQ(mobilizedNight.Spider, nullptr) << "let go with the state";
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, DamageDecorationsShowBelowTheirPercentageAndGoWithTheHull)
+{
+    engine::SceneObject& object = run->CreateObject("Decorated");
+    run->CreateObject("Half", &object);
+    run->CreateObject("Third", &object);
+    auto& view = object.AddComponent<SpiderDamageView>();
+    view.DamageEffects = {{50.0f, {"Half"}}, {30.0f, {"Third"}}};
+    game->Frames(1);
+    EXPECT_FALSE(object.FindChild("Half")->ActiveSelf()) << "hidden when it starts";
+    HealthEntity hull(100.0f, 100.0f);
+    view.Init(hull);
+    hull.Set(40.0f, nullptr);
+    EXPECT_TRUE(object.FindChild("Half")->ActiveSelf()) << "40 of 100 is below 50 %";
+    EXPECT_FALSE(object.FindChild("Third")->ActiveSelf());
+    hull.Set(20.0f, nullptr);
+    EXPECT_TRUE(object.FindChild("Third")->ActiveSelf());
+    HealthChangeContext kill;
+    hull.Kill(kill);
+    EXPECT_FALSE(object.FindChild("Half")->ActiveSelf()) << "none once the hull is destroyed";
+    EXPECT_FALSE(object.FindChild("Third")->ActiveSelf());
+
+    // A hull without a maximum shows nothing, and nothing divides by it.
+    HealthEntity empty(0.0f, 0.0f);
+    auto& other = run->CreateObject("Empty").AddComponent<SpiderDamageView>();
+    run->CreateObject("Half", &other.Owner());
+    other.DamageEffects = {{50.0f, {"Half"}}};
+    other.Init(empty);
+    other.Refresh();
+    EXPECT_FALSE(other.Owner().FindChild("Half")->ActiveSelf());
+
+    // The machine's own view follows its hull.
+    spider->HealthInternal().Set(40.0f, nullptr);
+    engine::SceneObject& machine = spider->Spider()->Owner();
+    EXPECT_TRUE(machine.FindChild("Damage/Smoke")->ActiveSelf());
+    EXPECT_FALSE(machine.FindChild("Damage/Sparks")->ActiveSelf());
 }
 
 } // namespace
