@@ -73,7 +73,8 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISpiderTouchState>()
         .As<ISpiderCameraTarget>()
         .As<ISpiderMachine>()
-        .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, SpiderDescription&, PlayerDescription&>();
+        .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, SpiderDescription&, PlayerDescription&,
+                  ProfileEntityContainer&>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()

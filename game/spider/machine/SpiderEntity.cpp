@@ -23,6 +23,10 @@
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/shop/ShopRelicElement.h"
+#include "game/spider/shop/ShopRelicTiers.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/settings/ShortAccess.h"
+#include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/units/IUnitEntity.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/wall/wall/WallEntity.h"
@@ -38,10 +42,19 @@ float DistanceSquared(engine::Vec2 a, engine::Vec2 b)
 } // namespace
 
 SpiderEntity::SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& world, CursorEntity& cursor, PlayerEntity& player,
-                           SpiderDescription& description, PlayerDescription& playerDescription)
+                           SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles)
     : m_Input(input), m_Time(time), m_World(world), m_Cursor(cursor), m_Player(player), m_Description(description),
       m_PlayerDescription(playerDescription), m_Wall(world.Wall()), m_HealthInternal(description.Health, description.Health)
 {
+    // The run reads the chosen profile's tiers, never those a shop window of an earlier run left behind.
+    std::vector<ShopRelicElement*> relics = m_Description.Relics;
+    if (m_Description.FasterMovingRelic)
+        relics.push_back(m_Description.FasterMovingRelic);
+    if (ShopRelicsSettings* shop = ShortAccess::ShopRelics())
+        for (engine::assets::Asset* line : shop->ShopRelic)
+            if (auto* relic = dynamic_cast<ShopRelicElement*>(line))
+                relics.push_back(relic);
+    ShopRelicTiers::Restore(relics, profiles.ChooseEntity.get());
     if (m_Wall)
         m_WallCreated = m_Wall->OnWallCreated.AddScoped([this] { CreateSpider(); });
 }

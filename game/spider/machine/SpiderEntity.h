@@ -33,6 +33,7 @@ class CursorEntity;
 class ISpiderInput;
 class PlayerDescription;
 class PlayerEntity;
+class ProfileEntityContainer;
 class Spider;
 class SpiderDescription;
 class SpiderDrillEntity;
@@ -53,7 +54,7 @@ public:
     static constexpr double DockingStep = 0.05; // s of real time between the approach's steps
 
     SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& world, CursorEntity& cursor, PlayerEntity& player,
-                 SpiderDescription& description, PlayerDescription& playerDescription);
+                 SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles);
     ~SpiderEntity() override;
 
     // Keeps the callback until the machine's first undock has ended.
