@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 Vec2 Rotate(Vec2 v, float degrees)
 {
+    // Most objects are not rotated; their world positions are read every frame (UI navigation, layout).
+    if (degrees == 0.0f)
+        return v;
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

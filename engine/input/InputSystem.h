@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -56,6 +57,8 @@ public:
     void Reset();
 
     Event<InputDevice&, InputDeviceChange> OnDeviceChange;
+    // Text typed on a keyboard, as UTF-8, when it is typed; a backspace (repeats included) comes as "\b".
+    Event<std::string_view> OnTextInput;
 
     // For actions and assets.
     void Register(InputActionAsset* asset);

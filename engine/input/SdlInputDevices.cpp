@@ -134,6 +134,8 @@ void SdlInputDevices::HandleEvent(const SDL_Event& event)
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE)
+            m_System.OnTextInput.Raise("\b");
         if (event.key.repeat)
             return;
         const int sc = event.key.keysym.scancode;
@@ -144,6 +146,9 @@ void SdlInputDevices::HandleEvent(const SDL_Event& event)
         m_System.QueueValue(m_KeyboardId, static_cast<std::uint16_t>(sc), {down ? 1.0f : 0.0f, 0.0f});
         return;
     }
+    case SDL_TEXTINPUT:
+        m_System.OnTextInput.Raise(event.text.text);
+        return;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID)
             return;

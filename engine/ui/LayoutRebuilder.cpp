@@ -133,6 +133,12 @@ void LayoutRebuilder::Place(SceneObject& object, const Rect& parent, float scale
             rect = fitter->Fit(rect, *rt);
         if (const auto* aspect = Usable(parts, parts.aspectFitter))
             rect = aspect->Fit(rect, parent, *rt);
+        // An object's own scale (a pressed button's shrink) scales its rectangle about the pivot, and with it
+        // everything below; it takes no part in the layout of its siblings.
+        if (const Vec2 s = object.LocalScale(); s.x != 1.0f || s.y != 1.0f) {
+            const Vec2 pivot{rect.x + rect.width * rt->Pivot.x, rect.y + rect.height * rt->Pivot.y};
+            rect = {pivot.x - rect.width * rt->Pivot.x * s.x, pivot.y - rect.height * rt->Pivot.y * s.y, rect.width * s.x, rect.height * s.y};
+        }
         rt->m_Rect = rect;
         rt->m_Scale = scale;
         rt->m_Placed = true;

@@ -4,6 +4,15 @@
 
 namespace engine::ui {
 
+void RectTransform::GetWorldCorners(Vec2 (&corners)[4]) const
+{
+    const Rect& r = m_Rect;
+    corners[0] = {r.x, r.y};
+    corners[1] = {r.x, r.y + r.height};
+    corners[2] = {r.x + r.width, r.y + r.height};
+    corners[3] = {r.x + r.width, r.y};
+}
+
 Rect RectTransform::RectIn(const Rect& parent) const
 {
     const Vec2 aMin{parent.x + parent.width * AnchorMin.x, parent.y + parent.height * AnchorMin.y};

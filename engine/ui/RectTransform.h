@@ -30,6 +30,9 @@ public:
     // Whether the last layout placed it (an object outside any canvas is never placed).
     bool IsPlaced() const { return m_Placed; }
     bool Contains(Vec2 canvasPoint) const;
+    // Its corners as the last layout placed it, in canvas units (the units its object's position is in):
+    // bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vec2 (&corners)[4]) const;
 
     // The rectangle its own fields give inside a parent rectangle.
     Rect RectIn(const Rect& parent) const;

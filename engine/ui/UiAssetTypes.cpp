@@ -13,6 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -31,6 +34,9 @@ void RegisterUiAssetTypes(assets::AssetRegistry& registry)
     components.Register<Button>();
     components.Register<Toggle>();
     components.Register<Slider>();
+    components.Register<ScrollRect>();
+    components.Register<Dropdown>();
+    components.Register<InputField>();
     components.Register<HorizontalLayoutGroup>();
     components.Register<VerticalLayoutGroup>();
     components.Register<ContentSizeFitter>();

@@ -3,7 +3,21 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/enemies/EnemyDescription.h"
+#include "game/enemies/FoeEntity.h" // complete: the wave trigger is injected with it
 #include "game/enemies/SimpleAttackCollider.h"
+#include "game/enemies/abilities/AnimationChangeAbility.h"
+#include "game/enemies/abilities/AttackContactAbility.h"
+#include "game/enemies/abilities/CreateRandomEnemyAbility.h"
+#include "game/enemies/abilities/CycleAbility.h"
+#include "game/enemies/abilities/DestroySelfAbility.h"
+#include "game/enemies/abilities/KamikazeDestroyAbility.h"
+#include "game/enemies/abilities/LandingUnitAbility.h"
+#include "game/enemies/abilities/MoveUnitToWaypointAbility.h"
+#include "game/enemies/abilities/MovingToParentWaypoint.h"
+#include "game/enemies/abilities/MovingToWaypointAbility.h"
+#include "game/enemies/abilities/MovingToWaypointOrCollisionAbility.h"
+#include "game/enemies/abilities/ProjectileAbility.h"
+#include "game/enemies/abilities/WaitingUnitAbility.h"
 #include "game/enemies/ai/AiBehaviour.h"
 #include "game/enemies/conditions/CheckConditionExecutor.h"
 #include "game/enemies/conditions/CollisionTarget.h"
@@ -11,6 +25,18 @@
 #include "game/enemies/conditions/WaypointPositionTarget.h"
 #include "game/enemies/conditions/WhileConditionExecutor.h"
 #include "game/enemies/descriptions/AbilityValue.h"
+#include "game/enemies/waves/AtPoint.h"
+#include "game/enemies/waves/EnemyWaveSettings.h"
+#include "game/enemies/waves/WaveActions.h"
+#include "game/enemies/waves/WaveSetting.h"
+#include "game/enemies/waves/WaveTrigger.h"
+#include "game/enemies/descriptions/AttackUnitAbilityDescription.h"
+#include "game/enemies/descriptions/CreateEnemyUnitAbilityDescription.h"
+#include "game/enemies/descriptions/KamikazeUnitAbilityDescription.h"
+#include "game/enemies/descriptions/MoveToWaypointAbilityDescriptionData.h"
+#include "game/enemies/descriptions/MoveToWaypointAbilityWithSpeedDescriptionData.h"
+#include "game/enemies/descriptions/ProjectileAttackUnitAbilityDescription.h"
+#include "game/enemies/descriptions/WaitingAbilityDescription.h"
 
 namespace durnhold {
 namespace {
@@ -35,7 +61,39 @@ void RegisterEnemiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<TimeTarget>();
     registry.RegisterType<WaypointPositionTarget>();
     registry.RegisterType<CollisionTarget>();
+    // The leaf step descriptions.
+    registry.RegisterType<AttackUnitAbilityDescription>();
+    registry.RegisterType<CreateEnemyUnitAbilityDescription>();
+    registry.RegisterType<KamikazeUnitAbilityDescription>();
+    registry.RegisterType<MoveToWaypointAbilityDescriptionData>();
+    registry.RegisterType<MoveToWaypointAbilityWithSpeedDescriptionData>();
+    registry.RegisterType<ProjectileAttackUnitAbilityDescription>();
+    registry.RegisterType<WaitingAbilityDescription>();
+    // The behaviour steps.
+    registry.RegisterType<AnimationChangeAbility>();
+    registry.RegisterType<AttackContactAbility>();
+    registry.RegisterType<CreateRandomEnemyAbility>();
+    registry.RegisterType<CycleAbility>();
+    registry.RegisterType<DestroySelfAbility>();
+    registry.RegisterType<KamikazeDestroyAbility>();
+    registry.RegisterType<LandingUnitAbility>();
+    registry.RegisterType<MovingToParentWaypoint>();
+    registry.RegisterType<MovingToWaypointAbility>();
+    registry.RegisterType<MovingToWaypointOrCollisionAbility>();
+    registry.RegisterType<ProjectileAbility>();
+    registry.RegisterType<WaitingUnitAbility>();
+    registry.RegisterType<MoveUnitToWaypointAbility>();
+    // Night waves and their scripts.
+    registry.RegisterType<EnemyWaveSettings>();
+    registry.RegisterType<WaveSetting>();
+    registry.RegisterType<waves::SpawnEnemy>();
+    registry.RegisterType<waves::Wait>();
+    registry.RegisterType<waves::And>();
+    registry.RegisterType<waves::Or>();
+    registry.RegisterType<waves::OrSettings>();
+    registry.RegisterType<waves::AtPoint>();
     engine::templates::ComponentRegistry::Main().Register<SimpleAttackCollider>();
+    engine::templates::ComponentRegistry::Main().Register<WaveTrigger>();
 }
 
 } // namespace durnhold

@@ -14,8 +14,8 @@
 #include "game/hero/talents/ITalentContainer.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
-#include "game/core/weather/WeatherEntity.h"
 #include "game/core/time/TimeEntity.h"
+#include "game/core/weather/WeatherEntity.h"
 #include "game/input/cursor/CursorEntity.h"
 #include "game/input/cursor/CursorSettings.h"
 #include "game/input/interfaces/IAimInput.h"
@@ -36,15 +36,23 @@ namespace durnhold {
 
 PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
 
-void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
+// The camera service and the aim cursor that reads its camera, in their place among the run services (after the
+// clock, before the hero). The cursor draws in this scene whichever scene is active while the run comes up.
+void GameEntitiesInstaller::BindCamera(engine::di::Container& container, engine::Scene* scene)
 {
     using engine::di::Container;
     container.Bind<CameraEntity>().As<ISessionEntity>();
-    // The aim cursor reads the camera; it draws in this scene whichever scene is active while the run comes up.
     container.Bind<CursorEntity>().As<ISessionEntity>().FromMethod([scene](Container& c) {
         return std::make_shared<CursorEntity>(c.Resolve<CameraEntity>(), c.Resolve<CursorSettings>(), c.Resolve<TimeEntity>(),
                                               c.Resolve<IAimInput>(), scene);
     });
+}
+
+void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
+{
+    using engine::di::Container;
+    BindCamera(container, scene);
+
     container.Bind<InjectedCreatingPrefabsFactory>();
     container.Bind<PlayerFactory>()
         .As<ISessionFactory<IUnitEntity, engine::Vec3>>()

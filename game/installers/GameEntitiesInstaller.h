@@ -1,7 +1,7 @@
 #pragma once
 // The run services of the game scene, bound in the order the session registry starts them (after the clock);
 // the designer data they take comes from the settings installer before it. The list grows with the run's
-// services; today it holds the camera service and the aim cursor, the hero service with its factory, the world service, which
+// services; today it holds the camera service, the hero service with its factory, the world service, which
 // generates the run's wall, and the talent tree with the registrar that hands it the scene's talent-bearing
 // services.
 #include "engine/assets/FieldReader.h"
@@ -24,6 +24,9 @@ public:
 
     // The hero's abilities by slot; each ability takes its slot here as it is built.
     static PlayerAbilityTable HeroAbilities();
+
+private:
+    void BindCamera(engine::di::Container& container, engine::Scene* scene);
 };
 
 } // namespace durnhold

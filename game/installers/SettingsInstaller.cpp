@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "game/core/log/Log.h"
 #include "game/hero/PlayerDescription.h"
+#include "game/input/cursor/CursorSettings.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/input/cursor/CursorSettings.h"
 #include "game/installers/SettingsContainer.h"

@@ -17,6 +17,13 @@
 #include "game/ui/gamepad/GamepadReceiverConfirmPressButton.h"
 #include "game/ui/gamepad/GamepadSelectable.h"
 #include "game/ui/gamepad/GamepadSelectableGroup.h"
+#include "game/ui/gamepad/GamepadSelectableGroup_ScrollRect.h"
+#include "game/ui/gamepad/ScrollViewStickPosition.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_ScrollRectangle.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Animator.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_Dropdown.h"
+#include "game/ui/gamepad/kinds/GamepadSelectable_InputField.h"
+#include "game/ui/windows/components/CloseWindowByClickStart.h"
 #include "game/ui/gamepad/GamepadSelectableGroupController.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ui/gamepad/GamepadUIButtonPressedOnCloseInput.h"
@@ -104,6 +111,13 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     c.Register<LanguageChangeLayoutRebuilder>();
     c.Register<WindowLayoutRecalculator>();
     c.Register<GamepadSelectableGroup>();
+    c.Register<GamepadSelectableGroup_ScrollRect>();
+    c.Register<ScrollViewStickPosition>();
+    c.Register<GamepadSelectable_ScrollRectangle>();
+    c.Register<GamepadSelectable_Animator>();
+    c.Register<GamepadSelectable_Dropdown>();
+    c.Register<GamepadSelectable_InputField>();
+    c.Register<CloseWindowByClickStart>();
     c.Register<GamepadSelectable>();
     c.Register<GamepadSelectable_Button>();
     c.Register<GamepadSelectable_ButtonSpriteAnimation>();

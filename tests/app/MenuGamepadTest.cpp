@@ -14,6 +14,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/DurnholdGame.h"
 #include "game/core/scenes/LoadSceneEntity.h"
+#include "tests/support/MobileSwitch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -22,29 +23,39 @@ constexpr const char* PlayPressed = "GamepadReciever\tPlayConfirmReceiver: Press
 
 TEST(MenuGamepad, TwoSouthPressesInTheScriptPressPlayThroughItsReceiver)
 {
-    testsupport::TempDir dir;
-    // The menu is up by frame 300 (3 s of boot, the load and the window's fade).
-    dir.Write("script.txt", "300 <Gamepad>/buttonSouth 1\n302 <Gamepad>/buttonSouth 0\n"
-                            "310 <Gamepad>/buttonSouth 1\n312 <Gamepad>/buttonSouth 0\n"
-                            "360 <Gamepad>/buttonSouth 1\n362 <Gamepad>/buttonSouth 0\n"
-                            "410 <Gamepad>/buttonSouth 1\n412 <Gamepad>/buttonSouth 0\n");
-    engine::DataFolder::SetPath(dir.Path());
-    engine::input::InputSystem::Main().Reset();
-    engine::AppOptions options;
-    options.headless = true;
-    options.frames = 440;
-    options.contentDir = DURNHOLD_SOURCE_DIR "/content";
-    options.inputScript = (dir.Path() / "script.txt").string();
-    engine::ScopedCapture log;
-    {
-        engine::Application app(options);
-        durnhold::DurnholdGame game;
-        EXPECT_EQ(app.Run(game), 0);
+    // On a phone the menu scene highlights nothing, so the profile screen's buttons (which have no receivers)
+    // take no confirm and the run does not start; the receiver on Play works on both.
+    struct Case {
+        bool mobile;
+        size_t runs;
+    } cases[] = {{false, 1}, {true, 0}};
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        // The menu is up by frame 300 (3 s of boot, the load and the window's fade).
+        dir.Write("script.txt", "300 <Gamepad>/buttonSouth 1\n302 <Gamepad>/buttonSouth 0\n"
+                                "310 <Gamepad>/buttonSouth 1\n312 <Gamepad>/buttonSouth 0\n"
+                                "360 <Gamepad>/buttonSouth 1\n362 <Gamepad>/buttonSouth 0\n"
+                                "410 <Gamepad>/buttonSouth 1\n412 <Gamepad>/buttonSouth 0\n");
+        engine::DataFolder::SetPath(dir.Path());
+        engine::input::InputSystem::Main().Reset();
+        engine::AppOptions options;
+        options.headless = true;
+        options.mobile = c.mobile;
+        options.frames = 440;
+        options.contentDir = DURNHOLD_SOURCE_DIR "/content";
+        options.inputScript = (dir.Path() / "script.txt").string();
+        engine::ScopedCapture log;
+        {
+            const testsupport::MobileSwitch restore(false); // the run sets the switch from its options
+            engine::Application app(options);
+            durnhold::DurnholdGame game;
+            EXPECT_EQ(app.Run(game), 0);
+        }
+        EXPECT_EQ(log->Count(PlayPressed), 1u) << "mobile " << c.mobile;
+        EXPECT_EQ(log->Count("Scene switch from Menu to Game started"), c.runs) << "mobile " << c.mobile;
+        EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u) << "mobile " << c.mobile;
+        engine::input::InputSystem::Main().Reset();
     }
-    EXPECT_EQ(log->Count(PlayPressed), 1u);
-    EXPECT_EQ(log->Count("Scene switch from Menu to Game started"), 1u);
-    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
-    engine::input::InputSystem::Main().Reset();
 }
 
 // Presses pad buttons on its own timetable: south twice in each menu and once more on each of its screens, east and south in the game, and asks for

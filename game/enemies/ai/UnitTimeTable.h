@@ -3,21 +3,21 @@
 // attack through an attack description, the start of a time target's interval). Keyed by the unit's engine
 // handle, which is never reused, so a new enemy never inherits a dead one's entry. Clearing an entry keeps its
 // slot, so an entry that comes and goes every few frames allocates nothing after its first time; ForgetUnit
-// drops a unit from every table, for the roster when it removes the enemy. Main thread only.
+// drops a unit from every table (of this kind and the others), for the roster when it removes the enemy.
+// Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+
+#include "game/enemies/ai/UnitKeyedTable.h"
 
 namespace durnhold {
 
 class IUnitEntity;
 
-class UnitTimeTable {
+class UnitTimeTable final : public UnitKeyedTable {
 public:
-    UnitTimeTable();
-    ~UnitTimeTable();
-    UnitTimeTable(const UnitTimeTable&) = delete;
-    UnitTimeTable& operator=(const UnitTimeTable&) = delete;
+    UnitTimeTable() = default;
 
     // The unit's time (s), or null when it has none.
     const double* Find(const IUnitEntity& unit) const;
@@ -26,19 +26,14 @@ public:
     // Units with a time.
     std::size_t Count() const;
 
-    // Drops the unit's entry from every table there is.
-    static void ForgetUnit(const IUnitEntity& unit);
-
 private:
     struct Entry {
         double time = 0.0;
         bool set = false;
     };
-    static std::uint64_t KeyOf(const IUnitEntity& unit);
+    void Forget(std::uint64_t key) override { m_Entries.erase(key); }
 
     std::unordered_map<std::uint64_t, Entry> m_Entries;
-    UnitTimeTable* m_Prev = nullptr;
-    UnitTimeTable* m_Next = nullptr;
 };
 
 } // namespace durnhold

@@ -31,32 +31,13 @@ constexpr double Slack = 1e-5; // s: frame times summed in floats may fall just 
 std::string TypeOf(const GamepadSelectableGroup& group) { return std::string(group.TypeName()); }
 } // namespace
 
-bool GamepadSelectableGroup::IsVisible() const
-{
-    if (IsDestroyed()) {
-        engine::Logger::Error("[GamepadSelectableGroup] IsVisible called on a group whose game object is null (Type: " + TypeOf(*this) + ")\n");
-        return false;
-    }
-    return Owner().ActiveInHierarchy();
-}
+// A group whose object is being destroyed in this frame (its scene closing, its window thrown away) is neither
+// visible nor selectable and stands nowhere; it leaves its controller's list when the destruction disables it.
+bool GamepadSelectableGroup::IsVisible() const { return !IsDestroyed() && Owner().ActiveInHierarchy(); }
 
-bool GamepadSelectableGroup::IsSelectable() const
-{
-    if (IsDestroyed()) {
-        engine::Logger::Error("[GamepadSelectableGroup] IsSelectable called on a group whose game object is null (Type: " + TypeOf(*this) + ")\n");
-        return false;
-    }
-    return Owner().ActiveInHierarchy();
-}
+bool GamepadSelectableGroup::IsSelectable() const { return IsVisible(); }
 
-engine::Vec2 GamepadSelectableGroup::Position() const
-{
-    if (IsDestroyed()) {
-        engine::Logger::Error("[GamepadSelectableGroup] Position called on a group (" + TypeOf(*this) + ") whose game object or transform is null");
-        return {};
-    }
-    return Owner().Position();
-}
+engine::Vec2 GamepadSelectableGroup::Position() const { return IsDestroyed() ? engine::Vec2{} : Owner().Position(); }
 
 bool GamepadSelectableGroup::IsSelected() const
 {

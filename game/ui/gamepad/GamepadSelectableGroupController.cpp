@@ -92,15 +92,9 @@ void GamepadSelectableGroupController::RemoveGroup(GamepadSelectableGroup& remov
 }
 
 namespace {
-// A listed group whose object is going is reported and skipped by every choice of focus.
-bool Exists(const GamepadSelectableGroup* g)
-{
-    if (g && !g->IsDestroyed())
-        return true;
-    Log::e(std::string("SelectableGroups\t") + (g ? std::string(g->TypeName()) : std::string("GamepadSelectableGroup"))
-           + ": the listed component has lost its scene object");
-    return false;
-}
+// A group leaves the list when it is disabled, which its destruction always runs first; one whose object is
+// being destroyed in this frame (a scene closing) is skipped by every choice of focus.
+bool Exists(const GamepadSelectableGroup* g) { return g && !g->IsDestroyed(); }
 } // namespace
 
 void GamepadSelectableGroupController::SelectFirstSelectable()

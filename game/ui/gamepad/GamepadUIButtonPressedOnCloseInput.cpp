@@ -1,5 +1,7 @@
 #include "game/ui/gamepad/GamepadUIButtonPressedOnCloseInput.h"
 
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PersistentCall.h"
@@ -12,6 +14,8 @@ void GamepadUIButtonPressedOnCloseInput::Close()
     engine::SceneObject* target = engine::ui::PersistentCall::Resolve(Owner(), pressedOnClose);
     engine::ui::Button* button = target ? target->GetComponent<engine::ui::Button>() : nullptr;
     if (!button) {
+        if (std::exchange(m_Reported, true))
+            return;
         Log::e("GamepadUIButtonPressedOnCloseInput\t" + Owner().Name() + ": no button at \"" + pressedOnClose + "\", nothing is closed");
         return;
     }

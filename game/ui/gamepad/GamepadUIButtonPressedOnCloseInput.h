@@ -23,6 +23,9 @@ public:
     {
         v("pressedOnClose", pressedOnClose);
     }
+
+private:
+    bool m_Reported = false;
 };
 
 } // namespace durnhold

@@ -121,3 +121,32 @@ TEST(LayoutRebuilder, AnImmediateRebuildPlacesABranchWithoutWaitingForTheFrame)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RectTransform, AnObjectsScaleShrinksItsRectangleAboutThePivotAndEverythingBelowIt)
+{
+    uitest::UiScene s;
+    auto& button = s.Rect("button", 100, 100, 200, 100);
+    button.Pivot = {0.5f, 0.5f};
+    button.AnchoredPosition = {200, 150}; // centred at (200, 150)
+    auto& label = s.Rect("label", 0, 0, 0, 0, &button.Owner());
+    label.AnchorMin = {0, 0};
+    label.AnchorMax = {1, 1};
+    label.SizeDelta = {0, 0};
+    auto& sibling = s.Rect("sibling", 400, 100, 50, 50);
+    button.Owner().SetLocalScale({0.9f, 0.9f});
+    s.Layout();
+    ExpectRect(button.GetRect(), {110, 105, 180, 90}, "scaled about its centre");
+    ExpectRect(label.GetRect(), {110, 105, 180, 90}, "its children follow");
+    ExpectRect(sibling.GetRect(), {400, 100, 50, 50}, "siblings keep their places");
+    Vec2 corners[4];
+    button.GetWorldCorners(corners);
+    EXPECT_EQ(corners[0], (Vec2{110, 105}));
+    EXPECT_EQ(corners[2], (Vec2{290, 195}));
+    button.Owner().SetLocalScale({1, 1});
+    s.Layout();
+    ExpectRect(button.GetRect(), {100, 100, 200, 100}, "back to its size");
+}
+
+} // namespace

@@ -90,3 +90,23 @@ TEST_F(SceneCompositionTest, EachRunGetsFreshCopiesOfBothCameraDescriptionsAndIt
 
 } // namespace
 } // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SceneCompositionTest, TheMenuAndTheGameSceneEachHaveTheirOwnPadNavigationController)
+{
+    engine::Scene* menu = game.Scenes().LoadScene("Menu", engine::LoadSceneMode::Single);
+    ASSERT_NE(menu, nullptr);
+    auto* first = menu->Context()->TryResolve<GamepadSelectableGroupController>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->NavigationInput(), nullptr) << "subscribed to the project's navigation input";
+    engine::Scene* run = game.Scenes().LoadScene("Game", engine::LoadSceneMode::Single);
+    ASSERT_NE(run, nullptr);
+    auto* second = run->Context()->TryResolve<GamepadSelectableGroupController>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->NavigationInput(), nullptr);
+}
+
+} // namespace
+} // namespace durnhold

@@ -24,6 +24,7 @@
 #include "game/ui/windows/components/CameraAspectResolution.h"
 #include "game/ui/windows/components/CanvasGroupFadeAnimation.h"
 #include "game/ui/windows/components/CloseWindowButton.h"
+#include "game/ui/windows/components/CloseWindowByClickStart.h"
 #include "game/ui/windows/components/CloseWindowKeyCode.h"
 #include "game/ui/windows/components/OneShotApplicationLifeWindow.h"
 #include "game/ui/windows/components/OneShotSessionWindow.h"
@@ -447,6 +448,31 @@ TEST_F(WindowControlsTest, SmallControlsOpenLaterRemoveTheQuitButtonAndCutTheHer
     o.SetActive(true);
     o.SetActive(false);
     EXPECT_EQ(hero.calls, (std::vector<std::string>{"unsubscribe", "subscribe"}));
+}
+
+} // namespace
+} // namespace durnhold::windowtest
+
+namespace durnhold::windowtest {
+namespace {
+
+TEST_F(WindowControlsTest, StartClosesAWindowThatCloseOnStartBelongsToEvenWithoutTheFocus)
+{
+    FakeNavigation navigation;
+    Manager("A");
+    M::SetWindow("B", false);
+    auto& close = Control<CloseWindowByClickStart>("B");
+    close.Inject(&navigation);
+    close.Owner().SetActive(true);
+    M::SetWindow("C", false);
+    ASSERT_FALSE(W("B")->IsFocus);
+    navigation.start.Raise();
+    Frame();
+    EXPECT_EQ(History(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(Windows(), "A+ B- C+*");
+    navigation.start.Raise(); // unsubscribed while its window is hidden
+    Frame();
+    EXPECT_EQ(History(), (std::vector<std::string>{"A", "C"}));
 }
 
 } // namespace
