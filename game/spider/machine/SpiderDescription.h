@@ -27,6 +27,8 @@ public:
     TalentParameterTag* Time = nullptr;                    // relic: adds seconds to the docking drill
     TalentParameterTag* Damage = nullptr;                  // relic: damage to large enemies at each step
     TalentParameterTag* Armor = nullptr;                   // relic: the shield's maximum
+    MobSizeTag* LargeMob = nullptr;                        // enemies of this size block the machine
+    MobSizeTag* SmallMob = nullptr;                        // enemies of this size are crushed
     std::string Name = "Spider";                           // as a health receiver and transmitter
     float Health = 100.0f;                                 // hull maximum before bonuses
     float MoveSpeed = 5.0f;                                // world units per s
@@ -53,6 +55,8 @@ public:
         v("Time", Time);
         v("Damage", Damage);
         v("Armor", Armor);
+        v("LargeMob", LargeMob);
+        v("SmallMob", SmallMob);
         v("Name", Name);
         v("Health", Health);
         v("MoveSpeed", MoveSpeed);

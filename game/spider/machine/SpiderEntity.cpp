@@ -1,5 +1,7 @@
 #include "game/spider/machine/SpiderEntity.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -27,7 +29,12 @@
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
+#include "engine/physics/Collider.h"
+#include "game/core/health/IContactHealthReceiverHandler.h"
 #include "game/units/IUnitEntity.h"
+#include "game/units/UnitEntity.h"
+#include "game/units/UnitViewCollider.h"
+#include "game/units/health/HealthActions.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/wall/wall/WallEntity.h"
 #include "game/wall/world/WorldEntity.h"
@@ -248,12 +255,45 @@ void SpiderEntity::StopForce()
 
 bool SpiderEntity::OnBlockedMovingSpider(std::span<const engine::RaycastHit> hits, bool isStep)
 {
-    (void)isStep;
     if (hits.empty())
         return false;
-    // Without a step-damage bonus anything on the enemy layers stops the machine. The enemies that the
-    // machine crushes or hurts come with the enemy units; until then every hit blocks.
-    return true;
+    if (StepDamage == 0.0f)
+        return true; // without a step-damage bonus anything in the way stops the machine
+    // The distinct enemy units hit, in hit order; anything else on the enemy layers blocks.
+    std::array<UnitEntity*, Spider::MaxRayHits> units{};
+    std::size_t count = 0;
+    bool blocked = false;
+    const engine::Vec2 position = Position();
+    for (const engine::RaycastHit& hit : hits) {
+        if (!hit.collider)
+            continue;
+        UnitEntity* unit = nullptr;
+        if (auto* handler = hit.collider->Owner().GetComponent<IContactHealthReceiverHandler>()) {
+            unit = dynamic_cast<UnitEntity*>(handler->GetReceiver({position.x, position.y, 0.0f}));
+            if (!unit)
+                continue;
+        } else if (auto* view = hit.collider->Owner().GetComponent<UnitViewCollider>()) {
+            unit = view->Unit();
+        }
+        if (!unit) {
+            blocked = true;
+            continue;
+        }
+        if (std::find(units.begin(), units.begin() + count, unit) == units.begin() + count && count < units.size())
+            units[count++] = unit;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        UnitEntity* unit = units[i];
+        MobSizeTag* size = unit->SizeTag();
+        HealthEntity* health = unit->Health();
+        if (size && size == m_Description.SmallMob && health)
+            HealthActions::Damage(this, unit, health->Max(), position);
+        if (isStep && size && size == m_Description.LargeMob)
+            HealthActions::Damage(this, unit, StepDamage, position);
+        if (size && size == m_Description.LargeMob && !unit->IsDead())
+            blocked = true;
+    }
+    return blocked;
 }
 
 // Docking ----------------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "game/core/camera/ICameraTargets.h"
 #include "game/core/health/IHealthReceiver.h"
+#include "game/core/health/IHealthTransmitter.h"
 #include "game/core/session/SessionEntityBase.h"
 #include "game/core/weather/IWeatherWall.h"
 #include "game/hero/ISpiderMachine.h"
@@ -49,7 +50,8 @@ class SpiderEntity final : public SessionEntityBase,
                            public ISpiderTouchState,
                            public ISpiderCameraTarget,
                            public ISpiderMachine,
-                           public IHealthReceiver {
+                           public IHealthReceiver,
+                           public IHealthTransmitter {
 public:
     static constexpr double DockingStep = 0.05; // s of real time between the approach's steps
 
@@ -94,7 +96,7 @@ public:
     engine::Vec2 Position() const override;
     void SetPosition(engine::Vec2 position);
     IHealthChangeSource* Health() const override;
-    // IHealthReceiver
+    // IHealthReceiver, IHealthTransmitter
     std::string_view Name() const override;
     TeamTag* Team() const override { return nullptr; }
     HealthEntity* Health() override;

@@ -22,6 +22,10 @@
 #include "game/spider/machine/SpiderCameraState.h"
 #include "game/spider/machine/SpiderDamageView.h"
 #include "game/units/health/HealthEntity.h"
+#include "game/hero/PlayerEntity.h"
+#include "game/units/UnitEntity.h"
+#include "game/units/UnitView.h"
+#include "engine/physics/Collider.h"
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/machine/SpiderDrillView.h"
 #include "game/spider/machine/SpiderEntity.h"
@@ -398,6 +402,49 @@ TEST_F(SpiderEntityTest, DamageDecorationsShowBelowTheirPercentageAndGoWithTheHu
     engine::SceneObject& machine = spider->Spider()->Owner();
     EXPECT_TRUE(machine.FindChild("Damage/Smoke")->ActiveSelf());
     EXPECT_FALSE(machine.FindChild("Damage/Sparks")->ActiveSelf());
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheBlockingRuleStopsTheMachineForWhatItCannotCrush)
+{
+    engine::SceneObject& rock = run->CreateObject("Rock");
+    auto& rockCollider = rock.AddComponent<engine::BoxCollider>();
+    auto* hero = dynamic_cast<UnitEntity*>(run->Context()->Resolve<PlayerEntity>().HeroEntity());
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->View(), nullptr);
+    auto* heroCollider = hero->View()->Owner().GetComponent<engine::Collider>();
+    ASSERT_NE(heroCollider, nullptr);
+    const float heroHealth = hero->Health()->Current();
+
+    struct Case {
+        const char* name;
+        float stepDamage;
+        std::vector<engine::Collider*> hit;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"nothing in the way", 0.0f, {}, false},
+        {"anything without a step bonus", 0.0f, {heroCollider}, true},
+        {"a collider that is no unit", 5.0f, {&rockCollider}, true},
+        {"a unit of no size class", 5.0f, {heroCollider}, false},
+        {"a unit hit twice and a rock", 5.0f, {heroCollider, heroCollider, &rockCollider}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spider->StepDamage = c.stepDamage;
+        std::vector<engine::RaycastHit> hits;
+        for (engine::Collider* collider : c.hit)
+            hits.push_back(engine::RaycastHit{collider});
+        for (bool isStep : {false, true})
+            EXPECT_EQ(spider->OnBlockedMovingSpider(hits, isStep), c.blocked);
+    }
+    EXPECT_FLOAT_EQ(hero->Health()->Current(), heroHealth) << "only enemies of the two size classes are hurt";
+    spider->StepDamage = 0.0f;
 }
 
 } // namespace
