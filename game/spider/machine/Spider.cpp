@@ -115,6 +115,21 @@ void Spider::SetPosition(engine::Vec2 position)
         m_Hero->SetPosition(PlayerModulePosition());
 }
 
+void Spider::SetSnowState(bool state)
+{
+    if (engine::Animator* animator = Animator())
+        animator->SetBool("IsSnowing", state);
+    if (engine::SceneObject* snow = Find(SnowViewPath))
+        snow->SetActive(state);
+}
+
+void Spider::SetRainState(bool state)
+{
+    for (const std::string& path : RainFxs)
+        if (engine::SceneObject* rain = Find(path))
+            rain->SetActive(state);
+}
+
 // Walking ------------------------------------------------------------------------------------------------
 
 void Spider::TryStartMoving(float move, float moveSpeed)

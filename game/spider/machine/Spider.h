@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
@@ -63,6 +64,8 @@ public:
     std::string DrillViewPath = "DrillRay";             // the docking drill's ray
     std::string SpawnHolderPath = "SpawnPoints";
     std::string WaypointsHolderPath = "Waypoints";
+    std::string SnowViewPath = "Snow";    // snow on the machine
+    std::vector<std::string> RainFxs;     // rain effects, by path
     engine::LayerMask PlayerLayerMask = 1u << 8; // layers counted as the hero
     engine::LayerMask EnemyLayerMask = 1u << 9;  // layers the blocking rays hit
     float RaycastDistance = 7.0f;                // length of the blocking rays
@@ -78,6 +81,8 @@ public:
         v("DrillView", DrillViewPath);
         v("SpawnHolder", SpawnHolderPath);
         v("WaypointsHolder", WaypointsHolderPath);
+        v("SnowView", SnowViewPath);
+        v("RainFxs", RainFxs);
         v("PlayerLayerMask", PlayerLayerMask);
         v("EnemyLayerMask", EnemyLayerMask);
         v("RaycastDistance", RaycastDistance);
@@ -94,6 +99,9 @@ public:
     void SetPosition(engine::Vec2 position);
     engine::Vec2 Position() const;
     void UpdateFastMoving(int currentTier) { CanFastMoving = currentTier > 2; }
+    // The weather's look.
+    void SetSnowState(bool state);
+    void SetRainState(bool state);
 
     // Docking and the hero.
     void Dock(Callback onDockingAnimationCompleted, Callback onDockingRayStarted);

@@ -223,10 +223,17 @@ IHealthChangeSource* SpiderEntity::Health() const
 
 void SpiderEntity::SetSnowState(bool state)
 {
-    (void)state; // the machine has no snow look yet; the status rule is kept for when it has
+    if (m_Status != SpiderStatus::Waiting)
+        return;
+    if (durnhold::Spider* spider = Spider())
+        spider->SetSnowState(state);
 }
 
-void SpiderEntity::SetRainState(bool state) { (void)state; }
+void SpiderEntity::SetRainState(bool state)
+{
+    if (durnhold::Spider* spider = Spider())
+        spider->SetRainState(state);
+}
 
 // Moving -----------------------------------------------------------------------------------------------------
 

@@ -449,3 +449,24 @@ TEST_F(SpiderEntityTest, TheBlockingRuleStopsTheMachineForWhatItCannotCrush)
 
 } // namespace
 } // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, SnowShowsOnlyOnAWaitingMachineAndRainInAnyStatus)
+{
+    engine::SceneObject& machine = spider->Spider()->Owner();
+    spider->SetSnowState(true);
+    spider->SetRainState(true);
+    EXPECT_FALSE(machine.FindChild("Snow")->ActiveSelf()) << "not while mobilized";
+    EXPECT_TRUE(machine.FindChild("Rain")->ActiveSelf());
+    spider->SetCurrentStatus(SpiderStatus::Waiting);
+    spider->SetSnowState(true);
+    EXPECT_TRUE(machine.FindChild("Snow")->ActiveSelf());
+    EXPECT_TRUE(spider->Spider()->Animator()->GetBool("IsSnowing"));
+    spider->SetRainState(false);
+    EXPECT_FALSE(machine.FindChild("Rain")->ActiveSelf());
+}
+
+} // namespace
+} // namespace durnhold
