@@ -86,7 +86,7 @@ void DurnholdGame::Boot(engine::Application& app)
         audio.SetActive(true);
     }
 
-    engine::SortingLayers::Set({"Background", "Default", "Wall", "Wow", "Tilemap", "Units", "Effects", "Foreground"});
+    engine::SortingLayers::Set({"Background", "Default", "Wall", "Wow", "Tilemap", "Units", "Effects", "Fx", "Foreground"});
     m_Renderer = std::make_unique<engine::RenderSystem>();
     m_DrawStage = app.AddStage(engine::FrameStage::Draw, [this, &app] { m_Renderer->Draw(app.Render()); });
     // The user interface: pointers right after the devices were read, canvases drawn over the world.

@@ -327,7 +327,21 @@ void PhysicsWorld::EnableBody(Rigidbody& rb)
     }
     if (!body->IsEnabled())
         body->SetEnabled(true);
-    // Colliders below that were built before this body existed (or on a body further up) move onto it.
+    // Colliders below that were built before this body existed (or on a body further up) move onto it. Mostly
+    // there are none (a body enabled with its object builds its colliders after it): look before collecting,
+    // so enabling a body again allocates nothing.
+    const auto anyToMove = [&](const auto& self, const SceneObject& o) -> bool {
+        for (const auto& component : o.Components())
+            if (auto* c = dynamic_cast<Collider*>(component.get());
+                c && !c->IsDestroyed() && c->IsBuilt() && c->m_Rigidbody != &rb && FindRigidbody(c->Owner()) == &rb)
+                return true;
+        for (const SceneObject* child : o.Children())
+            if (self(self, *child))
+                return true;
+        return false;
+    };
+    if (!anyToMove(anyToMove, owner))
+        return;
     std::vector<Collider*> below;
     owner.GetComponentsInChildren(below, true);
     std::vector<Ref<Collider>> moving;

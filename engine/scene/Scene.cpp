@@ -6,12 +6,20 @@
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneData.h"
+#include "engine/scene/TemplatePool.h"
 
 namespace engine {
 
 Scene::Scene(std::string name, int buildIndex) : m_Name(std::move(name)), m_BuildIndex(buildIndex) {}
 
 Scene::~Scene() { Close(); }
+
+TemplatePools& Scene::Pools()
+{
+    if (!m_Pools)
+        m_Pools = std::make_unique<TemplatePools>(*this);
+    return *m_Pools;
+}
 
 void Scene::AdoptContext(std::unique_ptr<di::Container> context)
 {

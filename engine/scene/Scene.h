@@ -14,6 +14,7 @@ namespace di {
 class Container;
 }
 class SceneData;
+class TemplatePools;
 
 class Scene {
 public:
@@ -51,6 +52,9 @@ public:
     // A container the scene owns: when the scene closes, its dispose list runs first, then the objects are
     // destroyed (their handlers may still reach the services), then its instances are dropped.
     void AdoptContext(std::unique_ptr<di::Container> context);
+
+    // Copies of templates kept for reuse in this scene, one pool per template, made when first asked for.
+    TemplatePools& Pools();
 
     // The data the scene was built from; null for a scene made empty in code.
     const SceneData* Data() const { return m_Data.get(); }
@@ -97,6 +101,7 @@ private:
     };
     std::vector<Delayed> m_DelayedDestroy;
     std::vector<Ref<Component>> m_PendingComponentDestroy;
+    std::unique_ptr<TemplatePools> m_Pools;
     bool m_NeedsCompaction = false;
 };
 

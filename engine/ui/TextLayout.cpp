@@ -242,7 +242,7 @@ Vec2 TextLayout::Build(std::string_view text, const TextSettings& s, std::vector
         items.push_back(it);
     });
 
-    const Item* previous = nullptr;
+    Item* previous = nullptr;
     for (Item& it : items) {
         FaceMetrics m = cache.Metrics(primaryFace, it.pixelSize, it.bold);
         if (it.character == U'\n') {
@@ -266,8 +266,9 @@ Vec2 TextLayout::Build(std::string_view text, const TextSettings& s, std::vector
         it.ascent = m.ascent;
         it.lineSkip = m.lineSkip;
         it.advance = g ? static_cast<float>(g->advance) : 0.0f;
+        // A pair's kerning moves the second glyph: it belongs to the pen step after the first.
         if (previous && previous->face == face && previous->pixelSize == it.pixelSize && previous->bold == it.bold && g)
-            it.advance += static_cast<float>(cache.Kerning(face, it.pixelSize, it.bold, previous->character, it.character));
+            previous->advance += static_cast<float>(cache.Kerning(face, it.pixelSize, it.bold, previous->character, it.character));
         previous = g ? &it : nullptr;
     }
 

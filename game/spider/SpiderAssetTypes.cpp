@@ -8,6 +8,23 @@
 #include "game/spider/machine/SpiderDamageView.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderDrillView.h"
+#include "game/spider/attacks/actions/And.h"
+#include "game/spider/attacks/actions/ThrowProjectile.h"
+#include "game/spider/attacks/actions/ThrowProjectileAtAngle.h"
+#include "game/spider/attacks/actions/ThrowBFGProjectile.h"
+#include "game/spider/attacks/actions/ThrowBalisticProjectile.h"
+#include "game/spider/attacks/actions/ThrowProjectileAtCircle.h"
+#include "game/spider/attacks/actions/Explode.h"
+#include "game/spider/attacks/actions/CastRay.h"
+#include "game/spider/effects/FxExplosion.h"
+#include "game/spider/projectiles/BFGProjectile.h"
+#include "game/spider/projectiles/Detonator.h"
+#include "game/spider/projectiles/Explosion.h"
+#include "game/spider/projectiles/ExplosionDescription.h"
+#include "game/spider/projectiles/Laser.h"
+#include "game/spider/projectiles/LaserDescription.h"
+#include "game/spider/projectiles/Projectile.h"
+#include "game/spider/projectiles/ProjectileDescription.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
 #include "game/spider/shop/ShopRelicElement.h"
 
@@ -24,6 +41,23 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<SpiderCameraState>();
     components.Register<SpiderDamageView>();
     components.Register<AttachingCallbackBehaviour>();
+    r.RegisterType<ProjectileDescription>();
+    r.RegisterType<LaserDescription>();
+    r.RegisterType<ExplosionDescription>();
+    r.RegisterType<InputActions::And>();
+    r.RegisterType<InputActions::ThrowProjectile>();
+    r.RegisterType<InputActions::ThrowProjectileAtAngle>();
+    r.RegisterType<InputActions::ThrowBFGProjectile>();
+    r.RegisterType<InputActions::ThrowBalisticProjectile>();
+    r.RegisterType<InputActions::ThrowProjectileAtCircle>();
+    r.RegisterType<InputActions::Explode>();
+    r.RegisterType<InputActions::CastRay>();
+    components.Register<Projectile>();
+    components.Register<BFGProjectile>();
+    components.Register<Laser>();
+    components.Register<Explosion>();
+    components.Register<Detonator>();
+    components.Register<FxExplosion>();
 }
 
 } // namespace durnhold

@@ -6,19 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "tests/support/AllocationWindow.h"
+
 namespace testsupport {
-
-inline thread_local unsigned long long t_AllocationCount = 0;
-
-// Allocations on this thread since the window was opened.
-class AllocationWindow {
-public:
-    AllocationWindow() : m_Start(t_AllocationCount) {}
-    unsigned long long Count() const { return t_AllocationCount - m_Start; }
-
-private:
-    unsigned long long m_Start;
-};
 
 namespace detail {
 inline void* CountedAllocate(std::size_t size, std::size_t alignment) noexcept

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/AllocationWindow.h"
 
 namespace {
 
@@ -444,5 +445,40 @@ TEST(ContactDelivery, ColliderBuiltAgainstASleepingBodyWakesIt)
     w.Steps(1);
     EXPECT_EQ(w.Take(), (Log{"post collision-enter arm", "arm collision-enter post", "crate collision-enter post"}));
 }
+
+} // namespace
+
+namespace {
+
+// Shots crossing a row of posts begin and end pairs every few steps: once the pairs' storage has grown to the
+// most that touch at once, new pairs reuse it. Kinematic sensors take the world's own overlap pass, dynamic
+// ones Box2D's contacts.
+class NewPairAllocationTest : public ::testing::TestWithParam<BodyType> {};
+
+TEST_P(NewPairAllocationTest, ANewPairAllocatesNothingOnceWarm)
+{
+    physicstest::World w;
+    for (int i = 0; i < 8; ++i)
+        w.Box("post", {static_cast<float>(i) * 3.0f, 0.0f}, std::nullopt, false, {1.0f, 1.0f}, false);
+    std::vector<engine::Rigidbody*> shots;
+    for (int i = 0; i < 32; ++i) {
+        auto& shot = w.Box("shot", {-3.0f, static_cast<float>(i % 4) * 0.2f - 0.3f}, GetParam(), true, {0.2f, 0.2f}, false);
+        shots.push_back(shot.GetComponent<engine::Rigidbody>());
+    }
+    const auto pass = [&](float speed) {
+        for (engine::Rigidbody* rb : shots)
+            rb->SetVelocity({speed, 0.0f});
+        w.Steps(60); // 24 units: across every post and back out
+    };
+    pass(20.0f);
+    pass(-20.0f);
+    const testsupport::AllocationWindow window;
+    pass(20.0f);
+    pass(-20.0f);
+    EXPECT_EQ(window.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, NewPairAllocationTest, ::testing::Values(BodyType::Dynamic, BodyType::Kinematic),
+                         [](const auto& info) { return info.param == BodyType::Dynamic ? "Dynamic" : "Kinematic"; });
 
 } // namespace

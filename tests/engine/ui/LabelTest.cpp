@@ -99,6 +99,27 @@ TEST(Label, RichTextTagsChangeWeightColourAndSizeAndUnknownTagsStayText)
     EXPECT_FALSE(label.Glyphs()[2].ownColor);
 }
 
+TEST(Label, APairsKerningMovesItsSecondGlyphAndNotTheOneAfter)
+{
+    SmallScreen t;
+    engine::ui::TextSettings settings;
+    settings.font = &t.s.dejaVu;
+    settings.fontSize = 40;
+    settings.wrap = false;
+    const auto width = [&](std::string_view text) { return engine::ui::TextLayout::Build(text, settings, nullptr).x; };
+    ASSERT_LT(width("Ta"), width("T") + width("a")) << "T and a kern in DejaVu Sans";
+
+    auto& kerned = t.s.Text("kerned", "Tak", 0, 0, 400, 100);
+    auto& plain = t.s.Text("plain", "ak", 0, 100, 400, 100);
+    kerned.FontSize = plain.FontSize = 40;
+    t.s.Layout();
+    ASSERT_EQ(kerned.Glyphs().size(), 3u);
+    ASSERT_EQ(plain.Glyphs().size(), 2u);
+    const auto& k = kerned.Glyphs();
+    const auto& p = plain.Glyphs();
+    EXPECT_FLOAT_EQ(k[2].x - k[1].x, p[1].x - p[0].x) << "the T's kerning moved the a, not the k";
+}
+
 TEST(Label, WrapsAtSpacesAndBetweenCjkCharactersAndRelaysOutOnlyOnChange)
 {
     SmallScreen t;
