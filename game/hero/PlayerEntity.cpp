@@ -9,6 +9,7 @@
 #include "game/hero/IDependenceOnFoe.h"
 #include "game/hero/IDependenceOnPlayer.h"
 #include "game/hero/IDependenceOnSpider.h"
+#include "game/hero/ISpiderMachine.h"
 #include "game/hero/IDependenceOnWorld.h"
 #include "game/hero/IShopAbility.h"
 #include "game/input/interfaces/IMovementInput.h"
@@ -170,7 +171,11 @@ void PlayerEntity::HandOut(Service* service, void (Dependence::*set)(Service*))
 }
 
 void PlayerEntity::SetWorld(WorldEntity* world) { HandOut(world, &IDependenceOnWorld::SetWorld); }
-void PlayerEntity::SetSpider(SpiderEntity* spider) { HandOut(spider, &IDependenceOnSpider::SetSpider); }
+void PlayerEntity::SetSpider(ISpiderMachine* spider)
+{
+    m_Spider = spider;
+    HandOut(spider ? spider->Machine() : nullptr, &IDependenceOnSpider::SetSpider);
+}
 void PlayerEntity::SetFoe(FoeEntity* foe) { HandOut(foe, &IDependenceOnFoe::SetFoe); }
 void PlayerEntity::SetBoss(BossEntity* boss) { HandOut(boss, &IDependenceOnBoss::SetBoss); }
 

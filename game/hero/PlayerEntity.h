@@ -30,7 +30,7 @@ class BossEntity;
 class FoeEntity;
 class IMovementInput;
 class InjectedCreatingPrefabsFactory;
-class SpiderEntity;
+class ISpiderMachine;
 class WorldEntity;
 
 class PlayerEntity final : public SessionEntityBase,
@@ -84,7 +84,9 @@ public:
 
     // Each hands the service to every ability that depends on it, in slot order.
     void SetWorld(WorldEntity* world) override;
-    void SetSpider(SpiderEntity* spider);
+    // The Spider service hands itself over once it has made the machine; the abilities get the machine.
+    void SetSpider(ISpiderMachine* spider);
+    ISpiderMachine* Spider() const { return m_Spider; }
     void SetFoe(FoeEntity* foe);
     void SetBoss(BossEntity* boss);
 
@@ -110,6 +112,7 @@ private:
     std::vector<const void*> m_Restricted;
     std::array<std::unique_ptr<IPlayerAbility>, PlayerAbilityTable::Count> m_Abilities;
     bool m_HasAbilities = true; // cleared by Deinit
+    ISpiderMachine* m_Spider = nullptr;
     bool m_IsInputSubscribed = false;
     engine::EventConnection m_InputConnection; // the hero's Move on the movement input
     std::unique_ptr<IUnitEntity> m_HeroEntity;

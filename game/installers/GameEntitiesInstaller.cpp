@@ -20,6 +20,9 @@
 #include "game/input/cursor/CursorSettings.h"
 #include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
+#include "game/input/interfaces/ISpiderInput.h"
+#include "game/spider/machine/SpiderDescription.h"
+#include "game/spider/machine/SpiderEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/ISpiderEntity.h"
@@ -68,7 +71,19 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()
         .CopyIntoDirectSubContainers();
-    // The weather sees the world's wall; the Spider hears of rain and snow once it answers the weather.
+    // The Spider service makes its machine when the wall has built its starting tier, and reports ready once
+    // the machine's first undock has ended: the run comes up only then.
+    container.Bind<SpiderEntity>()
+        .As<ISessionEntity>()
+        .As<ISpiderEntity>()
+        .As<IWeatherSpider>()
+        .As<ISpiderStatusSource>()
+        .As<ISpiderTouchState>()
+        .As<ISpiderCameraTarget>()
+        .As<ISpiderMachine>()
+        .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, SpiderDescription&, PlayerDescription&,
+                  ProfileEntityContainer&>();
+    // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()
         .As<ISessionEntity>()

@@ -9,6 +9,7 @@
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/input/cursor/CursorSettings.h"
+#include "game/spider/machine/SpiderDescription.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -25,6 +26,7 @@ public:
     durnhold::WeatherSetting* WeatherSetting = nullptr;
     durnhold::DungeonEntranceBlockerSetting* DungeonEntranceBlockerSetting = nullptr;
     durnhold::CursorSettings* CursorSettings = nullptr;
+    durnhold::SpiderDescription* SpiderDescription = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -37,6 +39,7 @@ public:
         v("WeatherSetting", WeatherSetting);
         v("DungeonEntranceBlockerSetting", DungeonEntranceBlockerSetting);
         v("CursorSettings", CursorSettings);
+        v("SpiderDescription", SpiderDescription);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "game/hero/PlayerDescription.h"
 #include "game/input/cursor/CursorSettings.h"
 #include "game/hero/talents/TalentTreeDescription.h"
+#include "game/input/cursor/CursorSettings.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/worldgen/settings/WorldDescription.h"
@@ -44,6 +45,8 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
 
     container.Bind<CursorSettings>().FromExisting(
         &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
+    container.Bind<SpiderDescription>().FromExisting(
+        &Member(Settings, &SettingsContainer::SpiderDescription, "SpiderDescription", "the run has no Spider"));
     container.Bind<WeatherSetting>().FromExisting(
         &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
     container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(

@@ -2,6 +2,12 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/spider/machine/AttachingCallbackBehaviour.h"
+#include "game/spider/machine/Spider.h"
+#include "game/spider/machine/SpiderCameraState.h"
+#include "game/spider/machine/SpiderDamageView.h"
+#include "game/spider/machine/SpiderDescription.h"
+#include "game/spider/machine/SpiderDrillView.h"
 #include "game/spider/attacks/actions/And.h"
 #include "game/spider/attacks/actions/ThrowProjectile.h"
 #include "game/spider/attacks/actions/ThrowProjectileAtAngle.h"
@@ -28,6 +34,13 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
 {
     r.RegisterType<ShopAbilityRelic>();
     r.RegisterType<ShopRelicElement>();
+    r.RegisterType<SpiderDescription>();
+    auto& components = engine::templates::ComponentRegistry::Main();
+    components.Register<Spider>();
+    components.Register<SpiderDrillView>();
+    components.Register<SpiderCameraState>();
+    components.Register<SpiderDamageView>();
+    components.Register<AttachingCallbackBehaviour>();
     r.RegisterType<ProjectileDescription>();
     r.RegisterType<LaserDescription>();
     r.RegisterType<ExplosionDescription>();
@@ -39,7 +52,6 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<InputActions::ThrowProjectileAtCircle>();
     r.RegisterType<InputActions::Explode>();
     r.RegisterType<InputActions::CastRay>();
-    auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<Projectile>();
     components.Register<BFGProjectile>();
     components.Register<Laser>();

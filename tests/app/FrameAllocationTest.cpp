@@ -1,6 +1,8 @@
 // Once a scene is up, a frame of the whole game allocates nothing on the heap: in the menu and in a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -12,6 +14,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputCallbackContext.h"
 #include "game/input/mode/InputModeUtil.h"
+#include "game/spider/machine/SpiderEntity.h"
 #include "tests/support/MobileSwitch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -141,6 +144,56 @@ TEST_F(FrameAllocationTest, WalkingTheWallOfTheBuiltHubAllocatesNothingPerFrame)
     }
     EXPECT_EQ(window.Count(), 0u) << "over " << WalkFrames << " frames of walking, " << WalkFrames * Step << " rows up the wall";
     EXPECT_EQ(wall->CurrentTier()->Tier().Name, "Hub") << "the walk stays in the hub";
+}
+
+TEST_F(FrameAllocationTest, ARunWithTheSpiderWalkingAllocatesNothingPerFrame)
+{
+    for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
+        app.RunFrame();
+    auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
+    bool completed = false;
+    switcher.LoadingCompleted.Add([&] { completed = true; });
+    switcher.LoadSceneAsync("Game", true);
+    for (int i = 0; i < MaxFramesToARun && !completed; ++i)
+        app.RunFrame();
+    ASSERT_TRUE(completed);
+    engine::Scene* run = app.Scenes().Find("Game");
+    ASSERT_NE(run, nullptr);
+    auto& spider = run->Context()->Resolve<durnhold::SpiderEntity>();
+    const float start = spider.Position().y;
+
+    // Up and down by the entrance, a key held at a time, step after step: the hero rides along and the wall
+    // around it stays as built.
+    auto& input = engine::input::InputSystem::Main();
+    if (!input.FirstDevice(engine::input::DeviceLayout::Keyboard))
+        input.AddDevice(engine::input::DeviceLayout::Keyboard, "Scripted Keyboard");
+    const auto up = engine::input::InputControlPath::Parse("<Keyboard>/w");
+    const auto down = engine::input::InputControlPath::Parse("<Keyboard>/s");
+    ASSERT_TRUE(up && down);
+    float lowest = start, highest = start;
+    auto walk = [&](int rounds) {
+        for (int i = 0; i < rounds * 2; ++i) {
+            // Back toward the start whichever way the last walk ended, so it never leaves the entrance's range.
+            const auto* key = spider.Position().y >= start - 1.0f ? &*down : &*up;
+            {
+                input.QueueValue(*key, {1.0f, 0.0f});
+                for (int f = 0; f < 30; ++f) {
+                    app.RunFrame();
+                    lowest = std::min(lowest, spider.Position().y);
+                    highest = std::max(highest, spider.Position().y);
+                }
+                input.QueueValue(*key, {0.0f, 0.0f});
+                Frames(10);
+            }
+        }
+    };
+    walk(4);
+    const testsupport::AllocationWindow window;
+    walk(4);
+    EXPECT_EQ(spider.CurrentStatus(), durnhold::SpiderStatus::CanDocking);
+    EXPECT_EQ(window.Count(), 0u) << "the Spider walking step by step";
+    EXPECT_LT(lowest, start - 1.0f) << "it walked down";
+    EXPECT_GT(highest, lowest + 1.0f) << "and up";
 }
 
 } // namespace

@@ -9,9 +9,16 @@
 
 namespace durnhold {
 
-CameraEntity::CameraEntity(engine::Camera* camera) : m_Camera(camera ? camera : engine::Camera::Current())
+CameraEntity::CameraEntity(engine::Camera* camera) : m_Camera(camera ? camera : engine::Camera::Current()), m_FollowsMain(!camera)
 {
     m_CurrentDescriptions.reserve(8);
+}
+
+engine::Camera* CameraEntity::Camera() const
+{
+    if (engine::Camera* camera = m_Camera.Get())
+        return camera;
+    return m_FollowsMain ? engine::Camera::Main() : nullptr;
 }
 
 CameraEntity::~CameraEntity()

@@ -22,8 +22,14 @@ public:
     explicit CameraEntity(engine::Camera* camera = nullptr);
     ~CameraEntity() override;
 
-    engine::Camera* Camera() const { return m_Camera.Get(); }
-    void SetCamera(engine::Camera* camera) { m_Camera = camera; }
+    // Made without a camera, it drives the main camera of the moment: the run's scene is made behind the
+    // loading screen, whose camera goes before the run is played.
+    engine::Camera* Camera() const;
+    void SetCamera(engine::Camera* camera)
+    {
+        m_Camera = camera;
+        m_FollowsMain = false;
+    }
     // The last entry of the list, or null.
     CameraDescriptionBase* CurrentDescription() const;
     const std::vector<CameraDescriptionBase*>& CurrentDescriptions() const { return m_CurrentDescriptions; }
@@ -61,6 +67,7 @@ private:
     void StepMove();
 
     engine::Ref<engine::Camera> m_Camera;
+    bool m_FollowsMain = false;
     std::vector<ICameraTrigger*> m_Views;
     std::vector<CameraDescriptionBase*> m_CurrentDescriptions;
     engine::Vec2 m_CachedPositionVector;

@@ -1,10 +1,11 @@
-// A run of the whole game, headless, driven by an input script: the hero comes up in front of the wall,
+// A run of the whole game without the Spider, headless, driven by an input script: the hero comes up in front of the wall,
 // walks left while the key is held, as its speed and start curve say, and stops when an owner takes its
 // movement away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -26,19 +27,32 @@ namespace {
 TEST(HeroRunScenario, TheHeroStandsInFrontOfTheWallWalksLeftWithTheKeyAndStopsWhenRestricted)
 {
     testsupport::TempDir dir;
-    constexpr int PressFrame = 400; // well after the run is up
+    constexpr int PressFrame = 1200; // well after the run is up, however long the wall takes to generate
     constexpr int HeldFrames = 60;
     const std::string script = (dir.Path() / "walk-left.txt").string();
     {
         std::ofstream out(script);
         out << PressFrame << " <Keyboard>/a 1\n" << PressFrame + HeldFrames + 30 << " <Keyboard>/a 0\n";
     }
+    // The hero on foot: a run whose settings name no Spider, so the hero is not seated in the machine.
+    const auto content = testsupport::CopyGameContent(dir);
+    {
+        const auto path = content / "Settings" / "SettingsContainer.json";
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string field = ",\n  \"SpiderDescription\": \"Spider/SpiderDescription\"";
+        ASSERT_NE(text.find(field), std::string::npos);
+        text.erase(text.find(field), field.size());
+        std::ofstream(path) << text;
+    }
     engine::ScopedCapture log;
-    testsupport::HeadlessGame game(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content", script);
+    testsupport::HeadlessGame game(content, script);
     game.Boot();
     game.Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
     auto& session = game.Resolve<SessionEntitiesInitable>();
     ASSERT_TRUE(game.RunUntil([&] { return session.IsInited(); }, PressFrame - 2)) << "the run comes up before the key is pressed";
+
     engine::Scene* run = game.Scenes().Find("Game");
     ASSERT_NE(run, nullptr);
     auto& player = run->Context()->Resolve<PlayerEntity>();
@@ -92,7 +106,8 @@ TEST(HeroRunScenario, TheHeroStandsInFrontOfTheWallWalksLeftWithTheKeyAndStopsWh
     game.Frames(10);
     EXPECT_EQ(hero->Position(), stopped);
     EXPECT_EQ(hero->Velocity(), (engine::Vec2{}));
-    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+    EXPECT_EQ(log->Count("Settings/SettingsContainer: field 'SpiderDescription': missing, the run has no Spider"), 1u);
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 1u) << "nothing else fails";
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "game/hero/IDependenceOnWorld.h"
 #include "game/hero/IShopAbility.h"
 #include "game/hero/PlayerEntity.h"
+#include "game/hero/ISpiderMachine.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "tests/game/hero/HeroTestSupport.h"
 #include "tests/game/units/UnitsTestSupport.h"
@@ -293,7 +294,17 @@ TEST_F(PlayerEntityTest, ShopAbilitiesAreReachedByTheirRelicIdAndEveryAbilityByT
     FoeEntity foe;
     BossEntity boss;
     player->SetWorld(&world);
-    player->SetSpider(&spider);
+    struct FakeMachine final : ISpiderMachine {
+        explicit FakeMachine(SpiderEntity& s) : spider(s) {}
+        SpiderStatus Status() const override { return SpiderStatus::Mobilized; }
+        engine::Vec2 Position() const override { return {}; }
+        engine::Event<>& OnDockingCompleted() override { return docked; }
+        SpiderEntity* Machine() override { return &spider; }
+        SpiderEntity& spider;
+        engine::Event<> docked;
+    } machine(spider);
+    player->SetSpider(&machine);
+    EXPECT_EQ(player->Spider(), &machine);
     player->SetFoe(&foe);
     player->SetBoss(&boss);
     for (ShopAbility* a : {&first, &second}) {

@@ -24,6 +24,8 @@
 #include "game/core/camera/CameraEntity.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/input/cursor/CursorEntity.h"
+#include "game/spider/machine/SpiderDescription.h"
+#include "game/spider/machine/SpiderEntity.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
@@ -82,14 +84,16 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 7u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 8u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
     EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(&gameContainer.Resolve<SpiderDescription>(), settings.SpiderDescription);
     EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
     // The run comes up once the world has built its starting tier, however many frames that takes.
     EXPECT_TRUE(game.RunUntil([&] { return project.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000))

@@ -1,0 +1,172 @@
+#pragma once
+// The Spider's scene object: it walks along the wall one step per walking animation, refuses to walk into
+// what its blocking rule says blocks it, plays the dock and undock animations, seats and frees the hero on
+// its player module, notices the hero in the module and in its location zone, carries the seated hero with
+// it, and offers the holders of the enemies' spawn points and waypoints to the wall. Every sequence that
+// waits for an animation also ends, once and with a warning, when the animation never reports its end.
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/core/components/IStateMachineEnterReceiver.h"
+#include "game/core/components/IStateMachineExitReceiver.h"
+#include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/ICollisionTriggerExit.h"
+#include "game/wall/ISpiderEntity.h"
+
+namespace engine {
+class Animator;
+class SceneObject;
+} // namespace engine
+
+namespace durnhold {
+
+class AttachingCallbackBehaviour;
+class CollisionTriggerBase;
+class IUnitEntity;
+class SpawnPointsHolder;
+class SpiderDescription;
+class SpiderDrillView;
+class WaypointsHolder;
+
+class Spider final : public engine::Component,
+                     public ICollisionTriggerEnter,
+                     public ICollisionTriggerExit,
+                     public IStateMachineExitReceiver,
+                     public IStateMachineEnterReceiver,
+                     public ISpider,
+                     public engine::assets::Describable {
+public:
+    DURN_DESCRIBABLE(Spider)
+
+    using Callback = std::function<void()>;
+    using BlockingRule = std::function<bool(std::span<const engine::RaycastHit> hits, bool isStep)>;
+    static constexpr int MaxRayHits = 16;          // hits one blocking ray reports
+    static constexpr double SequenceMargin = 0.5;  // s of game time past an animation's length
+    static constexpr double SequenceFallback = 3.0; // s of game time without a tagged state to measure
+
+    // Children by path; empty: none.
+    std::string DockingAnimatorPath = "PlayerModule";  // the module's animator and attach notices
+    std::string PlayerViewPath = "PlayerModule/PlayerView"; // the seated hero's picture
+    std::string DockingModulePointPath = "PlayerModule";    // where the hero sits
+    std::string TriggerPath = "PlayerModule";          // the player module zone
+    std::string SpiderLocationTriggerPath = "Location"; // the machine's location zone
+    std::string DrillViewPath = "DrillRay";             // the docking drill's ray
+    std::string SpawnHolderPath = "SpawnPoints";
+    std::string WaypointsHolderPath = "Waypoints";
+    std::string SnowViewPath = "Snow";    // snow on the machine
+    std::vector<std::string> RainFxs;     // rain effects, by path
+    engine::LayerMask PlayerLayerMask = 1u << 8; // layers counted as the hero
+    engine::LayerMask EnemyLayerMask = 1u << 9;  // layers the blocking rays hit
+    float RaycastDistance = 7.0f;                // length of the blocking rays
+
+    template <class V>
+    void Describe(V& v)
+    {
+        v("DockingAnimator", DockingAnimatorPath);
+        v("PlayerView", PlayerViewPath);
+        v("DockingModulePoint", DockingModulePointPath);
+        v("Trigger", TriggerPath);
+        v("SpiderLocationTrigger", SpiderLocationTriggerPath);
+        v("DrillView", DrillViewPath);
+        v("SpawnHolder", SpawnHolderPath);
+        v("WaypointsHolder", WaypointsHolderPath);
+        v("SnowView", SnowViewPath);
+        v("RainFxs", RainFxs);
+        v("PlayerLayerMask", PlayerLayerMask);
+        v("EnemyLayerMask", EnemyLayerMask);
+        v("RaycastDistance", RaycastDistance);
+    }
+
+    void Inject(engine::PhysicsWorld* physics);
+    // The description, the hero, the blocking rule.
+    void Init(const SpiderDescription& description, IUnitEntity* hero, BlockingRule checkBlockingMove);
+
+    // Walking, one step at a time.
+    void TryStartMoving(float move, float moveSpeed);
+    void FinishMoving(bool forced);
+    // Moves the machine and the seated hero with it.
+    void SetPosition(engine::Vec2 position);
+    engine::Vec2 Position() const;
+    void UpdateFastMoving(int currentTier) { CanFastMoving = currentTier > 2; }
+    // The weather's look.
+    void SetSnowState(bool state);
+    void SetRainState(bool state);
+
+    // Docking and the hero.
+    void Dock(Callback onDockingAnimationCompleted, Callback onDockingRayStarted);
+    void Undock(Callback onUndockingAnimationCompleted, bool isSilent);
+    void UpdatePlayerView(bool state, Callback attachingCallback, bool isSilent);
+    void Attaching(Callback attachingCallback);
+    void Deattaching(Callback attachingCallback);
+
+    engine::Vec2 PlayerModulePosition() const;
+    engine::SceneObject* PlayerModulePoint() const;
+    SpiderDrillView* DrillView() const;
+    engine::Animator* Animator() const;
+    engine::Animator* DockingAnimator() const;
+    SpawnPointsHolder* SpawnHolder() const override;
+    durnhold::WaypointsHolder* WaypointsHolder() const override;
+
+    bool IsPlayerIntoModule = false;
+    bool IsPlayerIntoSpider = false;
+    bool IsMoving = false;
+    bool IsStoping = false;
+    bool CanFastMoving = false;
+    float MoveDirection = 0.0f;
+    float CurrentSpeed = 0.0f;
+    engine::Event<bool> OnChangePlayerIntoPlayerState;
+
+    void OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collision) override;
+    void OnHandleTriggerExit(CollisionTriggerBase& trigger, engine::Collider& collision) override;
+    void OnAnimatorExitState(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
+    void OnAnimatorEnterState(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
+
+    // The sequences still waiting for their animation, for tests.
+    bool IsWaiting(const char* sequence) const;
+
+protected:
+    void OnCreated() override;
+    void OnUpdate() override;
+    void OnDestroyed() override;
+
+private:
+    // One sequence waiting for an animation: its callback runs once, at the animation's end or at its bound.
+    struct Pending {
+        const char* name = "";
+        Callback callback;
+        double deadline = 0.0; // s of game time since the scene loaded
+    };
+    enum Slot { DockSlot, UndockSlot, RaySlot, AttachSlot, DetachSlot, SlotCount };
+
+    void Wait(Slot slot, const char* name, Callback callback, const engine::Animator* animator, const char* tag);
+    void Fire(Slot slot);
+    void RunAttach(Slot slot, const char* trigger, Callback callback);
+    void Move();
+    engine::Vec2 NextPosition(engine::Vec2 position);
+    int CastBlockingRay(engine::Vec2 origin, engine::Vec2 direction);
+    CollisionTriggerBase* FindTrigger(const std::string& path) const;
+    engine::SceneObject* Find(const std::string& path) const;
+
+    const SpiderDescription* m_Description = nullptr;
+    IUnitEntity* m_Hero = nullptr;
+    BlockingRule m_CheckBlockedMoving;
+    engine::PhysicsWorld* m_Physics = nullptr;
+    bool m_StepEntered = false; // the running step's walking state has begun
+    std::array<Pending, SlotCount> m_Pending;
+    std::array<engine::RaycastHit, MaxRayHits> m_Hits{}; // the blocking rays' buffer
+    engine::Ref<CollisionTriggerBase> m_Trigger;
+    engine::Ref<CollisionTriggerBase> m_LocationTrigger;
+};
+
+} // namespace durnhold
