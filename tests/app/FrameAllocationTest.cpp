@@ -64,6 +64,26 @@ protected:
         return window.Count();
     }
 
+    // Runs until the boot scene has moved on to the menu.
+    void ReachMenu()
+    {
+        for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
+            app.RunFrame();
+    }
+
+    // Switches into a run and waits until it is up, its whole starting tier built, however many frames that
+    // takes (the guard only keeps a broken run from hanging the suite); none if it never came up.
+    engine::Scene* OpenRun()
+    {
+        auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
+        bool completed = false;
+        const auto connection = switcher.LoadingCompleted.AddScoped([&] { completed = true; });
+        switcher.LoadSceneAsync("Game", true);
+        for (int i = 0; i < MaxFramesToARun && !completed; ++i)
+            app.RunFrame();
+        return completed ? app.Scenes().Find("Game") : nullptr;
+    }
+
     testsupport::TempDir data;
     engine::Application app;
     durnhold::DurnholdGame game;
@@ -71,35 +91,19 @@ protected:
 
 TEST_F(FrameAllocationTest, TheMenuAndARunAllocateNothingPerFrame)
 {
-    for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
-        app.RunFrame();
+    ReachMenu();
     ASSERT_EQ(app.Scenes().Active()->Name(), "Menu") << "the boot scene moves on to the menu";
     EXPECT_EQ(SteadyAllocations(300), 0u) << "in the menu, its window shown";
 
-    auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
-    bool completed = false;
-    switcher.LoadingCompleted.Add([&] { completed = true; });
-    switcher.LoadSceneAsync("Game", true);
-    // The switch ends once the run is up, its whole starting tier built: however many frames that takes
-    // (the guard only keeps a broken run from hanging the suite).
-    for (int i = 0; i < MaxFramesToARun && !completed; ++i)
-        app.RunFrame();
-    ASSERT_TRUE(completed);
+    ASSERT_NE(OpenRun(), nullptr);
     EXPECT_EQ(SteadyAllocations(300), 0u) << "in a run";
 }
 
 TEST_F(FrameAllocationTest, ARunWithTheAimStickHeldInTheTouchModeAllocatesNothingPerFrame)
 {
     testsupport::MobileSwitch phone(true);
-    for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
-        app.RunFrame();
-    auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
-    bool completed = false;
-    switcher.LoadingCompleted.Add([&] { completed = true; });
-    switcher.LoadSceneAsync("Game", true);
-    for (int i = 0; i < 1200 && !completed; ++i)
-        app.RunFrame();
-    ASSERT_TRUE(completed);
+    ReachMenu();
+    ASSERT_NE(OpenRun(), nullptr);
 
     durnhold::InputModeUtil::MatchInputMode(engine::input::InputCallbackContext{});
     ASSERT_EQ(durnhold::InputModeUtil::CurrentInputMode(), durnhold::InputMode::Touch);
@@ -116,16 +120,8 @@ TEST_F(FrameAllocationTest, ARunWithTheAimStickHeldInTheTouchModeAllocatesNothin
 // their renderers and colliders rebuild them, every frame of it without the heap.
 TEST_F(FrameAllocationTest, WalkingTheWallOfTheBuiltHubAllocatesNothingPerFrame)
 {
-    for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
-        app.RunFrame();
-    auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
-    bool completed = false;
-    switcher.LoadingCompleted.Add([&] { completed = true; });
-    switcher.LoadSceneAsync("Game", true);
-    for (int i = 0; i < MaxFramesToARun && !completed; ++i)
-        app.RunFrame();
-    ASSERT_TRUE(completed);
-    engine::Scene* run = app.Scenes().Find("Game");
+    ReachMenu();
+    engine::Scene* run = OpenRun();
     ASSERT_NE(run, nullptr);
     durnhold::IUnitEntity* hero = run->Context()->Resolve<durnhold::PlayerEntity>().HeroEntity();
     ASSERT_NE(hero, nullptr);
@@ -148,16 +144,8 @@ TEST_F(FrameAllocationTest, WalkingTheWallOfTheBuiltHubAllocatesNothingPerFrame)
 
 TEST_F(FrameAllocationTest, ARunWithTheSpiderWalkingAllocatesNothingPerFrame)
 {
-    for (int i = 0; i < 1200 && !(app.Scenes().Active() && app.Scenes().Active()->Name() == "Menu"); ++i)
-        app.RunFrame();
-    auto& switcher = game.ProjectContainer()->Resolve<durnhold::LoadSceneEntity>();
-    bool completed = false;
-    switcher.LoadingCompleted.Add([&] { completed = true; });
-    switcher.LoadSceneAsync("Game", true);
-    for (int i = 0; i < MaxFramesToARun && !completed; ++i)
-        app.RunFrame();
-    ASSERT_TRUE(completed);
-    engine::Scene* run = app.Scenes().Find("Game");
+    ReachMenu();
+    engine::Scene* run = OpenRun();
     ASSERT_NE(run, nullptr);
     auto& spider = run->Context()->Resolve<durnhold::SpiderEntity>();
     const float start = spider.Position().y;
