@@ -200,6 +200,8 @@ void BM_TierChange(benchmark::State& state)
             hub->OnHandleTriggerExit(*run.wall->TierUpLine(), *run.wall->TierUpLine()->Collider());
             changeMs = CpuMs() - cpu;
         });
+        // The crossing comes with the first physics step, which the first frame may not hold: wait for it as
+        // well as for Up1.
         frames = 0;
         do {
             const auto frameStart = Clock::now();
@@ -208,7 +210,7 @@ void BM_TierChange(benchmark::State& state)
             longest = std::max(longest, Ms(Clock::now() - frameStart));
             longestCpu = std::max(longestCpu, CpuMs() - frameCpu);
             ++frames;
-        } while (!Run::Built(run.wall->CurrentTier()) && frames < 100000);
+        } while ((!crossed || !Run::Built(run.wall->CurrentTier())) && frames < 100000);
         run.App().RemoveStage(stage);
         built = Run::Built(run.wall->CurrentTier()) && run.wall->CurrentTier() != hub;
     }
