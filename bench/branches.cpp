@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ProcessorTime.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/async/Scheduler.h"
@@ -42,7 +43,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchtime::Clock;
 using durnhold::BiomeMetadata;
 using durnhold::BiomeSpawnSettings;
 using durnhold::DungeonBranchEntity;
@@ -52,15 +53,8 @@ constexpr double BranchFrameBudgetMs = 4.0;
 constexpr double StartingTierBudgetMs = 500.0;
 constexpr double FogPassBudgetMs = 0.15;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The calling thread's processor time, ms: on a shared machine the wall clock also counts other programs.
-double CpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using benchtime::CpuMs;
+using benchtime::Ms;
 
 struct Profile {
     std::vector<std::string> LastNoteKeys, LockedGenerationRelics, StartDungeonNames;

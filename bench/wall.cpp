@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/ProcessorTime.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/async/Scheduler.h"
@@ -32,21 +33,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchtime::Clock;
 constexpr double WallTickBudgetMs = 0.5;
 constexpr double TierChangeFrameBudgetMs = 4.0;
 constexpr int WalkFrames = 600;
 constexpr float WalkSpeed = 3.0f; // units per s, the hero's walking speed
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The calling thread's processor time, ms: on a shared machine the wall clock also counts other programs.
-double CpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using benchtime::CpuMs;
+using benchtime::Ms;
 
 struct Profile {
     std::vector<std::string> LastNoteKeys, LockedGenerationRelics, StartDungeonNames;
