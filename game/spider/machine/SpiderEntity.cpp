@@ -355,9 +355,16 @@ void SpiderEntity::OnDeath()
         OnSpiderDestroyed();
         if (!IsShowingDeathScreen)
             return;
-        if (!WindowsAggregator::Instance()) {
+        // The death window comes with the screens: a scene without it says so and the run goes on.
+        if (const WindowsAggregator* windows = WindowsAggregator::Instance()) {
+            const bool listed = std::any_of(windows->Windows.begin(), windows->Windows.end(),
+                                            [](const WindowAsset* w) { return w && w->ID() == DeathScreen; });
+            if (!listed) {
+                Log::w(std::string("[SpiderEntity] The scene's windows hold no ") + DeathScreen + "; it is not shown");
+                return;
+            }
+        } else {
             Log::w(std::string("[SpiderEntity] No window manager in the scene: the ") + DeathScreen + " window is not shown");
-            return;
         }
         WindowsAggregator::SetWindow(DeathScreen, true);
     };

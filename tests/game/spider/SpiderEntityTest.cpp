@@ -332,7 +332,7 @@ TEST_F(SpiderEntityTest, TheCameraStatePicksTheDescriptionOfTheStatusByDayOrNigh
     std::vector<CameraDescriptionBase*> started, ended;
     auto onStart = state.OnTriggerStart().AddScoped([&](CameraDescriptionBase* d) { started.push_back(d); });
     auto onEnd = state.OnTriggerEnd().AddScoped([&](CameraDescriptionBase* d) { ended.push_back(d); });
-    state.Inject(nullptr, spider);
+    state.Inject(nullptr, spider, nullptr, nullptr);
     EXPECT_EQ(mobilizedNight.Spider, static_cast<ISpiderCameraTarget*>(spider)) << "the descriptions frame this machine";
     EXPECT_EQ(state.CurrentCameraDescription(), nullptr);
 
