@@ -213,7 +213,7 @@ void Spider::FinishMoving(bool forced)
 void Spider::OnUpdate()
 {
     Move();
-    const double now = engine::Time::TimeSinceLevelLoad();
+    const double now = engine::Time::TimeSinceStart();
     for (int slot = 0; slot < SlotCount; ++slot) {
         Pending& pending = m_Pending[static_cast<std::size_t>(slot)];
         if (pending.callback && now >= pending.deadline) {
@@ -280,7 +280,7 @@ void Spider::Wait(Slot slot, const char* name, Callback callback, const engine::
     Pending& pending = m_Pending[static_cast<std::size_t>(slot)];
     pending.name = name;
     pending.callback = std::move(callback);
-    pending.deadline = engine::Time::TimeSinceLevelLoad() + bound;
+    pending.deadline = engine::Time::TimeSinceStart() + bound;
 }
 
 void Spider::Fire(Slot slot)
@@ -308,7 +308,7 @@ void Spider::Dock(Callback onDockingAnimationCompleted, Callback onDockingRaySta
     Wait(RaySlot, "ray", std::move(onDockingRayStarted), animator, DockingRayTag);
     Wait(DockSlot, "dock", std::move(onDockingAnimationCompleted), animator, DockingTag);
     // The bound of the dock counts from the ray's end: the dock animation follows the ray's.
-    m_Pending[DockSlot].deadline += m_Pending[RaySlot].deadline - engine::Time::TimeSinceLevelLoad();
+    m_Pending[DockSlot].deadline += m_Pending[RaySlot].deadline - engine::Time::TimeSinceStart();
     if (animator)
         animator->SetTrigger(OnDock);
 }

@@ -187,7 +187,7 @@ private:
     struct Pending {
         const char* name = "";
         Callback callback;
-        double deadline = 0.0; // s of game time since the scene loaded
+        double deadline = 0.0; // s of game time since the start: a scene becoming active does not move it
     };
     enum Slot { DockSlot, UndockSlot, RaySlot, AttachSlot, DetachSlot, DeathSlot, DashStartSlot, DashEndSlot, SlotCount };
 

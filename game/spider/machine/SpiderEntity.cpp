@@ -459,14 +459,14 @@ engine::async::Task<void> SpiderEntity::DockingRoutine()
                 spider->SetPosition(finalPosition);
                 break;
             }
-            const double time = engine::Time::TimeSinceLevelLoad();
+            const double time = engine::Time::TimeSinceStart();
             const engine::Vec2 prevPosition = Position();
             MoveInternal(entrancePosY - Position().y >= 0.0f ? 1.0f : -1.0f);
             co_await engine::async::Delay(DockingStep);
             spider = Spider();
             if (!spider)
                 co_return;
-            if (DistanceSquared(prevPosition, Position()) < 1e-10f && engine::Time::TimeSinceLevelLoad() > time && spider->IsMoving) {
+            if (DistanceSquared(prevPosition, Position()) < 1e-10f && engine::Time::TimeSinceStart() > time && spider->IsMoving) {
                 Log::i("Docking Failed");
                 spider->MoveDirection = 0.0f;
                 spider->FinishMoving(false);
@@ -577,9 +577,9 @@ engine::async::Task<void> SpiderEntity::WalkToModule(std::function<void()> callB
         const float speed = m_PlayerDescription.MovementSpeed;
         const float distance = std::sqrt(DistanceSquared(hero->Position(), spider->PlayerModulePosition()));
         // A hero that cannot get there (stuck, or without speed) is seated at the bound.
-        const double bound = engine::Time::TimeSinceLevelLoad() + (speed > 0.0f ? 2.0 * distance / speed : 0.0) + 1.0;
+        const double bound = engine::Time::TimeSinceStart() + (speed > 0.0f ? 2.0 * distance / speed : 0.0) + 1.0;
         while (DistanceSquared(hero->Position(), spider->PlayerModulePosition()) > 0.1f) {
-            if (engine::Time::TimeSinceLevelLoad() >= bound) {
+            if (engine::Time::TimeSinceStart() >= bound) {
                 Log::w("[SpiderEntity] The walk to the player module did not end in time; the hero is seated");
                 break;
             }
