@@ -775,3 +775,49 @@ TEST_F(SpiderEntityTest, TheRayTheDockAndTheWalkToTheModuleEndAtTheirBoundsWhenN
 
 } // namespace
 } // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheHeroEnteringOrLeavingTheMachineMovesOnlyTheWaitingStatusesAndALockRefusesTheHerosMoves)
+{
+    struct Case {
+        SpiderStatus from;
+        bool into;
+        SpiderStatus to;
+    };
+    const Case cases[] = {
+        {SpiderStatus::Waiting, true, SpiderStatus::WaitingInSpider},
+        {SpiderStatus::WaitingInSpider, false, SpiderStatus::Waiting},
+        {SpiderStatus::Waiting, false, SpiderStatus::Waiting},
+        {SpiderStatus::WaitingInSpider, true, SpiderStatus::WaitingInSpider},
+        {SpiderStatus::Immobilized, false, SpiderStatus::Immobilized},
+        {SpiderStatus::Mobilized, true, SpiderStatus::Mobilized},
+        {SpiderStatus::Docking, false, SpiderStatus::Docking},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.from) * 10 + static_cast<int>(c.into));
+        spider->SetCurrentStatus(c.from);
+        spider->Spider()->OnChangePlayerIntoPlayerState(c.into);
+        EXPECT_EQ(spider->CurrentStatus(), c.to);
+    }
+
+    // Docked, during a dash: undocking, getting out and in are refused.
+    spider->SetCurrentStatus(SpiderStatus::CanDocking);
+    ASSERT_TRUE(DockAndWait());
+    spider->Dash(true, nullptr);
+    spider->Undocking();
+    spider->SwitchDockingState();
+    spider->DeattachPlayer();
+    game->Frames(5);
+    EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::Immobilized);
+    EXPECT_TRUE(spider->IsPlayerAttached());
+    spider->EndDash(false);
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsDash(); }));
+    spider->SwitchDockingState();
+    EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::Undocking) << "after the dash the same control undocks";
+    EXPECT_EQ(log->Count("Player Deattach"), 0u);
+}
+
+} // namespace
+} // namespace durnhold
