@@ -110,8 +110,10 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
         << "windows that cut the hero off from movement reach the hero service";
     EXPECT_NE(gameContainer.Resolve<PlayerEntity>().HeroEntity(), nullptr) << "the run made its hero";
     EXPECT_EQ(project.TryResolve<PlayerEntity>(), nullptr) << "the hero service is the game scene's";
-    EXPECT_TRUE(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().empty())
-        << "no talent-bearing service of the scene is built yet";
+    ASSERT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().size(), 1u);
+    EXPECT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers()[0],
+              static_cast<ITalentContainer*>(&gameContainer.Resolve<SpiderEntity>()))
+        << "the Spider takes its bought talents";
 }
 
 TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssetsOfTheProjectFile)
