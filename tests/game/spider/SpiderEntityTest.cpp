@@ -597,7 +597,8 @@ TEST_F(SpiderEntityTest, TheBlockingRuleCrushesSmallEnemiesAndIsStoppedByLargeOn
         auto& view = object.AddComponent<UnitView>();
         UnitEntity unit(kind, &view);
         spider->StepDamage = c.stepDamage;
-        const engine::RaycastHit hits[] = {engine::RaycastHit{&collider}};
+        engine::RaycastHit hits[1];
+        hits[0].collider = &collider;
         EXPECT_EQ(spider->OnBlockedMovingSpider(hits, c.isStep), c.blocked);
         EXPECT_FLOAT_EQ(unit.Health()->Current(), c.healthAfter);
         EXPECT_EQ(unit.IsDead(), c.healthAfter <= 0.0f);
@@ -658,8 +659,9 @@ TEST_F(SpiderEntityTest, TheShieldRefillsAtDaybreakUnlessLockedAndOnlyWhenTheMac
         time.OnDayStarted();
         EXPECT_EQ(spider->Shield().IsAlive(), c.aliveAfter);
         EXPECT_EQ(spider->Health(), c.aliveAfter ? &spider->Shield() : &spider->HealthInternal()) << "hits reach";
-        if (c.aliveAfter)
+        if (c.aliveAfter) {
             EXPECT_FLOAT_EQ(spider->Shield().Current(), c.shield);
+        }
     }
     spider->IsShieldOnDayStartedRefillLocked = false;
     spider->ShieldHealth = 0.0f;

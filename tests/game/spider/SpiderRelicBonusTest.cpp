@@ -107,8 +107,9 @@ TEST(SpiderRelicBonusTest, OneGameRunsTwoProfilesOneAfterTheOtherAndEachRunsCloc
         EXPECT_EQ(days > 0.0f, c.longerDays) << days;
         if (&c == &cases[0])
             firstDays = days;
-        if (&c == &cases[2])
+        if (&c == &cases[2]) {
             EXPECT_LT(days, firstDays) << "one tier of longer days adds less than two";
+        }
         // Back to the menu once the switch into the run has ended.
         ASSERT_TRUE(game.RunUntil([&] { return !game.Resolve<LoadSceneEntity>().IsLoading(); }, 3000));
         game.Resolve<LoadSceneEntity>().LoadSceneAsync("Menu", false);
