@@ -507,8 +507,8 @@ struct FakeWaves final : IWaveNotifier {
     engine::Event<bool> waves;
 };
 struct FakeBoss final : IBossSpawnNotifier {
-    bool IsBossSpawned() const override { return spawned; }
-    engine::Event<bool>& BossSpawnedStateChange() override { return changes; }
+    bool IsSpawned() const override { return spawned; }
+    engine::Event<bool>& OnBossSpawnedStateChange() override { return changes; }
     bool spawned = false;
     engine::Event<bool> changes;
 };
