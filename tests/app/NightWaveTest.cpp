@@ -26,6 +26,7 @@
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/enemies/FoeEntity.h"
+#include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/units/UnitEntity.h"
 #include "game/units/health/HealthActions.h"
@@ -86,6 +87,8 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
         auto& time = game.Resolve<durnhold::TimeEntity>();
         ASSERT_FLOAT_EQ(time.TimeDayInSeconds(), 20.0f);
         ASSERT_EQ(foe.Waypoints().size(), 2u) << "the Spider's front and top";
+        ASSERT_NE(foe.WaveSettings(), nullptr);
+        EXPECT_EQ(foe.WaveSettings()->AssetPath(), "Enemies/Waves/HardWaves") << "the new profile's difficulty";
         ASSERT_NE(spider.Health(), nullptr);
         const float hull = spider.Health()->Current();
         const int day = time.DayProgress();
