@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,6 +30,7 @@
 #include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/units/UnitEntity.h"
+#include "game/units/UnitView.h"
 #include "game/units/health/HealthActions.h"
 #include "game/units/health/HealthEntity.h"
 #include "game/units/points/Waypoint.h"
@@ -50,6 +52,13 @@ std::filesystem::path ShortDayContent(const testsupport::TempDir& dir)
     text = std::regex_replace(text, std::regex("\"TimeDayInSeconds\": *[0-9.]+"), "\"TimeDayInSeconds\": 20");
     std::ofstream(settings, std::ios::trunc) << text;
     return content;
+}
+
+// An enemy's identity across the night: its view's handle, never reused (unit addresses are).
+std::uint64_t IdentityOf(const durnhold::UnitEntity& unit)
+{
+    const engine::ObjectHandle handle = engine::Ref<durnhold::UnitView>(unit.View()).Handle();
+    return (std::uint64_t{handle.slot} << 32) | handle.generation;
 }
 
 float NearestWaypoint(const durnhold::FoeEntity& foe, engine::Vec2 at)
@@ -100,15 +109,15 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
 
         // The walkers stop at the Spider's side and bite; the lander drops on its top. Walkers that got there
         // are killed once the hull is hurt; the wave's later groups come and go the same way.
-        std::set<const durnhold::UnitEntity*> seen, arrived;
+        std::set<std::uint64_t> seen, arrived;
         bool shot = false;
         int killed = 0;
         const bool ended = game.RunUntil(
             [&] {
                 for (const auto& unit : foe.EnemyEntities()) {
-                    seen.insert(unit.get());
+                    seen.insert(IdentityOf(*unit));
                     if (NearestWaypoint(foe, unit->Position()) < 0.8f)
-                        arrived.insert(unit.get());
+                        arrived.insert(IdentityOf(*unit));
                 }
                 const bool hurt = spider.Health()->Current() < hull;
                 if (!shot && hurt && foe.EnemyEntities().size() >= 2) {
@@ -117,7 +126,7 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
                 }
                 if (hurt)
                     for (const auto& unit : foe.EnemyEntities())
-                        if (!unit->IsDead() && arrived.contains(unit.get()) && unit->Health() && unit->Health()->Current() > 0) {
+                        if (!unit->IsDead() && arrived.contains(IdentityOf(*unit)) && unit->Health() && unit->Health()->Current() > 0) {
                             durnhold::HealthActions::Kill(nullptr, unit.get(), unit->Position());
                             ++killed;
                             break; // the list changes under the kill
