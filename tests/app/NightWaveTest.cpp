@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/app/Application.h"
 #include "engine/render/RenderSystem.h"
@@ -24,8 +25,10 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/achievements/EmptySdk.h"
+#include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/time/TimeEntity.h"
+#include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/spider/machine/SpiderEntity.h"
@@ -155,6 +158,49 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
     std::ifstream preferences(data / engine::PreferenceStore::FileName);
     const std::string stored((std::istreambuf_iterator<char>(preferences)), std::istreambuf_iterator<char>());
     EXPECT_NE(stored.find("EnemyDefeated"), std::string::npos);
+    engine::input::InputSystem::Main().Reset();
+}
+
+// Back to the menu in the middle of a fight: walkers biting, one dying in its death run, the wave's removal wait
+// and its distance watcher pending; the game scene goes with its roster, and nothing it started runs on into
+// it (the address sanitizer build checks the memory).
+TEST(NightWave, LeavingTheRunMidWaveEndsEverythingTheRosterStarted)
+{
+    testsupport::TempDir dir;
+    engine::DataFolder::SetPath(dir.Path());
+    engine::input::InputSystem::Main().Reset();
+    engine::ScopedCapture log;
+    testsupport::HeadlessGame game(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content");
+    game.Boot();
+    ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 1200));
+    auto& switcher = game.Resolve<durnhold::LoadSceneEntity>();
+    switcher.LoadSceneAsync("Game", true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 60 * 60 * 5));
+    engine::Scene* run = game.Scenes().Find("Game");
+    ASSERT_NE(run, nullptr);
+    auto& foe = run->Context()->Resolve<durnhold::FoeEntity>();
+    auto& spider = run->Context()->Resolve<durnhold::SpiderEntity>();
+    auto* crawler = game.Game().Assets()->Load<durnhold::EnemyDescription>("Enemies/Crawler");
+    ASSERT_NE(crawler, nullptr);
+    const engine::Vec2 at = spider.Position();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(foe.CreateEnemy(crawler, {at.x - 3.0f - static_cast<float>(i), at.y + 0.5f}, {}, nullptr), nullptr);
+    const float hull = spider.Health()->Current();
+    ASSERT_TRUE(game.RunUntil([&] { return spider.Health()->Current() < hull; }, 600)) << "the walkers bite";
+    foe.SetAwaitedSpawnWaveTime(3.0f);
+    durnhold::UnitEntity& first = *foe.EnemyEntities().front();
+    durnhold::HealthActions::Kill(nullptr, &first, first.Position());
+    game.Frames(3);
+    ASSERT_TRUE(foe.WaveSpawned());
+
+    bool left = false;
+    const auto connection = switcher.LoadingCompleted.AddScoped([&] { left = true; });
+    switcher.LoadSceneAsync("Menu", false);
+    ASSERT_TRUE(game.RunUntil([&] { return left; }, 60 * 60));
+    EXPECT_EQ(game.Scenes().Find("Game"), nullptr) << "the run's scene is gone";
+    game.Frames(300); // past every wait the roster had started
+    EXPECT_EQ(game.ActiveName(), "Menu");
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
     engine::input::InputSystem::Main().Reset();
 }
 
