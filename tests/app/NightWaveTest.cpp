@@ -44,16 +44,19 @@ namespace {
 
 const std::string NightWaveScript = DURNHOLD_SOURCE_DIR "/tests/app/scripts/night-wave.input";
 
+void Replace(const std::filesystem::path& file, const std::string& pattern, const std::string& with)
+{
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::ofstream(file, std::ios::trunc) << std::regex_replace(text, std::regex(pattern), with);
+}
+
 // The content copy with 20 s days, so the first night falls after a few hundred frames.
 std::filesystem::path ShortDayContent(const testsupport::TempDir& dir)
 {
     const std::filesystem::path content = testsupport::CopyGameContent(dir);
-    const std::filesystem::path settings = content / "Settings" / "TimeSettings.json";
-    std::ifstream in(settings);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    text = std::regex_replace(text, std::regex("\"TimeDayInSeconds\": *[0-9.]+"), "\"TimeDayInSeconds\": 20");
-    std::ofstream(settings, std::ios::trunc) << text;
+    Replace(content / "Settings" / "TimeSettings.json", "\"TimeDayInSeconds\": *[0-9.]+", "\"TimeDayInSeconds\": 20");
     return content;
 }
 
@@ -158,6 +161,39 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
     std::ifstream preferences(data / engine::PreferenceStore::FileName);
     const std::string stored((std::istreambuf_iterator<char>(preferences)), std::istreambuf_iterator<char>());
     EXPECT_NE(stored.find("EnemyDefeated"), std::string::npos);
+    engine::input::InputSystem::Main().Reset();
+}
+
+// A difficulty table without the Normal waves, and a run without a chosen profile, which plays Normal: the night
+// says which field lacks them, makes no enemy, and the next day begins instead of a night without end.
+TEST(NightWave, ANightWithoutWavesSaysWhereTheyAreMissingAndTheNextDayBegins)
+{
+    testsupport::TempDir dir;
+    const std::filesystem::path content = ShortDayContent(dir);
+    Replace(content / "Settings" / "DifficultyContainer.json", "\"Enemies/Waves/NormalWaves\"", "null");
+    engine::DataFolder::SetPath(dir.Path());
+    engine::input::InputSystem::Main().Reset();
+    engine::ScopedCapture log;
+    testsupport::HeadlessGame game(content);
+    game.Boot();
+    ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 1200));
+    game.Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 60 * 60 * 5));
+    auto& foe = game.Scenes().Find("Game")->Context()->Resolve<durnhold::FoeEntity>();
+    auto& time = game.Resolve<durnhold::TimeEntity>();
+    EXPECT_EQ(foe.CurrentDifficulty(), durnhold::Difficulty::Normal);
+    EXPECT_EQ(foe.WaveSettings(), nullptr);
+    int days = 0;
+    const auto connection = time.OnDayStarted.AddScoped([&] { ++days; });
+    ASSERT_TRUE(game.RunUntil([&] { return days > 0; }, 60 * 30)) << "the day after the night";
+    EXPECT_EQ(log->Count("Settings/DifficultyContainer: field 'DifficultiesDatas[0].Data.WaveSettings': missing or not enemy wave "
+                         "settings for Normal, there is no night wave for day 0"),
+              1u);
+    EXPECT_FALSE(foe.HasEnemy());
+    EXPECT_FALSE(foe.WaveSpawned());
+    EXPECT_FALSE(time.IsNight());
+    game.Frames(60);
+    EXPECT_EQ(days, 1) << "once";
     engine::input::InputSystem::Main().Reset();
 }
 
