@@ -111,6 +111,8 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
         // Nightfall: the first enemies appear at the Spider's markers.
         ASSERT_TRUE(game.RunUntil([&] { return foe.WaveSpawned(); }, 1500)) << "the night's wave began";
         EXPECT_EQ(time.DayProgress(), day + 1) << "the day ended";
+        game.Frames(1);
+        EXPECT_TRUE(log->Contains("Audio (recorded): \"BattleTheme\" starts")) << "to the battle theme";
         EXPECT_FALSE(foe.EnemyEntities().empty());
 
         // The walkers stop at the Spider's side and bite; the lander drops on its top. Walkers that got there
