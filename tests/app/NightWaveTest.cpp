@@ -11,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -115,37 +116,38 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
         EXPECT_TRUE(log->Contains("Audio (recorded): \"BattleTheme\" starts")) << "to the battle theme";
         EXPECT_FALSE(foe.EnemyEntities().empty());
 
-        // The walkers stop at the Spider's side and bite; the lander drops on its top. Walkers that got there
-        // are killed once the hull is hurt; the wave's later groups come and go the same way.
-        std::set<std::uint64_t> seen, arrived;
+        // The walkers stop at the Spider's side and bite; the lander drops on its top. A walker is killed after
+        // two seconds there, time for its bites; the wave's later groups come and go the same way.
+        std::set<std::uint64_t> seen;
+        std::map<std::uint64_t, int> framesThere; // by enemy, from its arrival at a waypoint
         bool shot = false;
         int killed = 0;
         const bool ended = game.RunUntil(
             [&] {
+                int there = 0;
                 for (const auto& unit : foe.EnemyEntities()) {
-                    seen.insert(IdentityOf(*unit));
-                    if (NearestWaypoint(foe, unit->Position()) < 0.8f)
-                        arrived.insert(IdentityOf(*unit));
+                    const std::uint64_t id = IdentityOf(*unit);
+                    seen.insert(id);
+                    if (framesThere.contains(id) || NearestWaypoint(foe, unit->Position()) < 0.8f)
+                        there += ++framesThere[id] > 0 && !unit->IsDead() ? 1 : 0;
                 }
-                const bool hurt = spider.Health()->Current() < hull;
-                if (!shot && hurt && foe.EnemyEntities().size() >= 2) {
+                if (!shot && there >= 1 && foe.EnemyEntities().size() >= 2 && spider.Health()->Current() < hull) {
                     shot = game.App().Render().SavePng(picture.string());
                     std::cout << "the Spider under attack: " << picture.string() << "\n";
                 }
-                if (hurt)
-                    for (const auto& unit : foe.EnemyEntities())
-                        if (!unit->IsDead() && arrived.contains(IdentityOf(*unit)) && unit->Health() && unit->Health()->Current() > 0) {
-                            durnhold::HealthActions::Kill(nullptr, unit.get(), unit->Position());
-                            ++killed;
-                            break; // the list changes under the kill
-                        }
+                for (const auto& unit : foe.EnemyEntities())
+                    if (const auto it = framesThere.find(IdentityOf(*unit)); it != framesThere.end() && it->second > 100 && !unit->IsDead()) {
+                        durnhold::HealthActions::Kill(nullptr, unit.get(), unit->Position());
+                        ++killed;
+                        break; // the list changes under the kill
+                    }
                 return !foe.WaveSpawned();
             },
             60 * 50);
         ASSERT_TRUE(ended) << "the night ended; enemies left: " << foe.EnemyEntities().size();
         EXPECT_TRUE(shot) << "a picture of the fight";
         EXPECT_GE(seen.size(), 3u) << "the night's groups";
-        EXPECT_EQ(arrived.size(), seen.size()) << "every enemy reached a waypoint of the Spider";
+        EXPECT_EQ(framesThere.size(), seen.size()) << "every enemy reached a waypoint of the Spider";
         EXPECT_LT(spider.Health()->Current(), hull) << "the Spider was hurt";
         EXPECT_GT(killed, 0);
         EXPECT_FALSE(time.IsNight()) << "the next day began";
