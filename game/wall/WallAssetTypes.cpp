@@ -22,6 +22,7 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<GizmosRender>();
     components.Register<CreateObjectTierBorder>();
     registry.RegisterType<DungeonEntranceBlockerSetting>();
+    // Where hits on objects other than units land (the Spider's hull).
     components.Register<HubContactReceiver>();
 }
 

@@ -73,9 +73,9 @@ public:
     std::string DrillViewPath = "DrillRay";             // the docking drill's ray
     std::string SpawnHolderPath = "SpawnPoints";
     std::string WaypointsHolderPath = "Waypoints";
+    std::string ContactReceiverPath = "Hull"; // where enemy hits land; the hero passes through it
     std::string SnowViewPath = "Snow";    // snow on the machine
     std::vector<std::string> RainFxs;     // rain effects, by path
-    std::string ContactReceiverPath = "Hull"; // where enemy hits land: a HubContactReceiver beside a collider
     std::string DashCreatingPointPath = "DashPoint"; // where the dash-down hook is made
     std::string LinkPointPath = "PlayerModule";      // the machine's end of the hook's link
     std::string BombSpawnerPath = "Gadgets/Bomb";     // the gadgets' spawn points, hidden during a dash
@@ -97,9 +97,9 @@ public:
         v("DrillView", DrillViewPath);
         v("SpawnHolder", SpawnHolderPath);
         v("WaypointsHolder", WaypointsHolderPath);
+        v("ContactReceiver", ContactReceiverPath);
         v("SnowView", SnowViewPath);
         v("RainFxs", RainFxs);
-        v("ContactReceiver", ContactReceiverPath);
         v("DashCreatingPoint", DashCreatingPointPath);
         v("LinkPoint", LinkPointPath);
         v("BombSpawner", BombSpawnerPath);
