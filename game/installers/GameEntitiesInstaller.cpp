@@ -6,6 +6,7 @@
 #include "game/core/camera/CameraEntity.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/enemies/FoeEntity.h"
+#include "game/installers/FoeWaveNotifier.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/hero/AbilityRegisterHandler.h"
@@ -92,6 +93,8 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISessionEntity>()
         .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
                  ProfileEntityContainer&>();
+    // The Spider's camera hears the roster's waves through the notice the floors below it know.
+    container.Bind<FoeWaveNotifier>().As<IWaveNotifier>().FromNew<FoeEntity&>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()

@@ -22,6 +22,7 @@
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/time/TimeEntity.h"
+#include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/ParamData.h"
 #include "game/hero/talents/TalentDescription.h"
@@ -885,6 +886,24 @@ TEST_F(SpiderEntityTest, EnemyHitsOnTheHullReachTheMachine)
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(handler->GetReceiver({0.0f, 0.0f, 0.0f}), static_cast<IHealthReceiver*>(spider));
     EXPECT_EQ(body->Receiver(), static_cast<IHealthReceiver*>(spider));
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheShippedCameraStateHearsTheRostersWaves)
+{
+    auto* state = spider->Spider()->Owner().GetComponent<SpiderCameraState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->IsBattle());
+    FoeEntity& foe = run->Context()->Resolve<FoeEntity>();
+    foe.OnWaveSpawned(true);
+    EXPECT_TRUE(state->IsBattle()) << "a night wave runs";
+    foe.OnWaveSpawned(false);
+    EXPECT_FALSE(state->IsBattle());
 }
 
 } // namespace
