@@ -26,6 +26,8 @@
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/ISpiderEntity.h"
+#include "game/wall/scrap/DraggingStorage.h"
+#include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/weather/WallWeather.h"
 #include "game/wall/world/WorldEntity.h"
@@ -92,6 +94,9 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
+    // What is handed in at the machine is announced through the scrap provider; the dragged items' list.
+    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    container.Bind<DraggingStorage>();
 }
 
 } // namespace durnhold
