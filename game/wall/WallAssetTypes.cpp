@@ -7,6 +7,8 @@
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
+#include "game/wall/scrap/Harvest.h"
+#include "game/wall/scrap/LinkView.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
@@ -21,6 +23,8 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<GizmosRender>();
     components.Register<CreateObjectTierBorder>();
     registry.RegisterType<DungeonEntranceBlockerSetting>();
+    components.Register<Harvest>();
+    components.Register<LinkView>();
 }
 
 } // namespace durnhold
