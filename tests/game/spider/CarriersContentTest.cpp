@@ -77,10 +77,11 @@ TEST(CarriersContentTest, TheLightningBallsLightningStretchesFromTheBallToTheEne
     ASSERT_NE(link, nullptr) << "a strike shows a lightning";
     range.Frame();
     ASSERT_NE(link->View(), nullptr);
-    // Placed in the physics step, before the ball's own move in it.
-    const engine::Vec2 from = link->Owner().Position();
-    EXPECT_NEAR(from.x, b->Owner().Position().x, 0.2f) << "it starts at the ball";
-    EXPECT_NEAR(link->View()->Size().x, -10.0f - from.x, 1e-3f) << "it reaches the enemy";
+    // Placed in the physics step, before the ball's own move in it (the link rides on the ball).
+    const float step = 0.2f;
+    EXPECT_NEAR(link->Owner().Position().x, b->Owner().Position().x, 1e-4f) << "it starts at the ball";
+    EXPECT_NEAR(link->View()->Size().x, -10.0f - b->Owner().Position().x, step) << "it reaches the enemy";
+    EXPECT_NEAR(link->Owner().Rotation(), 0.0f, 1e-3f) << "pointing at it";
     EXPECT_EQ(range.Errors(), 0u);
 }
 
