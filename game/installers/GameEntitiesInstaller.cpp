@@ -96,6 +96,10 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISpiderMachine>()
         .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, SpiderDescription&, PlayerDescription&,
                   ProfileEntityContainer&>();
+    // What is handed in at the machine is announced through the scrap provider, after the Spider among the
+    // run services; the wallet it feeds.
+    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    container.Bind<PlayerWalletEntity>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()
@@ -105,9 +109,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
-    // What is handed in at the machine is announced through the scrap provider; the dragged items' list.
-    container.Bind<ScrapProvider>().As<ISessionEntity>();
-    container.Bind<PlayerWalletEntity>();
+    // The items dragged on links (none yet).
     container.Bind<DraggingStorage>();
 }
 
