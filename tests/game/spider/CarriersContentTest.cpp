@@ -65,7 +65,7 @@ TEST(CarriersContentTest, TheLightningBallsLightningStretchesFromTheBallToTheEne
     carrierstest::Range range(DURNHOLD_SOURCE_DIR "/content");
     auto* ball = range.assets.Load<ProjectileDescription>("Spider/Projectiles/LightningBall");
     ASSERT_NE(ball, nullptr);
-    range.AddTarget("Target", {-10.0f, 0.0f}, 1000.0f);
+    range.AddTarget("Target", {-10.0f, 0.0f}, 1000.0f, false, {0.5f, 0.5f}, 10); // on the enemies' layer
     range.Frames(1);
     auto* b = dynamic_cast<BFGProjectile*>(ball->Launch(range.scene, {-16.0f, 0.0f}, {1.0f, 0.0f}, 5.0f));
     ASSERT_NE(b, nullptr);
