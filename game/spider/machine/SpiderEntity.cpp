@@ -31,6 +31,8 @@
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/shop/ShopRelicElement.h"
 #include "game/spider/shop/ShopRelicTiers.h"
+#include "game/spider/turrets/ITurret.h"
+#include "game/spider/turrets/TurretEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
@@ -54,8 +56,9 @@ float DistanceSquared(engine::Vec2 a, engine::Vec2 b)
 } // namespace
 
 SpiderEntity::SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& world, CursorEntity& cursor, PlayerEntity& player,
-                           SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles)
-    : m_Input(input), m_Time(time), m_World(world), m_Cursor(cursor), m_Player(player), m_Description(description),
+                           TurretEntity& turrets, SpiderDescription& description, PlayerDescription& playerDescription,
+                           ProfileEntityContainer& profiles)
+    : m_Input(input), m_Time(time), m_World(world), m_Cursor(cursor), m_Player(player), m_Turrets(turrets), m_Description(description),
       m_PlayerDescription(playerDescription), m_Wall(world.Wall()), m_HealthInternal(description.Health, description.Health)
 {
     // The run reads the chosen profile's tiers, never those a shop window of an earlier run left behind.
@@ -353,6 +356,7 @@ void SpiderEntity::SetTalent(TalentDescription& talent)
 
 void SpiderEntity::OnDeath()
 {
+    m_Turrets.SetActive(false);
     m_HullDeath.Disconnect();
     m_InputConnections.clear(); // nothing acts on a dying machine
     m_MoveDirection = 0.0f;
@@ -396,14 +400,22 @@ void SpiderEntity::Dash(bool isUp, std::function<void()> onPrepareDashAnimationC
     SetPosition(position);
     m_IsCanChangingAttachingState = false;
     m_IsDash = true;
+    m_Turrets.SetIsCanSwitchTurret(false);
     spider->Dash(
         [this, position, callback = std::move(onPrepareDashAnimationCallback)] {
             SetPosition(position);
+            m_Turrets.SetActive(false);
+            if (ITurret* turret = m_Turrets.Turret())
+                turret->SetActive(false);
             if (callback)
                 callback();
         },
         [this] {
+            m_Turrets.SetActive(true);
             m_IsDash = false;
+            if (ITurret* turret = m_Turrets.Turret())
+                turret->SetActive(true);
+            m_Turrets.SetIsCanSwitchTurret(true);
             m_IsCanChangingAttachingState = true;
         },
         !isUp);
@@ -542,6 +554,7 @@ void SpiderEntity::DeattachPlayerInternal()
     m_IsCanChangingAttachingState = false;
     Log::i("Player Deattach");
     SetCurrentStatus(SpiderStatus::WaitingInSpider);
+    m_Turrets.SetActive(false);
     spider->Deattaching([this] {
         m_Player.Subscribe(this);
         if (IUnitEntity* hero = m_Player.HeroEntity()) {
@@ -618,6 +631,7 @@ void SpiderEntity::AttachPlayerInternal(bool isSilent)
     Log::i("Player Attach");
     m_Player.Unsubscribe(this);
     SetCurrentStatus(SpiderStatus::Immobilized);
+    m_Turrets.SetActive(true);
     if (IUnitEntity* hero = m_Player.HeroEntity())
         hero->SetActive(false);
     spider->UpdatePlayerView(true, [this] {

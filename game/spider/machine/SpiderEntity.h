@@ -40,6 +40,7 @@ class Spider;
 class SpiderDescription;
 class SpiderDrillEntity;
 class TimeEntity;
+class TurretEntity;
 class WallEntity;
 class WorldEntity;
 
@@ -59,7 +60,7 @@ public:
     static constexpr const char* DeathScreen = "DeathScreen";
 
     SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& world, CursorEntity& cursor, PlayerEntity& player,
-                 SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles);
+                 TurretEntity& turrets, SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles);
     ~SpiderEntity() override;
 
     // Keeps the callback until the machine's first undock has ended.
@@ -163,6 +164,7 @@ private:
     WorldEntity& m_World;
     CursorEntity& m_Cursor;
     PlayerEntity& m_Player;
+    TurretEntity& m_Turrets;
     SpiderDescription& m_Description;
     PlayerDescription& m_PlayerDescription;
     WallEntity* m_Wall;

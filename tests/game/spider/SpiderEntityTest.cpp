@@ -28,6 +28,7 @@
 #include "game/hero/talents/TalentDescription.h"
 #include "game/spider/machine/IBossSpawnNotifier.h"
 #include "game/spider/machine/SpiderDescription.h"
+#include "game/spider/turrets/TurretEntity.h"
 #include "game/ui/windows/WindowsAggregator.h"
 #include "game/units/UnitDescription.h"
 #include "game/units/UnitViewCollider.h"
@@ -620,7 +621,10 @@ TEST_F(SpiderEntityTest, MovesAndDockingAreDroppedDuringADashWhichEndsItsPartsOn
     spider->Move(-1.0f);
     spider->Docking();
     EXPECT_FLOAT_EQ(spider->MoveDirection(), 0.5f) << "a dash keeps the last direction";
+    TurretEntity& turrets = run->Context()->Resolve<TurretEntity>();
+    EXPECT_FALSE(turrets.IsCanSwitchTurret());
     ASSERT_TRUE(Within(2.0, [&] { return prepared > 0; })) << "the prepare part ended";
+    EXPECT_FALSE(turrets.State()) << "no turret control while the machine dashes";
     EXPECT_FLOAT_EQ(spider->Position().y, y) << "held where the dash began";
     EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::CanDocking);
     spider->EndDash(true);
@@ -629,6 +633,8 @@ TEST_F(SpiderEntityTest, MovesAndDockingAreDroppedDuringADashWhichEndsItsPartsOn
     EXPECT_EQ(spider->Spider()->Hook(), nullptr);
     ASSERT_TRUE(Within(2.0, [&] { return !spider->IsDash(); }));
     EXPECT_TRUE(spider->IsCanChangingAttachingState());
+    EXPECT_TRUE(turrets.State());
+    EXPECT_TRUE(turrets.IsCanSwitchTurret());
     game->Frames(60);
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(log->CountContaining("did not end in time"), 0u) << "the dash states reported their ends";
@@ -735,6 +741,7 @@ TEST_P(SpiderDeathTest, TheHullsDeathDropsTheInputAndAfterItsAnimationReportsAnd
     EXPECT_EQ(destroyed, 1);
     EXPECT_FLOAT_EQ(spider->Position().y, y) << "nothing acts on a dying machine";
     EXPECT_EQ(spider->CurrentStatus(), status) << "death leaves the status";
+    EXPECT_FALSE(run->Context()->Resolve<TurretEntity>().State()) << "and the turrets without control";
     EXPECT_EQ(windows, showing ? std::vector<std::string>{"DeathScreen"} : std::vector<std::string>{});
     EXPECT_EQ(log->CountContaining("did not end in time"), 0u);
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
