@@ -29,6 +29,8 @@
 #include "game/worldgen/settings/BlockDescription.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
 #include "tests/game/wall/WallTestSupport.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/AllocationWindow.h"
 
 namespace durnhold {
 namespace {
@@ -120,6 +122,27 @@ TEST_F(DustTest, APaymentLeavesAsFullParticlesThenTheRestOnePerFrameAndEachCredi
     std::vector<int> steps{balances[0], balances[1] - balances[0], balances[2] - balances[1]};
     std::sort(steps.begin(), steps.end()); // each particle has its own speed
     EXPECT_EQ(steps, (std::vector<int>{2, 5, 5}));
+}
+
+TEST_F(DustTest, FramesWithoutABrokenBlockAllocateNothingAndAPaymentOnceWarmNeitherDoes)
+{
+    description.ProjectilePrefab = Registry().Load<engine::templates::Template>("Templates/Mote");
+    DustMoving& moving = Moving();
+    ProfileEntity profile("1", 0);
+    const auto credit = [&profile](int count) { profile.AdjustDust(count); };
+    moving.Flying({3.0f, 2.0f, 0.0f}, 12, credit);
+    Frames(250); // landed, and the particles back in their pool
+    ASSERT_EQ(profile.DustQuantity, 12);
+    {
+        const testsupport::AllocationWindow window;
+        Frames(60);
+        EXPECT_EQ(window.Count(), 0u) << "no block broke";
+    }
+    const testsupport::AllocationWindow window;
+    moving.Flying({3.0f, 2.0f, 0.0f}, 12, credit);
+    Frames(250);
+    EXPECT_EQ(window.Count(), 0u) << "the same payment again: slots, particles and callbacks reused";
+    EXPECT_EQ(profile.DustQuantity, 24);
 }
 
 TEST_F(DustTest, ABlockPaysItsKindsAmountTimesTheCoefficientWithLootAndNothingOutsideTheTable)
