@@ -21,6 +21,7 @@
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/save/ISaveRepository.h"
 #include "game/spider/dust/DustAdditive.h"
+#include "game/spider/dust/DustAdditiveHeroAnimation.h"
 #include "game/spider/dust/DustCounter.h"
 #include "game/spider/dust/DustDescription.h"
 #include "game/spider/dust/DustMoving.h"
@@ -367,6 +368,41 @@ TEST_F(DustTest, TheCounterShowsTheBalanceInItsSentenceAndReplaysItsAnimationOnl
     Frames(2);
     EXPECT_EQ(label->Text(), "12");
     EXPECT_EQ(pulses, 2);
+}
+
+TEST_F(DustTest, TheHeroReactsToEveryChangeOfTheBalanceEarnedOrSpent)
+{
+    ProfileEntity::Factory factory;
+    NoSaves saves;
+    ProfileEntityContainer profiles(factory, saves);
+    profiles.CreateProfile("1", 0);
+    profiles.ChooseEntity = profiles.ProfileAt(0);
+    engine::AnimatorController controller;
+    controller.Parameters.push_back({"OnDust", engine::AnimatorParameterType::Trigger});
+    for (const char* name : {"Idle", "Dust"}) {
+        engine::AnimatorState state;
+        state.Name = name;
+        controller.States.push_back(std::move(state));
+    }
+    engine::AnimatorTransition toDust;
+    toDust.To = "Dust";
+    toDust.Conditions.push_back({"OnDust", engine::AnimatorConditionMode::If});
+    controller.AnyStateTransitions.push_back(toDust);
+    engine::SceneObject& object = scene->CreateObject("Hero");
+    object.SetActive(false);
+    auto& animator = object.AddComponent<engine::Animator>(&controller);
+    int reactions = 0;
+    animator.OnStateEnter.Add([&](const engine::AnimatorStateInfo& state) { reactions += state.IsName("Dust") ? 1 : 0; });
+    auto& reaction = object.AddComponent<DustAdditiveHeroAnimation>();
+    reaction.TriggerKey = "OnDust";
+    reaction.Inject(&profiles);
+    object.SetActive(true);
+    Frames(1);
+    profiles.ChooseEntity->AdjustDust(5);
+    Frames(2);
+    profiles.ChooseEntity->AdjustDust(-3);
+    Frames(2);
+    EXPECT_EQ(reactions, 2);
 }
 
 TEST_F(DustTest, WithoutAChosenProfileTheCounterHidesItsTextAndTheDustIsLost)
