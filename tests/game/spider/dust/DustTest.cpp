@@ -26,6 +26,8 @@
 #include "game/spider/dust/DustDescription.h"
 #include "game/spider/dust/DustMoving.h"
 #include "game/wall/blocks/BlockEntity.h"
+#include "game/ui/localization/Localization.h"
+#include "game/ui/localization/LocalizationTable.h"
 #include "game/worldgen/loot/DraggingResourceDescription.h"
 #include "game/worldgen/settings/BlockDescription.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
@@ -368,6 +370,36 @@ TEST_F(DustTest, TheCounterShowsTheBalanceInItsSentenceAndReplaysItsAnimationOnl
     Frames(2);
     EXPECT_EQ(label->Text(), "12");
     EXPECT_EQ(pulses, 2);
+}
+
+TEST_F(DustTest, TheCounterWithAFormatTermShowsItsSentenceAndFollowsTheLanguage)
+{
+    testing::WriteText(Folder() / "content" / LocalizationTable::DefaultFile,
+                       "Key,Description,English,French\nUI/DustCounter,HUD,Dust: {0},Il vous reste {0} grains de poussière\n");
+    LocalizationTable::ResetMain();
+    Localization::Reset();
+    Localization::SetLanguage("English");
+    ProfileEntity::Factory factory;
+    NoSaves saves;
+    ProfileEntityContainer profiles(factory, saves);
+    profiles.CreateProfile("1", 0);
+    profiles.ChooseEntity = profiles.ProfileAt(0);
+    profiles.ChooseEntity->DustQuantity = 12;
+    engine::SceneObject& object = scene->CreateObject("Counter");
+    object.SetActive(false);
+    auto& label = object.AddComponent<engine::ui::Label>();
+    auto& counter = object.AddComponent<DustCounter>();
+    counter.Localization.SetTerm("UI/DustCounter");
+    counter.Inject(&profiles);
+    object.SetActive(true);
+    EXPECT_EQ(label.Text(), "Dust: 12");
+    Localization::SetLanguage("French");
+    EXPECT_EQ(label.Text(), "Il vous reste 12 grains de poussière");
+    profiles.ChooseEntity->AdjustDust(3);
+    EXPECT_EQ(label.Text(), "Il vous reste 15 grains de poussière");
+    Localization::SetLanguage("English");
+    Localization::Reset();
+    LocalizationTable::ResetMain();
 }
 
 TEST_F(DustTest, TheHeroReactsToEveryChangeOfTheBalanceEarnedOrSpent)
