@@ -16,6 +16,11 @@
 #include "game/spider/attacks/actions/ThrowProjectileAtCircle.h"
 #include "game/spider/attacks/actions/Explode.h"
 #include "game/spider/attacks/actions/CastRay.h"
+#include "game/spider/dust/DustAdditive.h"
+#include "game/spider/dust/DustAdditiveHeroAnimation.h"
+#include "game/spider/dust/DustCounter.h"
+#include "game/spider/dust/DustDescription.h"
+#include "game/spider/dust/DustMoving.h"
 #include "game/spider/effects/FxExplosion.h"
 #include "game/spider/projectiles/BFGProjectile.h"
 #include "game/spider/projectiles/Detonator.h"
@@ -26,6 +31,9 @@
 #include "game/spider/projectiles/Projectile.h"
 #include "game/spider/projectiles/ProjectileDescription.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
+#include "game/spider/shop/ShopAbilityDescriptionPopup.h"
+#include "game/spider/shop/ShopPoint.h"
+#include "game/spider/shop/ShopRelicBehaviour.h"
 #include "game/spider/shop/ShopRelicElement.h"
 #include "game/spider/turrets/BalisticTrajectoryPainter.h"
 #include "game/spider/turrets/BomberDescription.h"
@@ -40,6 +48,7 @@
 #include "game/spider/turrets/TurretRailgun.h"
 #include "game/spider/turrets/TurretSettings.h"
 #include "game/spider/turrets/TurretStakesThrower.h"
+#include "game/spider/shop/ShopStarter.h"
 
 namespace durnhold {
 
@@ -84,6 +93,15 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<TurretRailgun>();
     components.Register<TurretStakesThrower>();
     components.Register<BalisticTrajectoryPainter>();
+    r.RegisterType<DustDescription>();
+    components.Register<DustMoving>();
+    components.Register<DustAdditive>();
+    components.Register<DustCounter>();
+    components.Register<DustAdditiveHeroAnimation>();
+    components.Register<ShopPoint>();
+    components.Register<ShopStarter>();
+    components.Register<ShopRelicBehaviour>();
+    components.Register<ShopAbilityDescriptionPopup>();
 }
 
 } // namespace durnhold

@@ -3,6 +3,7 @@
 // at their bound when their animation never reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -742,7 +743,13 @@ TEST_P(SpiderDeathTest, TheHullsDeathDropsTheInputAndAfterItsAnimationReportsAnd
     EXPECT_FLOAT_EQ(spider->Position().y, y) << "nothing acts on a dying machine";
     EXPECT_EQ(spider->CurrentStatus(), status) << "death leaves the status";
     EXPECT_FALSE(run->Context()->Resolve<TurretEntity>().State()) << "and the turrets without control";
-    EXPECT_EQ(windows, showing ? std::vector<std::string>{"DeathScreen"} : std::vector<std::string>{});
+    // The death window comes with the screens: a scene whose window manager does not hold it says so.
+    const WindowsAggregator* manager = WindowsAggregator::Instance();
+    const bool held = manager && std::any_of(manager->Windows.begin(), manager->Windows.end(),
+                                             [](const WindowAsset* w) { return w && w->ID() == "DeathScreen"; });
+    const bool asked = showing && (held || !manager);
+    EXPECT_EQ(windows, asked ? std::vector<std::string>{"DeathScreen"} : std::vector<std::string>{});
+    EXPECT_EQ(log->CountContaining("DeathScreen"), showing && !held ? 1u : 0u) << "a warning when it cannot show";
     EXPECT_EQ(log->CountContaining("did not end in time"), 0u);
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
 }
@@ -911,6 +918,27 @@ TEST_F(SpiderEntityTest, TheShippedCameraStateHearsTheRostersWaves)
     EXPECT_TRUE(state->IsBattle()) << "a night wave runs";
     foe.OnWaveSpawned(false);
     EXPECT_FALSE(state->IsBattle());
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheTurretsRestWhileTheShopIsOpenFromTheMachine)
+{
+    TurretEntity& turrets = run->Context()->Resolve<TurretEntity>();
+    ASSERT_TRUE(turrets.State()) << "the seated hero has the turrets";
+    spider->OpenShop();
+    EXPECT_TRUE(spider->IsShopping);
+    EXPECT_FALSE(turrets.State());
+    game->Frames(10);
+    spider->OpenShop(); // the same control closes it
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsShopping; }));
+    EXPECT_TRUE(turrets.State());
+    EXPECT_EQ(log->Count("Open Shop"), 1u);
+    EXPECT_EQ(log->Count("Close Shop"), 1u);
 }
 
 } // namespace
