@@ -118,12 +118,12 @@ void SpiderEntity::OpenShop()
     }
     Log::i("Open Shop");
     IsShopping = true;
+    m_Turrets.SetActive(false);
     if (!spider) {
+        m_Turrets.SetActive(true);
         IsShopping = false;
         return;
     }
-    // The turrets rest while the shop is open: a click in it is no shot.
-    m_Turrets.SetActive(false);
     // The shop point may report the close while the run's services are going: the service is asked for by
     // its handle.
     const engine::Ref<SpiderEntity> self = this;
