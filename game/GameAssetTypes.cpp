@@ -12,6 +12,7 @@
 #include "game/input/InputAssetTypes.h"
 #include "game/installers/InstallerAssetTypes.h"
 #include "game/porting/PortingAssetTypes.h"
+#include "game/screens/ScreensAssetTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterWallAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
+    RegisterScreensAssetTypes(registry);
 }
 
 } // namespace durnhold

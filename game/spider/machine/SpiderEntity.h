@@ -123,6 +123,8 @@ public:
     durnhold::Spider* Spider() const;
     SpiderDrillEntity* Drill() const { return m_Drill.get(); }
     HealthEntity& HealthInternal() { return m_HealthInternal; }
+    // The machine's shield; none when its relics give it none.
+    HealthEntity* Shield() { return ShieldHealth > 0.0f ? &m_Shield : nullptr; }
 
     engine::Event<> OnUndockingCompleted;
     engine::Event<> onCaveOpening;
