@@ -11,7 +11,29 @@
 #include "game/screens/talents/TalentInjectUI.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/ui/windows/WindowAsset.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/scenes/LoadSceneEntity.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
+#include "game/input/interfaces/IShopAbilityInput.h"
+#include "game/input/interfaces/INavigationInput.h"
+#include "game/screens/abilities/AbilitiesHolder.h"
+#include "game/screens/abilities/AbilityIconUI.h"
+#include "game/screens/abilities/GamepadSelectable_ButtonTooltip.h"
 #include "game/screens/animation/AlphaGroupAnimation.h"
+#include "game/screens/sprites/AnimationStateModel.h"
+#include "game/screens/sprites/AnimationStateView.h"
+#include "game/screens/sprites/ShowObjectOnTrigger.h"
+#include "game/screens/sprites/StateSpritesAnimation.h"
+#include "game/screens/sprites/TextBehaviourNotificator.h"
+#include "game/screens/windows/ApplicationUrlButton.h"
+#include "game/screens/windows/CreditsWindow.h"
+#include "game/screens/windows/DeathScreenWindow.h"
+#include "game/screens/windows/OpenWindowByClickStart.h"
+#include "game/screens/windows/OpenWindowByDisconnectGamepad.h"
+#include "game/screens/windows/OpenWindowIsNotEndGame.h"
+#include "game/screens/windows/QuitGameButton.h"
+#include "game/screens/windows/RegionApplicationUrlButton.h"
+#include "game/ui/windows/IPlayerMovementSubscription.h"
 #include "game/screens/animation/MoveTween.h"
 #include "game/screens/animation/SetAnimationOnEnable.h"
 #include "game/screens/animation/SpeedScaler.h"
@@ -29,8 +51,9 @@
 
 namespace durnhold {
 
-void RegisterScreensAssetTypes(engine::assets::AssetRegistry&)
+void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
 {
+    registry.RegisterType<AnimationStateModel>();
     auto& c = engine::templates::ComponentRegistry::Main();
     c.Register<DayUI>();
     c.Register<HubHealthUI>();
@@ -47,10 +70,27 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry&)
     c.Register<MoveTween>();
     c.Register<SetAnimationOnEnable>();
     c.Register<TextLetterUpperAnimation>();
+    c.Register<AbilitiesHolder>();
+    c.Register<AbilityIconUI>();
+    c.Register<GamepadSelectable_ButtonTooltip>();
+    c.Register<CreditsWindow>();
+    c.Register<DeathScreenWindow>();
+    c.Register<OpenWindowIsNotEndGame>();
+    c.Register<OpenWindowByClickStart>();
+    c.Register<OpenWindowByDisconnectGamepad>();
+    c.Register<QuitGameButton>();
+    c.Register<ApplicationUrlButton>();
+    c.Register<RegionApplicationUrlButton>();
+    c.Register<AnimationStateView>();
+    c.Register<StateSpritesAnimation>();
+    c.Register<TextBehaviourNotificator>();
+    c.Register<ShowObjectOnTrigger>();
     auto& methods = engine::templates::ComponentMethods::Main();
     methods.Register<MoveTween>("MoveTween", "Move", &MoveTween::Move);
     methods.Register<PagesUI>("PagesUI", "NextPage", &PagesUI::NextPage);
     methods.Register<PagesUI>("PagesUI", "PreviousPage", &PagesUI::PreviousPage);
+    methods.Register<CreditsWindow>("CreditsWindow", "GoToMainMenu", &CreditsWindow::GoToMainMenu);
+    methods.Register<TextBehaviourNotificator>("TextBehaviourNotificator", "CloseNotify", &TextBehaviourNotificator::CloseNotify);
 }
 
 } // namespace durnhold

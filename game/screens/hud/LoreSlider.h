@@ -7,6 +7,7 @@
 
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
+#include "game/ui/windows/WindowAsset.h"
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/ScopedConnection.h"
@@ -16,7 +17,7 @@
 namespace durnhold {
 
 class INavigationInput;
-class WindowAsset;
+
 
 class LoreSlider final : public engine::Component, public engine::assets::Describable {
 public:

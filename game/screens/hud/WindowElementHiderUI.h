@@ -3,13 +3,14 @@
 // of its close shows it again; other windows change nothing.
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
+#include "game/ui/windows/WindowAsset.h"
 #include "engine/core/Component.h"
 #include "engine/core/ScopedConnection.h"
 #include "game/screens/ScreenRefs.h"
 
 namespace durnhold {
 
-class WindowAsset;
+
 
 class WindowElementHiderUI final : public engine::Component, public engine::assets::Describable {
 public:
