@@ -43,7 +43,6 @@
 #include "game/screens/hud/LetterUIView.h"
 #include "game/screens/hud/LoreSlider.h"
 #include "game/screens/hud/PagesUI.h"
-#include "game/screens/hud/ParamView.h"
 #include "game/screens/hud/ShieldHealthUI.h"
 #include "game/screens/hud/ShowObjectPlayerOffsetTriggerView.h"
 #include "game/screens/hud/VersionUI.h"
@@ -59,7 +58,6 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     c.Register<HubHealthUI>();
     c.Register<ShieldHealthUI>();
     c.Register<VersionUI>();
-    c.Register<ParamView>();
     c.Register<LetterUIView>();
     c.Register<LoreSlider>();
     c.Register<PagesUI>();

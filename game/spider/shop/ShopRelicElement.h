@@ -1,7 +1,6 @@
 #pragma once
 // A relic sold for Dust tier by tier. CurrentTier (the number of tiers bought) is run-time state kept in the
 // loaded asset for the life of the process.
-#include <string>
 #include <vector>
 
 #include "game/core/data/IRelicBonusSource.h"
@@ -19,11 +18,6 @@ public:
     bool IsSumValue = true;                 // GetValue sums the tiers bought instead of taking the current one
     std::vector<ShopAbilityRelic*> Tiers;   // in buying order: tier n is entry n - 1
     int CurrentTier = 0;                    // tiers bought, 0 = none
-    // What the HUD's ability bar shows of the shop ability the relic powers.
-    LocalizedString DescriptionTerm;
-    const engine::Sprite* EnableRelicSprite = nullptr;
-    const engine::Sprite* DisableRelicSprite = nullptr;
-    std::string InputKey;                   // the input action whose prompt the icon shows
 
     ShopAbilityRelic* CurrentAbility() const;
     ShopAbilityRelic* NextAbility() const;
@@ -49,10 +43,6 @@ public:
         v("IsInSpider", IsInSpider);
         v("IsSumValue", IsSumValue);
         v("Tiers", Tiers);
-        v("DescriptionTerm", DescriptionTerm);
-        v("EnableRelicSprite", EnableRelicSprite);
-        v("DisableRelicSprite", DisableRelicSprite);
-        v("InputKey", InputKey);
     }
 };
 
