@@ -10,7 +10,8 @@ namespace durnhold {
 
 void ShieldHealthUI::OnStarted()
 {
-    HealthEntity* shield = Spider_ ? Spider_->Shield() : nullptr;
+    // A machine whose relics give it no shield has none to show.
+    HealthEntity* shield = Spider_ && (Spider_->ShieldHealth > 0.0f || Spider_->Shield().Max() > 0.0f) ? &Spider_->Shield() : nullptr;
     if (!shield)
         return;
     m_Changed = shield->OnChanged.AddScoped([this](const HealthChangeContext&) { Refresh(); });
