@@ -20,6 +20,12 @@
 #include "game/screens/abilities/AbilityIconUI.h"
 #include "game/screens/abilities/GamepadSelectable_ButtonTooltip.h"
 #include "game/screens/animation/AlphaGroupAnimation.h"
+#include "game/screens/hud/ControlUI.h"
+#include "game/screens/hud/WeaponIconUI.h"
+#include "game/screens/turrets/TurretSectorUI.h"
+#include "game/screens/turrets/TurretSwitchWindow.h"
+#include "game/input/interfaces/IAimInput.h"
+#include "game/spider/turrets/TurretEntity.h"
 #include "game/screens/sprites/AnimationStateModel.h"
 #include "game/screens/sprites/AnimationStateView.h"
 #include "game/screens/sprites/ShowObjectOnTrigger.h"
@@ -69,6 +75,10 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     c.Register<SetAnimationOnEnable>();
     c.Register<TextLetterUpperAnimation>();
     c.Register<AbilitiesHolder>();
+    c.Register<ControlUI>();
+    c.Register<WeaponIconUI>();
+    c.Register<TurretSectorUI>();
+    c.Register<TurretSwitchWindow>();
     c.Register<AbilityIconUI>();
     c.Register<GamepadSelectable_ButtonTooltip>();
     c.Register<CreditsWindow>();
