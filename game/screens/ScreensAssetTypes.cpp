@@ -10,6 +10,7 @@
 #include "game/input/interfaces/INavigationInput.h"
 #include "game/screens/talents/TalentInjectUI.h"
 #include "game/spider/machine/SpiderEntity.h"
+#include "game/porting/mobile/ISpiderTouchState.h"
 #include "game/ui/windows/WindowAsset.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/scenes/LoadSceneEntity.h"

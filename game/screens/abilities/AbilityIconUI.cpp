@@ -8,7 +8,7 @@
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/hero/PlayerEntity.h"
-#include "game/spider/machine/SpiderEntity.h"
+#include "game/porting/mobile/ISpiderTouchState.h"
 #include "game/ui/localization/LocalizedCanvasText.h"
 #include "game/ui/prompts/InputIconImage.h"
 

@@ -29,7 +29,7 @@ namespace durnhold {
 class InputIconImage;
 class LocalizedCanvasText;
 class PlayerEntity;
-class SpiderEntity;
+class ISpiderTouchState;
 class TimeEntity;
 
 class AbilityIconUI final : public engine::Component,
@@ -47,7 +47,7 @@ public:
     PathRef<LocalizedCanvasText> Header, Description;
     float TooltipTimer = 5.0f; // s of scaled time
 
-    void Inject(PlayerEntity* player, TimeEntity* time, SpiderEntity* spider)
+    void Inject(PlayerEntity* player, TimeEntity* time, ISpiderTouchState* spider)
     {
         Player = player;
         Time = time;
@@ -100,7 +100,7 @@ private:
 
     PlayerEntity* Player = nullptr;
     TimeEntity* Time = nullptr;
-    SpiderEntity* Spider = nullptr;
+    ISpiderTouchState* Spider = nullptr;
     std::string m_Name;
     float m_CurrentAmount = 1.0f;
     float m_Cooldown = 10.0f;

@@ -16,9 +16,12 @@ void HubHealthUI::Inject(SpiderEntity* spider)
 
 void HubHealthUI::WorldEntityOnChangeGameZone()
 {
-    if (!Spider_)
-        return;
-    HealthEntity& hull = Spider_->HealthInternal();
+    if (Spider_)
+        Bind(Spider_->HealthInternal());
+}
+
+void HubHealthUI::Bind(HealthEntity& hull)
+{
     m_Changed = hull.OnChanged.AddScoped([this](const HealthChangeContext&) { OnHubHealthChanged(); });
     m_Death = hull.OnDeath.AddScoped([this](const HealthChangeContext&) { OnHubHealthChanged(); });
     m_MaxChanged = hull.OnUpdateMaxHp.AddScoped([this] { OnUpdateMaxHealth(); });

@@ -28,6 +28,8 @@ public:
     void Inject(SpiderEntity* spider);
     // Binds to the Spider's hull health (again: one subscription of each kind stays).
     void WorldEntityOnChangeGameZone();
+    // Listens to this hull health from now on.
+    void Bind(HealthEntity& hull);
     void OnHubHealthChanged();
     void OnUpdateMaxHealth();
 

@@ -12,8 +12,13 @@ void ShieldHealthUI::OnStarted()
 {
     // A machine whose relics give it no shield has none to show.
     HealthEntity* shield = Spider_ && (Spider_->ShieldHealth > 0.0f || Spider_->Shield().Max() > 0.0f) ? &Spider_->Shield() : nullptr;
-    if (!shield)
-        return;
+    if (shield)
+        Watch(*shield);
+}
+
+void ShieldHealthUI::Watch(HealthEntity& shieldHealth)
+{
+    HealthEntity* shield = &shieldHealth;
     m_Changed = shield->OnChanged.AddScoped([this](const HealthChangeContext&) { Refresh(); });
     m_MaxChanged = shield->OnUpdateMaxHp.AddScoped([this] { OnUpdateMaxHp(); });
     m_Death = shield->OnDeath.AddScoped([this](const HealthChangeContext&) { Refresh(); });

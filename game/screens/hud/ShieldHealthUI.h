@@ -29,6 +29,8 @@ public:
 
     void Inject(SpiderEntity* spider) { Spider_ = spider; }
     void Refresh();
+    // Listens to this shield from now on.
+    void Watch(HealthEntity& shield);
     void OnUpdateMaxHp();
 
     template <class V>
