@@ -21,6 +21,14 @@
 #include "game/screens/abilities/AbilityIconUI.h"
 #include "game/screens/abilities/GamepadSelectable_ButtonTooltip.h"
 #include "game/screens/animation/AlphaGroupAnimation.h"
+#include "game/hero/talents/TalentInjector.h"
+#include "game/screens/talents/ITalentWallet.h"
+#include "game/screens/talents/TalentBranchUI.h"
+#include "game/screens/talents/TalentCostUI.h"
+#include "game/screens/talents/TalentDescriptionUI.h"
+#include "game/screens/talents/TalentIconUI.h"
+#include "game/screens/talents/TalentTierUI.h"
+#include "game/screens/talents/TalentWindow.h"
 #include "game/screens/hud/ControlUI.h"
 #include "game/screens/hud/WeaponIconUI.h"
 #include "game/screens/turrets/TurretSectorUI.h"
@@ -76,6 +84,12 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     c.Register<SetAnimationOnEnable>();
     c.Register<TextLetterUpperAnimation>();
     c.Register<AbilitiesHolder>();
+    c.Register<TalentWindow>();
+    c.Register<TalentBranchUI>();
+    c.Register<TalentTierUI>();
+    c.Register<TalentIconUI>();
+    c.Register<TalentCostUI>();
+    c.Register<TalentDescriptionUI>();
     c.Register<ControlUI>();
     c.Register<WeaponIconUI>();
     c.Register<TurretSectorUI>();
@@ -98,6 +112,7 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     methods.Register<MoveTween>("MoveTween", "Move", &MoveTween::Move);
     methods.Register<PagesUI>("PagesUI", "NextPage", &PagesUI::NextPage);
     methods.Register<PagesUI>("PagesUI", "PreviousPage", &PagesUI::PreviousPage);
+    methods.Register<TalentIconUI>("TalentIconUI", "InvokeSelectEvent", &TalentIconUI::InvokeSelectEvent);
     methods.Register<CreditsWindow>("CreditsWindow", "GoToMainMenu", &CreditsWindow::GoToMainMenu);
     methods.Register<TextBehaviourNotificator>("TextBehaviourNotificator", "CloseNotify", &TextBehaviourNotificator::CloseNotify);
 }
