@@ -24,7 +24,6 @@ constexpr std::size_t ReservedPayments = 16;
 
 void DustMoving::OnCreated()
 {
-    m_Random.Seed(CollectionsExtensions::FreshSeed());
     m_Flights.reserve(ReservedFlights);
     m_Payments.reserve(ReservedPayments);
 }
@@ -101,6 +100,12 @@ void DustMoving::Flying(engine::Vec3 position, int count, AdditiveCallback addit
 
 void DustMoving::Launch(engine::Vec3 position, int portion, const AdditiveCallback& callback)
 {
+    if (!m_Seeded) {
+        // Drawn at the first payment, not when the scene loads: the run's world is generated from the seeds
+        // drawn before it, and a seeded run must build the same wall with or without Dust.
+        m_Random.Seed(CollectionsExtensions::FreshSeed());
+        m_Seeded = true;
+    }
     std::size_t slot = 0;
     while (slot < m_Flights.size() && m_Flights[slot].inUse)
         ++slot;

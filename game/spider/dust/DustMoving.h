@@ -138,6 +138,7 @@ private:
     std::vector<Flight> m_Flights;
     std::vector<Payment> m_Payments;
     engine::Random m_Random;
+    bool m_Seeded = false;
 };
 
 } // namespace durnhold

@@ -26,7 +26,7 @@ public:
 
     static constexpr double RestoreDelay = 0.05; // s of real time after the window is shown
 
-    Stat* StatMetaShop = nullptr; // raised when every relic is bought out
+    const Stat* StatMetaShop = nullptr; // raised when every relic is bought out
 
     template <class V>
     void Describe(V& v)
