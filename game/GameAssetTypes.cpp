@@ -3,6 +3,7 @@
 #include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
 #include "engine/ui/UiAssetTypes.h"
+#include "game/abilities/AbilitiesAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
@@ -13,6 +14,7 @@
 #include "game/installers/InstallerAssetTypes.h"
 #include "game/porting/PortingAssetTypes.h"
 #include "game/screens/ScreensAssetTypes.h"
+#include "game/screens/wallet/WalletComponentTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
@@ -41,6 +43,8 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
     RegisterScreensAssetTypes(registry);
+    RegisterAbilitiesAssetTypes(registry);
+    RegisterWalletComponentTypes();
 }
 
 } // namespace durnhold

@@ -8,6 +8,8 @@
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
+#include "game/wall/scrap/Harvest.h"
+#include "game/wall/scrap/LinkView.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
@@ -23,6 +25,8 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<CreateObjectTierBorder>();
     registry.RegisterType<DungeonEntranceBlockerSetting>();
     components.Register<HubContactReceiver>();
+    components.Register<Harvest>();
+    components.Register<LinkView>();
 }
 
 } // namespace durnhold
