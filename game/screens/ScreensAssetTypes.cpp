@@ -22,7 +22,7 @@
 #include "game/screens/abilities/GamepadSelectable_ButtonTooltip.h"
 #include "game/screens/animation/AlphaGroupAnimation.h"
 #include "game/hero/talents/TalentInjector.h"
-#include "game/screens/talents/ITalentWallet.h"
+#include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/screens/talents/TalentBranchUI.h"
 #include "game/screens/talents/TalentCostUI.h"
 #include "game/screens/talents/TalentDescriptionUI.h"
@@ -30,6 +30,7 @@
 #include "game/screens/talents/TalentTierUI.h"
 #include "game/screens/talents/TalentWindow.h"
 #include "game/screens/hud/ControlUI.h"
+#include "game/screens/hud/SliderFill.h"
 #include "game/screens/hud/WeaponIconUI.h"
 #include "game/screens/turrets/TurretSectorUI.h"
 #include "game/screens/turrets/TurretSwitchWindow.h"
@@ -91,6 +92,7 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     c.Register<TalentCostUI>();
     c.Register<TalentDescriptionUI>();
     c.Register<ControlUI>();
+    c.Register<SliderFill>();
     c.Register<WeaponIconUI>();
     c.Register<TurretSectorUI>();
     c.Register<TurretSwitchWindow>();

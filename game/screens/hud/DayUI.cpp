@@ -24,7 +24,7 @@ void DayUI::Init()
 
 void DayUI::Tick(float progress)
 {
-    if (engine::ui::Slider* s = ProgressSlider.Get(Owner()))
+    if (engine::ui::Slider* s = ProgressSlider.Get(Owner(), true))
         s->SetValueWithoutNotify(progress);
 }
 

@@ -28,7 +28,7 @@ public:
     DURN_DESCRIBABLE(DayUI)
 
     PathRef<engine::ui::RectTransform> ProgressFilling, BackgroundFilling;
-    PathRef<engine::ui::Slider> ProgressSlider;
+    PathRef<engine::ui::Slider> ProgressSlider; // empty: the slider on its own object
     float Multiplier = 0.25f;
     std::vector<std::string> WaveEffectImage; // paths of the images that pulse at night
     engine::Color WaveEffectColor{1.0f, 0.3f, 0.3f, 1.0f};

@@ -33,7 +33,7 @@ void HubHealthUI::Bind(HealthEntity& hull)
 
 void HubHealthUI::OnHubHealthChanged()
 {
-    engine::ui::Slider* slider = ProgressSlider.Get(Owner());
+    engine::ui::Slider* slider = ProgressSlider.Get(Owner(), true);
     if (!slider || !m_Current)
         return;
     slider->SetValueWithoutNotify(m_Current->Max() > 0.0f ? m_Current->Current() / m_Current->Max() : 0.0f);

@@ -22,7 +22,7 @@ public:
     DURN_DESCRIBABLE(HubHealthUI)
 
     PathRef<engine::ui::RectTransform> FillingProgressImage, BackGroundFilling;
-    PathRef<engine::ui::Slider> ProgressSlider;
+    PathRef<engine::ui::Slider> ProgressSlider; // empty: the slider on its own object
     float Multiplier = 0.25f;
 
     void Inject(SpiderEntity* spider);

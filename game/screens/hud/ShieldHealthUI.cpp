@@ -28,7 +28,7 @@ void ShieldHealthUI::Watch(HealthEntity& shieldHealth)
 
 void ShieldHealthUI::Refresh()
 {
-    engine::ui::Slider* slider = ProgressSlider.Get(Owner());
+    engine::ui::Slider* slider = ProgressSlider.Get(Owner(), true);
     if (!slider || !m_Watched)
         return;
     slider->SetValueWithoutNotify(m_Watched->Max() > 0.0f ? m_Watched->Current() / m_Watched->Max() : 0.0f);

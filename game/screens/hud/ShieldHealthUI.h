@@ -24,7 +24,7 @@ public:
     static constexpr float DefaultShieldMax = 20.0f;
 
     PathRef<engine::ui::RectTransform> ProgressFilling, BackgroundFilling;
-    PathRef<engine::ui::Slider> ProgressSlider;
+    PathRef<engine::ui::Slider> ProgressSlider; // empty: the slider on its own object
     float Multiplier = 0.25f;
 
     void Inject(SpiderEntity* spider) { Spider_ = spider; }

@@ -8,7 +8,8 @@
 #include "game/core/settings/CheatsSettings.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/hero/talents/TalentDescription.h"
-#include "game/screens/talents/ITalentWallet.h"
+#include "game/abilities/wallet/PlayerWalletEntity.h"
+#include "game/screens/wallet/PlayerWalletResourceUI.h"
 #include "game/worldgen/loot/DraggingResourceDescription.h"
 
 namespace durnhold {
@@ -19,12 +20,9 @@ bool TalentCostUI::IsFree()
     return cheats && cheats->CheatFreeForSale();
 }
 
-engine::ui::Label* TalentCostUI::AmountOf(size_t line)
+PlayerWalletResourceUI* TalentCostUI::Line(size_t index)
 {
-    if (line >= WalletResources.size())
-        return nullptr;
-    engine::SceneObject* o = ResolvePath(Owner(), WalletResources[line]);
-    return o ? o->GetComponentInChildren<engine::ui::Label>(true) : nullptr;
+    return index < WalletResources.size() ? ResolveComponent<PlayerWalletResourceUI>(Owner(), WalletResources[index]) : nullptr;
 }
 
 void TalentCostUI::Init(const TalentDescription* talent)
@@ -40,17 +38,15 @@ void TalentCostUI::Init(const TalentDescription* talent)
     }
     m_LinesInUse = talent->Cost.size();
     for (size_t k = 0; k < WalletResources.size(); ++k) {
-        engine::SceneObject* line = ResolvePath(Owner(), WalletResources[k]);
+        PlayerWalletResourceUI* line = Line(k);
         if (!line)
             continue;
-        line->SetActive(k < m_LinesInUse);
+        line->Owner().SetActive(k < m_LinesInUse);
         if (k >= m_LinesInUse)
             continue;
         const ResouceData& cost = talent->Cost[k];
-        if (auto* icon = line->GetComponent<engine::ui::Image>())
-            icon->SetSprite(cost.Resource ? cost.Resource->WalletResourceSprite : nullptr);
-        if (engine::ui::Label* amount = AmountOf(k))
-            amount->SetText(fmt::format("{}", cost.Value));
+        line->SetIcon(cost.Resource ? cost.Resource->WalletResourceSprite : nullptr);
+        line->UpdateAmount(cost.Value);
     }
     UpdateAvalability(true);
 }
@@ -62,7 +58,7 @@ bool TalentCostUI::CanBuyTalent() const
     if (!Talent)
         return false;
     for (const ResouceData& cost : Talent->Cost)
-        if (!Wallet || Wallet->Amount(cost.Resource ? cost.Resource->ResourceTag : nullptr) < cost.Value)
+        if (!Wallet || (*Wallet)[cost.Resource ? cost.Resource->ResourceTag : nullptr] < cost.Value)
             return false;
     return true;
 }
@@ -73,8 +69,9 @@ void TalentCostUI::UpdateAvalability(bool additionCondition)
         return;
     const engine::Color c = additionCondition && CanBuyTalent() ? AvailableColor : UnavailableColor;
     for (size_t k = 0; k < m_LinesInUse; ++k)
-        if (engine::ui::Label* amount = AmountOf(k))
-            amount->color = c;
+        if (PlayerWalletResourceUI* line = Line(k))
+            if (engine::ui::Label* amount = line->AmountText())
+                amount->color = c;
 }
 
 void TalentCostUI::Pay()
@@ -82,7 +79,7 @@ void TalentCostUI::Pay()
     if (!IsFree() && Talent && Wallet)
         for (const ResouceData& cost : Talent->Cost) {
             const ResourceTag* tag = cost.Resource ? cost.Resource->ResourceTag : nullptr;
-            Wallet->SetAmount(tag, Wallet->Amount(tag) - cost.Value);
+            Wallet->Set(tag, (*Wallet)[tag] - cost.Value);
         }
     Owner().SetActive(false);
 }

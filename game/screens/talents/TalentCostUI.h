@@ -18,7 +18,8 @@ class Label;
 
 namespace durnhold {
 
-class ITalentWallet;
+class PlayerWalletEntity;
+class PlayerWalletResourceUI;
 class TalentDescription;
 
 class TalentCostUI final : public engine::Component, public engine::assets::Describable {
@@ -29,16 +30,13 @@ public:
 
     engine::Color AvailableColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color UnavailableColor{1.0f, 0.3f, 0.3f, 1.0f};
-    // The cost lines of the template: each object holds the resource's picture and, below it, its amount.
-    std::vector<std::string> WalletResources;
+    std::vector<std::string> WalletResources; // paths of the template's cost lines
 
-    void Inject(ITalentWallet* wallet) { Wallet = wallet; }
+    void Inject(PlayerWalletEntity* wallet) { Wallet = wallet; }
     void Init(const TalentDescription* talent);
     void UpdateAvalability(bool additionCondition);
     bool CanBuyTalent() const;
     void Pay();
-    // The amount label of a line, for its colour.
-    engine::ui::Label* AmountOf(size_t line);
 
     template <class V>
     void Describe(V& v)
@@ -54,7 +52,9 @@ protected:
 private:
     static bool IsFree();
 
-    ITalentWallet* Wallet = nullptr;
+    PlayerWalletResourceUI* Line(size_t index);
+
+    PlayerWalletEntity* Wallet = nullptr;
     const TalentDescription* Talent = nullptr;
     size_t m_LinesInUse = 0;
 };

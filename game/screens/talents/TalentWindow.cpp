@@ -14,7 +14,7 @@
 #include "game/input/interfaces/INavigationInput.h"
 #include "game/porting/mobile/ChangeLayoutOfSkillsForMobile.h"
 #include "game/porting/mobile/TouchControls.h"
-#include "game/screens/talents/ITalentWallet.h"
+#include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/screens/talents/TalentBranchUI.h"
 #include "game/screens/talents/TalentDescriptionUI.h"
 #include "game/screens/talents/TalentIconUI.h"
@@ -50,7 +50,7 @@ void TalentWindow::Create()
         m_TabPrev = NavigationInput->OnTabPrev().AddScoped([this] { PrevTab(); });
     }
     if (PlayerWallet)
-        m_Wallet = PlayerWallet->OnResourceChanged().AddScoped([this](const ResourceTag*, int) {
+        m_Wallet = PlayerWallet->OnResourceChanged.AddScoped([this](const ResourceTag*, int) {
             for (const auto& b : Branches)
                 if (TalentBranchUI* branch = b.Get())
                     branch->UpdateBranchIcons();

@@ -24,7 +24,7 @@ namespace durnhold {
 
 class GamepadSelectableGroup;
 class INavigationInput;
-class ITalentWallet;
+class PlayerWalletEntity;
 class InjectedCreatingPrefabsFactory;
 class TalentBranchUI;
 class TalentDescriptionUI;
@@ -46,7 +46,7 @@ public:
     engine::AnimationCurve TabChangeCurve;
     AudioClipContext SwitchTabSound, BuySound;
 
-    void Inject(ITalentWallet* playerWallet, TalentInjector* injector, InjectedCreatingPrefabsFactory* factory,
+    void Inject(PlayerWalletEntity* playerWallet, TalentInjector* injector, InjectedCreatingPrefabsFactory* factory,
                 INavigationInput* navigationInput)
     {
         PlayerWallet = playerWallet;
@@ -93,7 +93,7 @@ private:
     engine::async::Routine Unlock();
     engine::async::Routine SwitchTab(int newTab, float from, float to);
 
-    ITalentWallet* PlayerWallet = nullptr;
+    PlayerWalletEntity* PlayerWallet = nullptr;
     TalentInjector* Injector = nullptr;
     InjectedCreatingPrefabsFactory* Factory = nullptr;
     INavigationInput* NavigationInput = nullptr;
