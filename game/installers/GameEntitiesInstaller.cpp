@@ -109,6 +109,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISpiderTouchState>()
         .As<ISpiderCameraTarget>()
         .As<ISpiderMachine>()
+        .As<ITalentContainer>()
         .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, TurretEntity&, SpiderDescription&,
                   PlayerDescription&, ProfileEntityContainer&>();
     // The weather sees the world's wall; the Spider hears of rain and snow.

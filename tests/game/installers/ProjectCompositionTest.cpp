@@ -114,10 +114,11 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
         << "windows that cut the hero off from movement reach the hero service";
     EXPECT_NE(gameContainer.Resolve<PlayerEntity>().HeroEntity(), nullptr) << "the run made its hero";
     EXPECT_EQ(project.TryResolve<PlayerEntity>(), nullptr) << "the hero service is the game scene's";
-    ASSERT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().size(), 1u);
-    EXPECT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers()[0],
-              static_cast<ITalentContainer*>(&gameContainer.Resolve<TurretEntity>()))
-        << "the turrets are the scene's one talent-bearing service so far";
+    const auto& talentContainers = gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers();
+    ASSERT_EQ(talentContainers.size(), 3u) << "the HUD's talent service, the turrets and the Spider";
+    EXPECT_EQ(talentContainers[0], static_cast<ITalentContainer*>(&gameContainer.Resolve<TalentInjectUI>()));
+    EXPECT_EQ(talentContainers[1], static_cast<ITalentContainer*>(&gameContainer.Resolve<TurretEntity>()));
+    EXPECT_EQ(talentContainers[2], static_cast<ITalentContainer*>(&gameContainer.Resolve<SpiderEntity>()));
 }
 
 TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssetsOfTheProjectFile)

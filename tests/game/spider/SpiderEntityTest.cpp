@@ -17,6 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/audio/IWaveNotifier.h"
+#include "game/core/health/IContactHealthReceiverHandler.h"
+#include "game/hero/InputMovingSound.h"
+#include "game/input/interfaces/IMovementInput.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/hero/PlayerDescription.h"
@@ -504,8 +507,8 @@ struct FakeWaves final : IWaveNotifier {
     engine::Event<bool> waves;
 };
 struct FakeBoss final : IBossSpawnNotifier {
-    bool IsSpawned() const override { return spawned; }
-    engine::Event<bool>& OnBossSpawnedStateChange() override { return changes; }
+    bool IsBossSpawned() const override { return spawned; }
+    engine::Event<bool>& BossSpawnedStateChange() override { return changes; }
     bool spawned = false;
     engine::Event<bool> changes;
 };
@@ -771,6 +774,115 @@ TEST_F(SpiderEntityTest, TheRayTheDockAndTheWalkToTheModuleEndAtTheirBoundsWhenN
     ASSERT_TRUE(Within(2.0, [&] { return spider->IsPlayerAttached(); })) << "seated at the bound";
     EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::Immobilized);
     EXPECT_EQ(log->CountContaining("The walk to the player module did not end in time"), 1u);
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheHeroEnteringOrLeavingTheMachineMovesOnlyTheWaitingStatusesAndALockRefusesTheHerosMoves)
+{
+    struct Case {
+        SpiderStatus from;
+        bool into;
+        SpiderStatus to;
+    };
+    const Case cases[] = {
+        {SpiderStatus::Waiting, true, SpiderStatus::WaitingInSpider},
+        {SpiderStatus::WaitingInSpider, false, SpiderStatus::Waiting},
+        {SpiderStatus::Waiting, false, SpiderStatus::Waiting},
+        {SpiderStatus::WaitingInSpider, true, SpiderStatus::WaitingInSpider},
+        {SpiderStatus::Immobilized, false, SpiderStatus::Immobilized},
+        {SpiderStatus::Mobilized, true, SpiderStatus::Mobilized},
+        {SpiderStatus::Docking, false, SpiderStatus::Docking},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.from) * 10 + static_cast<int>(c.into));
+        spider->SetCurrentStatus(c.from);
+        spider->Spider()->OnChangePlayerIntoPlayerState(c.into);
+        EXPECT_EQ(spider->CurrentStatus(), c.to);
+    }
+
+    // Docked, during a dash: undocking, getting out and in are refused.
+    spider->SetCurrentStatus(SpiderStatus::CanDocking);
+    ASSERT_TRUE(DockAndWait());
+    spider->Dash(true, nullptr);
+    spider->Undocking();
+    spider->SwitchDockingState();
+    spider->DeattachPlayer();
+    game->Frames(5);
+    EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::Immobilized);
+    EXPECT_TRUE(spider->IsPlayerAttached());
+    spider->EndDash(false);
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsDash(); }));
+    spider->SwitchDockingState();
+    EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::Undocking) << "after the dash the same control undocks";
+    EXPECT_EQ(log->Count("Player Deattach"), 0u);
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+struct HeldInput final : IMovementInput {
+    engine::Event<engine::Vec2>& OnInput() override { return input; }
+    float Horizontal() const override { return horizontal; }
+    float Vertical() const override { return vertical; }
+    engine::Event<engine::Vec2> input;
+    float horizontal = 0.0f, vertical = 0.0f;
+};
+
+TEST_F(SpiderEntityTest, TheHerosStepsSoundWhileHeWalksOutsideTheMachineAndStopWhenHeStandsOrIsIn)
+{
+    HeldInput input;
+    engine::SceneObject& object = run->CreateObject("Steps");
+    auto& steps = object.AddComponent<InputMovingSound>();
+    engine::SceneObject* shipped = spider->Spider()->Owner().FindChild("WalkingSound");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_NE(shipped->GetComponent<InputMovingSound>(), nullptr) << "the machine carries the hero's steps";
+    steps.Context = shipped->GetComponent<InputMovingSound>()->Context;
+    ASSERT_NE(steps.Context.Clip, nullptr);
+    steps.Inject(&input, spider);
+    struct Case {
+        const char* name;
+        SpiderStatus status;
+        float horizontal, vertical;
+        bool playing;
+    };
+    const Case cases[] = {
+        {"seated, input held", SpiderStatus::Immobilized, 1.0f, 0.0f, false},
+        {"out, standing", SpiderStatus::Waiting, 0.005f, -0.01f, false},
+        {"out, walking", SpiderStatus::Waiting, 0.0f, -0.5f, true},
+        {"in the machine's zone, walking", SpiderStatus::WaitingInSpider, 0.3f, 0.0f, true},
+        {"released", SpiderStatus::WaitingInSpider, 0.0f, 0.0f, false},
+        {"walking again", SpiderStatus::Waiting, -1.0f, 0.0f, true},
+        {"seated again", SpiderStatus::Immobilized, -1.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spider->SetCurrentStatus(c.status);
+        input.horizontal = c.horizontal;
+        input.vertical = c.vertical;
+        game->Frames(2);
+        EXPECT_EQ(steps.IsPlaying(), c.playing);
+    }
+    EXPECT_EQ(log->CountContaining("Audio (recorded): \"HeroSteps\" starts"), 2u) << "once per walk";
+    run->Destroy(object);
+    game->Frames(1);
+}
+
+TEST_F(SpiderEntityTest, EnemyHitsOnTheHullReachTheMachine)
+{
+    Spider* body = spider->Spider();
+    ASSERT_NE(body->HealthCollider(), nullptr);
+    auto* handler = body->HealthCollider()->Owner().GetComponent<IContactHealthReceiverHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->GetReceiver({0.0f, 0.0f, 0.0f}), static_cast<IHealthReceiver*>(spider));
+    EXPECT_EQ(body->Receiver(), static_cast<IHealthReceiver*>(spider));
 }
 
 } // namespace
