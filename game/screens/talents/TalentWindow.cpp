@@ -24,6 +24,8 @@ namespace durnhold {
 
 void TalentWindow::OnCreated() { gamepadSelectableGroup = Owner().GetComponentInChildren<GamepadSelectableGroup>(true); }
 
+TalentIconUI* TalentWindow::SelectedTalentIcon() const { return m_Selected.Get(); }
+
 TalentBranchUI* TalentWindow::Branch(size_t index) const { return index < Branches.size() ? Branches[index].Get() : nullptr; }
 
 void TalentWindow::Create()

@@ -66,7 +66,7 @@ public:
     bool CanSwitchTab() const { return m_CanSwitchTab; }
     size_t BranchCount() const { return Branches.size(); }
     TalentBranchUI* Branch(size_t index) const;
-    TalentIconUI* SelectedTalentIcon() const { return m_Selected.Get(); }
+    TalentIconUI* SelectedTalentIcon() const;
 
     template <class V>
     void Describe(V& v)
