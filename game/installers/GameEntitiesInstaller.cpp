@@ -8,6 +8,9 @@
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/core/difficulty/DifficultyContainer.h"
+#include "game/enemies/FoeEntity.h"
+#include "game/installers/FoeWaveNotifier.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/hero/AbilityRegisterHandler.h"
@@ -112,6 +115,18 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ITalentContainer>()
         .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, TurretEntity&, SpiderDescription&,
                   PlayerDescription&, ProfileEntityContainer&>();
+    // The enemy roster after the Spider service: when the wall is created the machine is made first, so the
+    // roster finds the waypoints and spawn points it carries.
+    container.Bind<FoeEntity>()
+        .As<ISessionEntity>()
+        .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
+                 ProfileEntityContainer&>();
+    // The Spider's camera hears the roster's waves through the notice the floors below it know.
+    container.Bind<FoeWaveNotifier>().As<IWaveNotifier>().FromNew<FoeEntity&>();
+    // What is handed in at the machine is announced through the scrap provider, after the Spider among the
+    // run services; the wallet it feeds.
+    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    container.Bind<PlayerWalletEntity>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()
@@ -121,9 +136,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
-    // What is handed in at the machine is announced through the scrap provider; the dragged items' list.
-    container.Bind<ScrapProvider>().As<ISessionEntity>();
-    container.Bind<PlayerWalletEntity>();
+    // The items dragged on links (none yet).
     container.Bind<DraggingStorage>();
 }
 

@@ -41,10 +41,18 @@ void UnitDrillingEntity::InjectHero(PlayerEntity& player, IUnitEntity* hero)
     m_Player = &player;
     m_Hero = hero;
     auto* unit = dynamic_cast<UnitEntity*>(hero);
-    m_DrillGun = unit ? unit->GetComponent<DrillGun>() : nullptr;
+    SetDrillGun(unit ? unit->GetComponent<DrillGun>() : nullptr);
+}
+
+void UnitDrillingEntity::SetDrillGun(DrillGun* gun)
+{
+    m_DrillGun = gun;
     m_GunReset.Disconnect();
-    if (DrillGun* gun = m_DrillGun.Get())
+    if (gun)
         m_GunReset = gun->OnResetState.AddScoped([this](DrillGun::DrillGunState state) { ResetState(state); });
+    for (std::size_t i = 1; i < m_RayAngles.size(); ++i)
+        if (gun)
+            gun->UpdateRayAngle(static_cast<int>(i), m_RayAngles[i]);
 }
 
 void UnitDrillingEntity::SetWorld(WorldEntity* world) { m_Level = world; }

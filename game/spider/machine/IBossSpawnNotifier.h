@@ -8,8 +8,8 @@ namespace durnhold {
 class IBossSpawnNotifier {
 public:
     virtual ~IBossSpawnNotifier() = default;
-    virtual bool IsBossSpawned() const = 0;
-    virtual engine::Event<bool>& BossSpawnedStateChange() = 0;
+    virtual bool IsSpawned() const = 0;
+    virtual engine::Event<bool>& OnBossSpawnedStateChange() = 0;
 };
 
 } // namespace durnhold

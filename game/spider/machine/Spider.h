@@ -74,10 +74,10 @@ public:
     std::string DrillViewPath = "DrillRay";             // the docking drill's ray
     std::string SpawnHolderPath = "SpawnPoints";
     std::string WaypointsHolderPath = "Waypoints";
+    std::string ContactReceiverPath = "Hull"; // where enemy hits land; the hero passes through it
     std::string SnowViewPath = "Snow";    // snow on the machine
     std::string ShopPath = "Shop";        // the relic shop point
     std::vector<std::string> RainFxs;     // rain effects, by path
-    std::string ContactReceiverPath = "Hull"; // where enemy hits land: a HubContactReceiver beside a collider
     std::string DashCreatingPointPath = "DashPoint"; // where the dash-down hook is made
     std::string LinkPointPath = "PlayerModule";      // the machine's end of the hook's link
     std::string BombSpawnerPath = "Gadgets/Bomb";     // the gadgets' spawn points, hidden during a dash
@@ -99,9 +99,9 @@ public:
         v("DrillView", DrillViewPath);
         v("SpawnHolder", SpawnHolderPath);
         v("WaypointsHolder", WaypointsHolderPath);
+        v("ContactReceiver", ContactReceiverPath);
         v("SnowView", SnowViewPath);
         v("RainFxs", RainFxs);
-        v("ContactReceiver", ContactReceiverPath);
         v("DashCreatingPoint", DashCreatingPointPath);
         v("LinkPoint", LinkPointPath);
         v("BombSpawner", BombSpawnerPath);
@@ -155,6 +155,7 @@ public:
     engine::Animator* Animator() const;
     engine::Animator* DockingAnimator() const;
     SpawnPointsHolder* SpawnHolder() const override;
+    HubContactReceiver* ContactReceiver() const;
     durnhold::WaypointsHolder* WaypointsHolder() const override;
     engine::SceneObject* BombSpawnPoint() const { return Find(BombSpawnerPath); }
     engine::SceneObject* DocStantionSpawnPoint() const { return Find(DocStantionSpawnerPath); }
@@ -209,7 +210,6 @@ private:
     engine::async::Routine HookReturn();
     void CleanUpHook();
     CollisionTriggerBase* FindTrigger(const std::string& path) const;
-    HubContactReceiver* ContactReceiver() const;
     engine::SceneObject* Find(const std::string& path) const;
 
     const SpiderDescription* m_Description = nullptr;

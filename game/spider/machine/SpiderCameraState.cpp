@@ -52,7 +52,7 @@ void SpiderCameraState::Subscribe()
             OnBattle(started);
         });
     if (m_Boss)
-        m_BossPhase = m_Boss->BossSpawnedStateChange().AddScoped([this](bool spawned) { OnBattle(spawned); });
+        m_BossPhase = m_Boss->OnBossSpawnedStateChange().AddScoped([this](bool spawned) { OnBattle(spawned); });
 }
 
 void SpiderCameraState::OnEnabled() { Subscribe(); }
@@ -64,7 +64,7 @@ void SpiderCameraState::OnDisabled()
     m_BossPhase.Disconnect();
 }
 
-bool SpiderCameraState::IsBattle() const { return m_IsWave || (m_Boss && m_Boss->IsBossSpawned()); }
+bool SpiderCameraState::IsBattle() const { return m_IsWave || (m_Boss && m_Boss->IsSpawned()); }
 
 void SpiderCameraState::OnDestroyed()
 {

@@ -19,6 +19,7 @@
 #include "game/input/interfaces/ISpiderInput.h"
 #include "game/porting/mobile/AttachPlayerToSpiderButton.h"
 #include "game/porting/mobile/DetachPlayerFromSpiderButton.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/porting/mobile/DigOrVacuumButton.h"
 #include "game/porting/mobile/DockingButton.h"
 #include "game/porting/mobile/HeroDashButton.h"
@@ -30,6 +31,7 @@
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/shop/ShopRelicElement.h"
 #include "game/spider/shop/ShopRelicTiers.h"
+#include "game/spider/turrets/ITurret.h"
 #include "game/spider/turrets/TurretEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/settings/ShortAccess.h"
@@ -73,7 +75,13 @@ SpiderEntity::SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& w
     m_HullDeath = m_HealthInternal.OnDeath.AddScoped([this](const HealthChangeContext&) { OnDeath(); });
 }
 
-SpiderEntity::~SpiderEntity() = default;
+// The machine may stay in the scene a moment longer: its hull then stands for no one.
+SpiderEntity::~SpiderEntity()
+{
+    if (durnhold::Spider* spider = m_Spider.Get())
+        if (HubContactReceiver* receiver = spider->ContactReceiver())
+            receiver->Init(nullptr);
+}
 
 Spider* SpiderEntity::Spider() const { return m_Spider.Get(); }
 
@@ -105,6 +113,7 @@ void SpiderEntity::OpenShop()
             spider->CloseShop(); // IsShopping clears when the window reports its close
         else
             IsShopping = false;
+        m_Turrets.SetActive(true);
         return;
     }
     Log::i("Open Shop");
@@ -113,12 +122,16 @@ void SpiderEntity::OpenShop()
         IsShopping = false;
         return;
     }
+    // The turrets rest while the shop is open: a click in it is no shot.
+    m_Turrets.SetActive(false);
     // The shop point may report the close while the run's services are going: the service is asked for by
     // its handle.
     const engine::Ref<SpiderEntity> self = this;
     spider->OpenShop([self] {
-        if (SpiderEntity* entity = self.Get())
+        if (SpiderEntity* entity = self.Get()) {
             entity->IsShopping = false;
+            entity->m_Turrets.SetActive(true);
+        }
     });
 }
 
@@ -377,6 +390,7 @@ void SpiderEntity::SetTalent(TalentDescription& talent)
 
 void SpiderEntity::OnDeath()
 {
+    m_Turrets.SetActive(false);
     m_HullDeath.Disconnect();
     m_InputConnections.clear(); // nothing acts on a dying machine
     m_MoveDirection = 0.0f;
@@ -420,14 +434,22 @@ void SpiderEntity::Dash(bool isUp, std::function<void()> onPrepareDashAnimationC
     SetPosition(position);
     m_IsCanChangingAttachingState = false;
     m_IsDash = true;
+    m_Turrets.SetIsCanSwitchTurret(false);
     spider->Dash(
         [this, position, callback = std::move(onPrepareDashAnimationCallback)] {
             SetPosition(position);
+            m_Turrets.SetActive(false);
+            if (ITurret* turret = m_Turrets.Turret())
+                turret->SetActive(false);
             if (callback)
                 callback();
         },
         [this] {
+            m_Turrets.SetActive(true);
             m_IsDash = false;
+            if (ITurret* turret = m_Turrets.Turret())
+                turret->SetActive(true);
+            m_Turrets.SetIsCanSwitchTurret(true);
             m_IsCanChangingAttachingState = true;
         },
         !isUp);

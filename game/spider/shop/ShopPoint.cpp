@@ -33,8 +33,11 @@ void ShopPoint::OnShopClosed(const std::string& windowId)
     if (windowId != WindowId())
         return;
     m_Closed.Disconnect();
-    if (OnCloseShop)
-        OnCloseShop();
+    // Once per opening: a second close report finds nothing to call.
+    const std::function<void()> callback = std::move(OnCloseShop);
+    OnCloseShop = nullptr;
+    if (callback)
+        callback();
 }
 
 } // namespace durnhold

@@ -3,6 +3,7 @@
 // at their bound when their animation never reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,11 +23,13 @@
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/time/TimeEntity.h"
+#include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/ParamData.h"
 #include "game/hero/talents/TalentDescription.h"
 #include "game/spider/machine/IBossSpawnNotifier.h"
 #include "game/spider/machine/SpiderDescription.h"
+#include "game/spider/turrets/TurretEntity.h"
 #include "game/ui/windows/WindowsAggregator.h"
 #include "game/units/UnitDescription.h"
 #include "game/units/UnitViewCollider.h"
@@ -207,7 +210,7 @@ TEST_F(SpiderEntityTest, DockingReachesTheEntrancesHeightFromNearFromBelowAndAft
 TEST_F(SpiderEntityTest, AnObstacleOnTheEnemyLayersMakesTheApproachFail)
 {
     engine::SceneObject& obstacle = run->CreateObject("Obstacle");
-    obstacle.SetLayer(9);
+    obstacle.SetLayer(10);
     obstacle.AddComponent<engine::BoxCollider>(engine::Vec2{3.0f, 0.5f});
     obstacle.SetPosition({spider->Position().x, spider->Position().y + 2.0f});
     game->Frames(2);
@@ -507,8 +510,8 @@ struct FakeWaves final : IWaveNotifier {
     engine::Event<bool> waves;
 };
 struct FakeBoss final : IBossSpawnNotifier {
-    bool IsBossSpawned() const override { return spawned; }
-    engine::Event<bool>& BossSpawnedStateChange() override { return changes; }
+    bool IsSpawned() const override { return spawned; }
+    engine::Event<bool>& OnBossSpawnedStateChange() override { return changes; }
     bool spawned = false;
     engine::Event<bool> changes;
 };
@@ -597,7 +600,8 @@ TEST_F(SpiderEntityTest, TheBlockingRuleCrushesSmallEnemiesAndIsStoppedByLargeOn
         auto& view = object.AddComponent<UnitView>();
         UnitEntity unit(kind, &view);
         spider->StepDamage = c.stepDamage;
-        const engine::RaycastHit hits[] = {engine::RaycastHit{&collider}};
+        engine::RaycastHit hits[1];
+        hits[0].collider = &collider;
         EXPECT_EQ(spider->OnBlockedMovingSpider(hits, c.isStep), c.blocked);
         EXPECT_FLOAT_EQ(unit.Health()->Current(), c.healthAfter);
         EXPECT_EQ(unit.IsDead(), c.healthAfter <= 0.0f);
@@ -618,7 +622,10 @@ TEST_F(SpiderEntityTest, MovesAndDockingAreDroppedDuringADashWhichEndsItsPartsOn
     spider->Move(-1.0f);
     spider->Docking();
     EXPECT_FLOAT_EQ(spider->MoveDirection(), 0.5f) << "a dash keeps the last direction";
+    TurretEntity& turrets = run->Context()->Resolve<TurretEntity>();
+    EXPECT_FALSE(turrets.IsCanSwitchTurret());
     ASSERT_TRUE(Within(2.0, [&] { return prepared > 0; })) << "the prepare part ended";
+    EXPECT_FALSE(turrets.State()) << "no turret control while the machine dashes";
     EXPECT_FLOAT_EQ(spider->Position().y, y) << "held where the dash began";
     EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::CanDocking);
     spider->EndDash(true);
@@ -627,6 +634,8 @@ TEST_F(SpiderEntityTest, MovesAndDockingAreDroppedDuringADashWhichEndsItsPartsOn
     EXPECT_EQ(spider->Spider()->Hook(), nullptr);
     ASSERT_TRUE(Within(2.0, [&] { return !spider->IsDash(); }));
     EXPECT_TRUE(spider->IsCanChangingAttachingState());
+    EXPECT_TRUE(turrets.State());
+    EXPECT_TRUE(turrets.IsCanSwitchTurret());
     game->Frames(60);
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(log->CountContaining("did not end in time"), 0u) << "the dash states reported their ends";
@@ -658,8 +667,9 @@ TEST_F(SpiderEntityTest, TheShieldRefillsAtDaybreakUnlessLockedAndOnlyWhenTheMac
         time.OnDayStarted();
         EXPECT_EQ(spider->Shield().IsAlive(), c.aliveAfter);
         EXPECT_EQ(spider->Health(), c.aliveAfter ? &spider->Shield() : &spider->HealthInternal()) << "hits reach";
-        if (c.aliveAfter)
+        if (c.aliveAfter) {
             EXPECT_FLOAT_EQ(spider->Shield().Current(), c.shield);
+        }
     }
     spider->IsShieldOnDayStartedRefillLocked = false;
     spider->ShieldHealth = 0.0f;
@@ -732,7 +742,14 @@ TEST_P(SpiderDeathTest, TheHullsDeathDropsTheInputAndAfterItsAnimationReportsAnd
     EXPECT_EQ(destroyed, 1);
     EXPECT_FLOAT_EQ(spider->Position().y, y) << "nothing acts on a dying machine";
     EXPECT_EQ(spider->CurrentStatus(), status) << "death leaves the status";
-    EXPECT_EQ(windows, showing ? std::vector<std::string>{"DeathScreen"} : std::vector<std::string>{});
+    EXPECT_FALSE(run->Context()->Resolve<TurretEntity>().State()) << "and the turrets without control";
+    // The death window comes with the screens: a scene whose window manager does not hold it says so.
+    const WindowsAggregator* manager = WindowsAggregator::Instance();
+    const bool held = manager && std::any_of(manager->Windows.begin(), manager->Windows.end(),
+                                             [](const WindowAsset* w) { return w && w->ID() == "DeathScreen"; });
+    const bool asked = showing && (held || !manager);
+    EXPECT_EQ(windows, asked ? std::vector<std::string>{"DeathScreen"} : std::vector<std::string>{});
+    EXPECT_EQ(log->CountContaining("DeathScreen"), showing && !held ? 1u : 0u) << "a warning when it cannot show";
     EXPECT_EQ(log->CountContaining("did not end in time"), 0u);
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
 }
@@ -883,6 +900,45 @@ TEST_F(SpiderEntityTest, EnemyHitsOnTheHullReachTheMachine)
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(handler->GetReceiver({0.0f, 0.0f, 0.0f}), static_cast<IHealthReceiver*>(spider));
     EXPECT_EQ(body->Receiver(), static_cast<IHealthReceiver*>(spider));
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheShippedCameraStateHearsTheRostersWaves)
+{
+    auto* state = spider->Spider()->Owner().GetComponent<SpiderCameraState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->IsBattle());
+    FoeEntity& foe = run->Context()->Resolve<FoeEntity>();
+    foe.OnWaveSpawned(true);
+    EXPECT_TRUE(state->IsBattle()) << "a night wave runs";
+    foe.OnWaveSpawned(false);
+    EXPECT_FALSE(state->IsBattle());
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheTurretsRestWhileTheShopIsOpenFromTheMachine)
+{
+    TurretEntity& turrets = run->Context()->Resolve<TurretEntity>();
+    ASSERT_TRUE(turrets.State()) << "the seated hero has the turrets";
+    spider->OpenShop();
+    EXPECT_TRUE(spider->IsShopping);
+    EXPECT_FALSE(turrets.State());
+    game->Frames(10);
+    spider->OpenShop(); // the same control closes it
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsShopping; }));
+    EXPECT_TRUE(turrets.State());
+    EXPECT_EQ(log->Count("Open Shop"), 1u);
+    EXPECT_EQ(log->Count("Close Shop"), 1u);
 }
 
 } // namespace

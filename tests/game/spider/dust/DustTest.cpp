@@ -21,14 +21,19 @@
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/save/ISaveRepository.h"
 #include "game/spider/dust/DustAdditive.h"
+#include "game/spider/dust/DustAdditiveHeroAnimation.h"
 #include "game/spider/dust/DustCounter.h"
 #include "game/spider/dust/DustDescription.h"
 #include "game/spider/dust/DustMoving.h"
 #include "game/wall/blocks/BlockEntity.h"
+#include "game/ui/localization/Localization.h"
+#include "game/ui/localization/LocalizationTable.h"
 #include "game/worldgen/loot/DraggingResourceDescription.h"
 #include "game/worldgen/settings/BlockDescription.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
 #include "tests/game/wall/WallTestSupport.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/AllocationWindow.h"
 
 namespace durnhold {
 namespace {
@@ -120,6 +125,27 @@ TEST_F(DustTest, APaymentLeavesAsFullParticlesThenTheRestOnePerFrameAndEachCredi
     std::vector<int> steps{balances[0], balances[1] - balances[0], balances[2] - balances[1]};
     std::sort(steps.begin(), steps.end()); // each particle has its own speed
     EXPECT_EQ(steps, (std::vector<int>{2, 5, 5}));
+}
+
+TEST_F(DustTest, FramesWithoutABrokenBlockAllocateNothingAndAPaymentOnceWarmNeitherDoes)
+{
+    description.ProjectilePrefab = Registry().Load<engine::templates::Template>("Templates/Mote");
+    DustMoving& moving = Moving();
+    ProfileEntity profile("1", 0);
+    const auto credit = [&profile](int count) { profile.AdjustDust(count); };
+    moving.Flying({3.0f, 2.0f, 0.0f}, 12, credit);
+    Frames(250); // landed, and the particles back in their pool
+    ASSERT_EQ(profile.DustQuantity, 12);
+    {
+        const testsupport::AllocationWindow window;
+        Frames(60);
+        EXPECT_EQ(window.Count(), 0u) << "no block broke";
+    }
+    const testsupport::AllocationWindow window;
+    moving.Flying({3.0f, 2.0f, 0.0f}, 12, credit);
+    Frames(250);
+    EXPECT_EQ(window.Count(), 0u) << "the same payment again: slots, particles and callbacks reused";
+    EXPECT_EQ(profile.DustQuantity, 24);
 }
 
 TEST_F(DustTest, ABlockPaysItsKindsAmountTimesTheCoefficientWithLootAndNothingOutsideTheTable)
@@ -344,6 +370,71 @@ TEST_F(DustTest, TheCounterShowsTheBalanceInItsSentenceAndReplaysItsAnimationOnl
     Frames(2);
     EXPECT_EQ(label->Text(), "12");
     EXPECT_EQ(pulses, 2);
+}
+
+TEST_F(DustTest, TheCounterWithAFormatTermShowsItsSentenceAndFollowsTheLanguage)
+{
+    testing::WriteText(Folder() / "content" / LocalizationTable::DefaultFile,
+                       "Key,Description,English,French\nUI/DustCounter,HUD,Dust: {0},Il vous reste {0} grains de poussière\n");
+    LocalizationTable::ResetMain();
+    Localization::Reset();
+    Localization::SetLanguage("English");
+    ProfileEntity::Factory factory;
+    NoSaves saves;
+    ProfileEntityContainer profiles(factory, saves);
+    profiles.CreateProfile("1", 0);
+    profiles.ChooseEntity = profiles.ProfileAt(0);
+    profiles.ChooseEntity->DustQuantity = 12;
+    engine::SceneObject& object = scene->CreateObject("Counter");
+    object.SetActive(false);
+    auto& label = object.AddComponent<engine::ui::Label>();
+    auto& counter = object.AddComponent<DustCounter>();
+    counter.Localization.SetTerm("UI/DustCounter");
+    counter.Inject(&profiles);
+    object.SetActive(true);
+    EXPECT_EQ(label.Text(), "Dust: 12");
+    Localization::SetLanguage("French");
+    EXPECT_EQ(label.Text(), "Il vous reste 12 grains de poussière");
+    profiles.ChooseEntity->AdjustDust(3);
+    EXPECT_EQ(label.Text(), "Il vous reste 15 grains de poussière");
+    Localization::SetLanguage("English");
+    Localization::Reset();
+    LocalizationTable::ResetMain();
+}
+
+TEST_F(DustTest, TheHeroReactsToEveryChangeOfTheBalanceEarnedOrSpent)
+{
+    ProfileEntity::Factory factory;
+    NoSaves saves;
+    ProfileEntityContainer profiles(factory, saves);
+    profiles.CreateProfile("1", 0);
+    profiles.ChooseEntity = profiles.ProfileAt(0);
+    engine::AnimatorController controller;
+    controller.Parameters.push_back({"OnDust", engine::AnimatorParameterType::Trigger});
+    for (const char* name : {"Idle", "Dust"}) {
+        engine::AnimatorState state;
+        state.Name = name;
+        controller.States.push_back(std::move(state));
+    }
+    engine::AnimatorTransition toDust;
+    toDust.To = "Dust";
+    toDust.Conditions.push_back({"OnDust", engine::AnimatorConditionMode::If});
+    controller.AnyStateTransitions.push_back(toDust);
+    engine::SceneObject& object = scene->CreateObject("Hero");
+    object.SetActive(false);
+    auto& animator = object.AddComponent<engine::Animator>(&controller);
+    int reactions = 0;
+    animator.OnStateEnter.Add([&](const engine::AnimatorStateInfo& state) { reactions += state.IsName("Dust") ? 1 : 0; });
+    auto& reaction = object.AddComponent<DustAdditiveHeroAnimation>();
+    reaction.TriggerKey = "OnDust";
+    reaction.Inject(&profiles);
+    object.SetActive(true);
+    Frames(1);
+    profiles.ChooseEntity->AdjustDust(5);
+    Frames(2);
+    profiles.ChooseEntity->AdjustDust(-3);
+    Frames(2);
+    EXPECT_EQ(reactions, 2);
 }
 
 TEST_F(DustTest, WithoutAChosenProfileTheCounterHidesItsTextAndTheDustIsLost)

@@ -20,11 +20,13 @@
 #include "game/core/save/ISaveRepository.h"
 #include "game/spider/shop/ShopAbilityDescriptionPopup.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
+#include "game/spider/shop/ShopPoint.h"
 #include "game/spider/shop/ShopRelicBehaviour.h"
 #include "game/spider/shop/ShopRelicElement.h"
 #include "game/spider/shop/ShopStarter.h"
 #include "game/ui/localization/LocalizedCanvasText.h"
 #include "game/ui/params/ParamView.h"
+#include "game/ui/windows/WindowAsset.h"
 #include "game/worldgen/loot/DraggingRelicDescription.h"
 #include "game/GameAssetTypes.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
@@ -382,6 +384,27 @@ TEST_F(ShopTest, ThePopupShowsTheCurrentValuesAndTheNextTierAsCurrentPlusNext)
                                  ->GetComponent<LocalizedCanvasText>()
                                  ->Id;
     EXPECT_EQ(name, "UI/Speed");
+}
+
+TEST_F(ShopTest, AShopPointThatCannotShowItsWindowReportsTheShopClosedAtOnce)
+{
+    WindowAsset shopWindow;
+    shopWindow.id = "shop";
+    engine::SceneObject& machine = scene->CreateObject("Spider");
+    auto& point = machine.AddComponent<ShopPoint>();
+    int closed = 0;
+    {
+        engine::ScopedCapture log;
+        point.OnInteract([&] { ++closed; });
+        EXPECT_EQ(closed, 1) << "without a window the machine is not left shopping";
+        EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 1u);
+        EXPECT_TRUE(log->Contains("ShopWindowId"));
+    }
+    point.ShopWindowId = &shopWindow;
+    point.OnInteract([&] { ++closed; });
+    EXPECT_EQ(closed, 2) << "no window manager in the scene to show it";
+    point.OnShopClosed("shop");
+    EXPECT_EQ(closed, 2) << "reported once";
 }
 
 TEST(ParamViewTest, AValueShowsOneDecimalOnlyWhenItHasAPositiveFraction)
