@@ -35,6 +35,7 @@
 #include "game/spider/shop/ShopPoint.h"
 #include "game/spider/shop/ShopRelicBehaviour.h"
 #include "game/spider/shop/ShopRelicElement.h"
+#include "game/spider/shop/ShopStarter.h"
 #include "game/spider/turrets/BalisticTrajectoryPainter.h"
 #include "game/spider/turrets/BomberDescription.h"
 #include "game/spider/turrets/ClusterGrenadeLauncherDescription.h"
@@ -48,7 +49,6 @@
 #include "game/spider/turrets/TurretRailgun.h"
 #include "game/spider/turrets/TurretSettings.h"
 #include "game/spider/turrets/TurretStakesThrower.h"
-#include "game/spider/shop/ShopStarter.h"
 
 namespace durnhold {
 
@@ -80,6 +80,15 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<Explosion>();
     components.Register<Detonator>();
     components.Register<FxExplosion>();
+    r.RegisterType<DustDescription>();
+    components.Register<DustMoving>();
+    components.Register<DustAdditive>();
+    components.Register<DustCounter>();
+    components.Register<DustAdditiveHeroAnimation>();
+    components.Register<ShopPoint>();
+    components.Register<ShopStarter>();
+    components.Register<ShopRelicBehaviour>();
+    components.Register<ShopAbilityDescriptionPopup>();
     r.RegisterType<TurretDescription>();
     r.RegisterType<BomberDescription>();
     r.RegisterType<ClusterGrenadeLauncherDescription>();
@@ -93,15 +102,6 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<TurretRailgun>();
     components.Register<TurretStakesThrower>();
     components.Register<BalisticTrajectoryPainter>();
-    r.RegisterType<DustDescription>();
-    components.Register<DustMoving>();
-    components.Register<DustAdditive>();
-    components.Register<DustCounter>();
-    components.Register<DustAdditiveHeroAnimation>();
-    components.Register<ShopPoint>();
-    components.Register<ShopStarter>();
-    components.Register<ShopRelicBehaviour>();
-    components.Register<ShopAbilityDescriptionPopup>();
 }
 
 } // namespace durnhold

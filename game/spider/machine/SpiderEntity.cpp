@@ -118,7 +118,9 @@ void SpiderEntity::OpenShop()
     }
     Log::i("Open Shop");
     IsShopping = true;
+    m_Turrets.SetActive(false);
     if (!spider) {
+        m_Turrets.SetActive(true);
         IsShopping = false;
         return;
     }

@@ -261,7 +261,7 @@ TEST(TurretKindsTest, TheStakesThrowerThrowsOnAReleaseAfterAPressAndNeverOnARele
 {
     Bench bench;
     auto* thrower = bench.Make<TurretStakesThrower, StakesThrowerDescription>(
-        R"(, "AttackCooldown": 0.3, "ChargePowerRange": [0, 1], "ChargeTime": 0.5)");
+        R"(, "AttackCooldown": 0.3, "ChargePowerRange": [0, 1], "ChargeTime": 0.5)", R"(, "TrajectoryPainter": "Aim")");
     ASSERT_NE(thrower, nullptr);
     // A resting stick on a phone reports a release every frame.
     for (int i = 0; i < 600; ++i) {
@@ -270,11 +270,22 @@ TEST(TurretKindsTest, TheStakesThrowerThrowsOnAReleaseAfterAPressAndNeverOnARele
     }
     EXPECT_TRUE(bench.shots->shots.empty()) << "600 frames of a resting stick throw nothing";
 
+    BalisticTrajectoryPainter* painter = thrower->Painter();
+    ASSERT_NE(painter, nullptr);
+    engine::SceneObject* dots = thrower->Owner().FindChild("Aim/Dots");
+    ASSERT_NE(dots, nullptr);
     thrower->ShootStart();
     thrower->ShootFinish();
     ASSERT_EQ(bench.shots->shots.size(), 1u) << "a quick tap throws";
     EXPECT_EQ(bench.shots->shots[0].param, std::vector<float>{1.0f}) << "no charge: the most drop";
-    EXPECT_FALSE(bench.range.log->Contains("Error"));
+    EXPECT_FALSE(painter->IsPinned()) << "the dots stay where the throw was aimed";
+    EXPECT_EQ(dots->Parent(), nullptr);
+    bench.Frames(thrower, 5);
+    EXPECT_FALSE(painter->IsPinned());
+    bench.Frames(thrower, 10); // past the 0.2 s of real time
+    EXPECT_TRUE(painter->IsPinned());
+    EXPECT_EQ(thrower->Owner().FindChild("Aim/Dots"), dots) << "back on the turret";
+    EXPECT_EQ(bench.range.Errors(), 0u);
 
     bench.Frames(thrower, 20);
     thrower->ShootStart();
@@ -289,6 +300,14 @@ TEST(TurretKindsTest, TheStakesThrowerThrowsOnAReleaseAfterAPressAndNeverOnARele
     bench.Frame(thrower);
     thrower->ShootFinish();
     EXPECT_EQ(bench.shots->shots.size(), 2u) << "a release within the cooldown throws nothing";
+
+    // A turret that goes while its dots are left in the world takes them with it.
+    ASSERT_FALSE(painter->IsPinned());
+    ASSERT_EQ(dots->Parent(), nullptr);
+    const engine::Ref<engine::SceneObject> dotsRef(dots);
+    bench.range.scene.Destroy(thrower->Owner());
+    bench.Frames(nullptr, 2);
+    EXPECT_EQ(dotsRef.Get(), nullptr);
 }
 
 TEST(TurretKindsTest, BallisticAimDotsShowOnlyWithTheTrajectoryTalentAndFollowTheFlight)
