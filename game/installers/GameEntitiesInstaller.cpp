@@ -28,6 +28,7 @@
 #include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/input/interfaces/ISpiderInput.h"
+#include "game/screens/talents/TalentInjectUI.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/spider/turrets/TurretEntity.h"
@@ -70,6 +71,9 @@ void GameEntitiesInstaller::BindCamera(engine::di::Container& container, engine:
 void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
 {
     using engine::di::Container;
+    // The HUD's talent service comes first among the run services, so every HUD element made with the scene
+    // can register with it.
+    container.Bind<TalentInjectUI>().As<ISessionEntity>().As<ITalentContainer>();
     BindCamera(container, scene);
 
     container.Bind<InjectedCreatingPrefabsFactory>();
