@@ -170,7 +170,9 @@ void DrillGun::StartSucking()
     fx->SetEnabled(true);
     if (engine::Animator* animator = Animator())
         animator->SetBool(SuckTriggerKey, true);
-    AdvancedAudioManager::Play(SuckingClipContext, AudioContext::Default(), true, m_SuckingClipToken.get_token());
+    // A tool without its sound designed yet works silently, without a warning at every use.
+    if (SuckingClipContext.Clip)
+        AdvancedAudioManager::Play(SuckingClipContext, AudioContext::Default(), true, m_SuckingClipToken.get_token());
     m_State = DrillGunState::Sucking;
     SetSuckZone(true);
 }

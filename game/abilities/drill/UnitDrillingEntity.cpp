@@ -96,7 +96,7 @@ void UnitDrillingEntity::StartDrilling()
     gun->ResetState();
     m_IsDrilling = true;
     m_DrillGunToken = std::stop_source();
-    if (m_Description)
+    if (m_Description && m_Description->DrillGunSound.Clip)
         AdvancedAudioManager::Play(m_Description->DrillGunSound, AudioContext::Default(), true, m_DrillGunToken.get_token());
     gun->SetState(DrillGun::DrillGunState::Drilling);
 }
@@ -146,8 +146,9 @@ void UnitDrillingEntity::Drill()
     if (contact) {
         if (!m_DrillGunDrillingBlockToken.stop_possible()) {
             m_DrillGunDrillingBlockToken = std::stop_source();
-            AdvancedAudioManager::Play(m_Description->DrillGunDrillingBlockSound, AudioContext::Default(), true,
-                                       m_DrillGunDrillingBlockToken.get_token());
+            if (m_Description->DrillGunDrillingBlockSound.Clip)
+                AdvancedAudioManager::Play(m_Description->DrillGunDrillingBlockSound, AudioContext::Default(), true,
+                                           m_DrillGunDrillingBlockToken.get_token());
         }
     } else if (m_DrillGunDrillingBlockToken.stop_possible()) {
         m_DrillGunDrillingBlockToken.request_stop();
