@@ -8,6 +8,8 @@
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/core/difficulty/DifficultyContainer.h"
+#include "game/enemies/FoeEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/hero/AbilityRegisterHandler.h"
@@ -96,8 +98,14 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISpiderMachine>()
         .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, SpiderDescription&, PlayerDescription&,
                   ProfileEntityContainer&>();
-    // What is handed in at the machine is announced through the scrap provider, after the Spider among the
-    // run services; the wallet it feeds.
+    // The enemy roster after the Spider service: when the wall is created the machine is made first, so the
+    // roster finds the waypoints and spawn points it carries.
+    container.Bind<FoeEntity>()
+        .As<ISessionEntity>()
+        .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
+                 ProfileEntityContainer&>();
+    // What is handed in at the machine is announced through the scrap provider, after the Spider and the enemy
+    // roster among the run services; the wallet it feeds.
     container.Bind<ScrapProvider>().As<ISessionEntity>();
     container.Bind<PlayerWalletEntity>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
