@@ -16,6 +16,11 @@
 #include "game/spider/attacks/actions/ThrowProjectileAtCircle.h"
 #include "game/spider/attacks/actions/Explode.h"
 #include "game/spider/attacks/actions/CastRay.h"
+#include "game/spider/dust/DustAdditive.h"
+#include "game/spider/dust/DustAdditiveHeroAnimation.h"
+#include "game/spider/dust/DustCounter.h"
+#include "game/spider/dust/DustDescription.h"
+#include "game/spider/dust/DustMoving.h"
 #include "game/spider/effects/FxExplosion.h"
 #include "game/spider/projectiles/BFGProjectile.h"
 #include "game/spider/projectiles/Detonator.h"
@@ -26,7 +31,24 @@
 #include "game/spider/projectiles/Projectile.h"
 #include "game/spider/projectiles/ProjectileDescription.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
+#include "game/spider/shop/ShopAbilityDescriptionPopup.h"
+#include "game/spider/shop/ShopPoint.h"
+#include "game/spider/shop/ShopRelicBehaviour.h"
 #include "game/spider/shop/ShopRelicElement.h"
+#include "game/spider/shop/ShopStarter.h"
+#include "game/spider/turrets/BalisticTrajectoryPainter.h"
+#include "game/spider/turrets/BomberDescription.h"
+#include "game/spider/turrets/ClusterGrenadeLauncherDescription.h"
+#include "game/spider/turrets/RailgunDescription.h"
+#include "game/spider/turrets/StakesThrowerDescription.h"
+#include "game/spider/turrets/TurretBomber.h"
+#include "game/spider/turrets/TurretClusterGrenadeLauncher.h"
+#include "game/spider/turrets/TurretDescription.h"
+#include "game/spider/turrets/TurretGun.h"
+#include "game/spider/turrets/TurretPoint.h"
+#include "game/spider/turrets/TurretRailgun.h"
+#include "game/spider/turrets/TurretSettings.h"
+#include "game/spider/turrets/TurretStakesThrower.h"
 
 namespace durnhold {
 
@@ -58,6 +80,28 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<Explosion>();
     components.Register<Detonator>();
     components.Register<FxExplosion>();
+    r.RegisterType<DustDescription>();
+    components.Register<DustMoving>();
+    components.Register<DustAdditive>();
+    components.Register<DustCounter>();
+    components.Register<DustAdditiveHeroAnimation>();
+    components.Register<ShopPoint>();
+    components.Register<ShopStarter>();
+    components.Register<ShopRelicBehaviour>();
+    components.Register<ShopAbilityDescriptionPopup>();
+    r.RegisterType<TurretDescription>();
+    r.RegisterType<BomberDescription>();
+    r.RegisterType<ClusterGrenadeLauncherDescription>();
+    r.RegisterType<RailgunDescription>();
+    r.RegisterType<StakesThrowerDescription>();
+    r.RegisterType<TurretSettings>();
+    components.Register<TurretPoint>();
+    components.Register<TurretGun>();
+    components.Register<TurretBomber>();
+    components.Register<TurretClusterGrenadeLauncher>();
+    components.Register<TurretRailgun>();
+    components.Register<TurretStakesThrower>();
+    components.Register<BalisticTrajectoryPainter>();
 }
 
 } // namespace durnhold

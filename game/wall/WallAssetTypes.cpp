@@ -24,10 +24,10 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<GizmosRender>();
     components.Register<CreateObjectTierBorder>();
     registry.RegisterType<DungeonEntranceBlockerSetting>();
-    // Where hits on objects other than units land (the Spider's hull).
-    components.Register<HubContactReceiver>();
     components.Register<Harvest>();
     components.Register<LinkView>();
+    // Where hits on objects other than units land (the Spider's hull).
+    components.Register<HubContactReceiver>();
 }
 
 } // namespace durnhold
