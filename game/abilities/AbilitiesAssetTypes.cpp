@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/abilities/drill/DrillDescription.h"
 #include "game/abilities/drill/DrillGun.h"
+#include "game/abilities/hoover/HooverGunMenu.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverDescription.h"
 #include "game/abilities/hoover/ResourceHooverUI.h"
@@ -22,6 +23,7 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<HooverItem>();
     components.Register<ResourceHooverUI>();
     components.Register<BeautyPickupUI>();
+    components.Register<HooverGunMenu>();
 }
 
 } // namespace durnhold

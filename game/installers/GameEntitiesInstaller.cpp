@@ -123,8 +123,8 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
                  ProfileEntityContainer&>();
     // The Spider's camera hears the roster's waves through the notice the floors below it know.
     container.Bind<FoeWaveNotifier>().As<IWaveNotifier>().FromNew<FoeEntity&>();
-    // What is handed in at the machine is announced through the scrap provider, after the Spider among the
-    // run services; the wallet it feeds.
+    // What is handed in at the machine is announced through the scrap provider, after the Spider and the enemy
+    // roster among the run services; the wallet it feeds.
     container.Bind<ScrapProvider>().As<ISessionEntity>();
     container.Bind<PlayerWalletEntity>();
     // The weather sees the world's wall; the Spider hears of rain and snow.

@@ -170,9 +170,12 @@ void DrillGun::StartSucking()
     fx->SetEnabled(true);
     if (engine::Animator* animator = Animator())
         animator->SetBool(SuckTriggerKey, true);
-    AdvancedAudioManager::Play(SuckingClipContext, AudioContext::Default(), true, m_SuckingClipToken.get_token());
+    // A tool without its sound designed yet works silently, without a warning at every use.
+    if (SuckingClipContext.Clip)
+        AdvancedAudioManager::Play(SuckingClipContext, AudioContext::Default(), true, m_SuckingClipToken.get_token());
     m_State = DrillGunState::Sucking;
     SetSuckZone(true);
+    m_ZoneAngle = m_Angle; // activated: built where the barrel is
 }
 
 void DrillGun::StopSucking()
@@ -251,11 +254,26 @@ void DrillGun::TurnTo(float angle)
         Owner().SetRotation(used);
     else
         Owner().SetLocalRotation(used);
-    // The suction zone rides on the hero's body: its shape is placed again where the barrel now is.
-    if (engine::SceneObject* zone = Find(SuckTriggerPath); zone && zone->ActiveInHierarchy())
-        for (const auto& component : zone->Components())
-            if (auto* collider = dynamic_cast<engine::Collider*>(component.get()))
-                collider->Rebuild();
+    PlaceSuckZone(false);
+}
+
+void DrillGun::PlaceSuckZone(bool force)
+{
+    // The suction zone rides on the hero's body, its shape fixed where it was built: it is built again where
+    // the barrel now is once the aim has turned far enough, as a rebuild ends and restarts its contacts.
+    engine::SceneObject* zone = Find(SuckTriggerPath);
+    if (!zone || !zone->ActiveInHierarchy())
+        return;
+    const float aim = m_Angle; // the world aim: the shape lies in the body's unmirrored frame
+    float turned = std::fabs(aim - m_ZoneAngle);
+    if (turned > 180.0f)
+        turned = 360.0f - turned;
+    if (!force && turned < SuckZoneTurn)
+        return;
+    m_ZoneAngle = aim;
+    for (const auto& component : zone->Components())
+        if (auto* collider = dynamic_cast<engine::Collider*>(component.get()))
+            collider->Rebuild();
 }
 
 void DrillGun::Aim(float stepTime)

@@ -58,6 +58,7 @@ public:
     static constexpr const char* DestroyTriggerKey = "Destroy";
     static constexpr float GamepadAimLerpCoef = 10.0f;
     static constexpr float StickDeadZone = 0.1f;
+    static constexpr float SuckZoneTurn = 10.0f; // degrees of aim before the suction zone is placed again
 
     // Children by path, from the gun's object; empty: none.
     std::string SuckTriggerPath;          // the suction zone's contact relay
@@ -146,6 +147,7 @@ protected:
 private:
     engine::SceneObject* Find(const std::string& path) const;
     float ParentSign() const;
+    void PlaceSuckZone(bool force);
     engine::SpriteRenderer* Renderer(const std::string& path) const;
     engine::SpriteRenderer* Ray(int index) const;
     engine::SceneObject* Flash(int index) const;
@@ -159,6 +161,7 @@ private:
     std::stop_source m_SuckingClipToken;
     float m_Angle = 0.0f;
     float m_TurnedSign = 1.0f; // the parents' mirroring the gun was last turned under
+    float m_ZoneAngle = 0.0f;  // the aim the suction zone was last built at
     engine::Vec2 m_GunDirection{1.0f, 0.0f};
     engine::Ref<durnhold::HooverItem> m_HooverItem;
     engine::Vec2 m_AimDirection{1.0f, 0.0f};

@@ -96,7 +96,7 @@ void UnitDrillingEntity::StartDrilling()
     gun->ResetState();
     m_IsDrilling = true;
     m_DrillGunToken = std::stop_source();
-    if (m_Description)
+    if (m_Description && m_Description->DrillGunSound.Clip)
         AdvancedAudioManager::Play(m_Description->DrillGunSound, AudioContext::Default(), true, m_DrillGunToken.get_token());
     gun->SetState(DrillGun::DrillGunState::Drilling);
 }
@@ -146,8 +146,9 @@ void UnitDrillingEntity::Drill()
     if (contact) {
         if (!m_DrillGunDrillingBlockToken.stop_possible()) {
             m_DrillGunDrillingBlockToken = std::stop_source();
-            AdvancedAudioManager::Play(m_Description->DrillGunDrillingBlockSound, AudioContext::Default(), true,
-                                       m_DrillGunDrillingBlockToken.get_token());
+            if (m_Description->DrillGunDrillingBlockSound.Clip)
+                AdvancedAudioManager::Play(m_Description->DrillGunDrillingBlockSound, AudioContext::Default(), true,
+                                           m_DrillGunDrillingBlockToken.get_token());
         }
     } else if (m_DrillGunDrillingBlockToken.stop_possible()) {
         m_DrillGunDrillingBlockToken.request_stop();
@@ -167,8 +168,16 @@ bool UnitDrillingEntity::TryDrilling(engine::Vec2 point)
         return true;
     Vector3Extensions::GetCirclePoints(point, m_Description ? m_Description->DrillRadius : 0.2f, DrillStep, m_DiscPoints);
     std::shared_ptr<BlockEntity> block;
+    // Neighbouring samples mostly share a cell; a cell asked for just before adds nothing new.
+    engine::Vec3Int last{};
+    bool hasLast = false;
     for (const engine::Vec2 sample : m_DiscPoints) {
-        if (!branch->TryGetBlock(branch->GetCellPosition({sample.x, sample.y, 0.0f}), block, true))
+        const engine::Vec3Int cell = branch->GetCellPosition({sample.x, sample.y, 0.0f});
+        if (hasLast && cell == last)
+            continue;
+        last = cell;
+        hasLast = true;
+        if (!branch->TryGetBlock(cell, block, true))
             continue;
         if (std::find(m_DrillingBlocks.begin(), m_DrillingBlocks.end(), block) == m_DrillingBlocks.end())
             m_DrillingBlocks.push_back(block);

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameAssetTypes.h"
+#include "game/hero/talents/TalentDescription.h"
 #include "tests/game/abilities/ToolsRig.h"
 #include "tests/support/TempDir.h"
 
@@ -156,6 +157,30 @@ TEST_F(DrillTest, WithoutABranchAHitBreaksNothingAndSpendsTheTick)
     drill->Drill();
     EXPECT_GT(drill->NextDrillingTime(), now);
     EXPECT_EQ(HealthAt(2, 2), Health);
+}
+
+TEST_F(DrillTest, OneShotTalentsActOncePerPurchase)
+{
+    durnhold::TalentParameterTag speed, angle3, damage;
+    drillDescription.SpeedParam = &speed;
+    drillDescription.RayAngle3Param = &angle3;
+    drillDescription.DamageParam = &damage;
+    drillDescription.TakingBlockHealth = 2;
+    auto drill = MakeDrill();
+    auto* hero = static_cast<toolstest::ToolsHero*>(player->HeroEntity());
+    durnhold::TalentDescription fast, wide, strong;
+    fast.Params = {{&speed, 0.25f}};
+    wide.Params = {{&angle3, 12.0f}};
+    strong.Params = {{&damage, 3.0f}};
+    drill->SetTalent(fast);
+    EXPECT_FLOAT_EQ(hero->speedModifier, 0.25f);
+    drill->SetTalent(strong);
+    EXPECT_FLOAT_EQ(hero->speedModifier, 0.25f) << "not again at a later recomputation";
+    EXPECT_EQ(drill->Damage(), 5);
+    drill->SetTalent(fast);
+    EXPECT_FLOAT_EQ(hero->speedModifier, 0.5f) << "once more for the second purchase";
+    drill->SetTalent(wide);
+    EXPECT_EQ(drill->RayAngles(), (std::vector<float>{0.0f, 0.0f, 12.0f})) << "the third ray's angle adds a second at 0";
 }
 
 TEST(DrillDescription, ARateNotAbove0IsReportedAndReadsAsThreeTicksASecond)

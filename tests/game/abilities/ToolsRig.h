@@ -47,11 +47,41 @@ public:
     void WaitForPendingWrites() override {}
 };
 
+// A hero that keeps its speed modifier, and nothing else of the unit model.
+class ToolsHero final : public durnhold::IUnitEntity {
+public:
+    engine::Vec2 Position() const override { return position; }
+    void SetPosition(engine::Vec2 p) override { position = p; }
+    float MovingSpeedModifier() const override { return speedModifier; }
+    void SetMovingSpeedModifier(float m) override { speedModifier = m; }
+    engine::Vec2 MovingDirection() const override { return {}; }
+    std::span<const engine::ContactPoint> Contacts() override { return {}; }
+    std::span<const engine::Ref<durnhold::Waypoint>> UnitWaypoints() const override { return {}; }
+    engine::Vec2 Velocity() const override { return {}; }
+    std::string_view Name() const override { return "Hero"; }
+    bool IsDead() const override { return false; }
+    durnhold::CollisionTriggerBase* Collision() const override { return nullptr; }
+    void Move(engine::Vec2) override {}
+    void RotateDirection(engine::Vec2) override {}
+    void ReflectY(float) override {}
+    void Stop() override {}
+    void Slow(float) override {}
+    void Tick() override {}
+    void Push(engine::Vec2, float, float, engine::AnimationCurve) override {}
+    void SetActive(bool) override {}
+    void SetState(std::string_view) override {}
+    void SetState(std::string_view, bool) override {}
+    void Destroy() override {}
+
+    engine::Vec2 position;
+    float speedModifier = 0.0f;
+};
+
 class StandInFactory final : public durnhold::ISessionFactory<durnhold::IUnitEntity, engine::Vec3> {
 public:
     std::unique_ptr<durnhold::IUnitEntity> Create(engine::Vec3 position) override
     {
-        auto hero = std::make_unique<walltest::StandInHero>();
+        auto hero = std::make_unique<ToolsHero>();
         hero->position = {position.x, position.y};
         return hero;
     }

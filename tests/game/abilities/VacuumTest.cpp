@@ -10,6 +10,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/abilities/hoover/HooverGunMenu.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ICarriedItem.h"
 #include "game/abilities/hoover/ICarriedItemsContainer.h"
@@ -303,6 +306,32 @@ TEST_F(LatchTest, PushingPrimaryWhileCarryingDropsTheItemAndDoesNotDrill)
     aim.primaryPush.Raise();
     EXPECT_TRUE(drill->IsDrilling()) << "pushing again drills";
     EXPECT_FALSE(gun->CanSucking());
+}
+
+TEST_F(VacuumTest, TheMenuPictureFollowsTheRelicsTierAndKeepsItsPicturesBeyondThem)
+{
+    dir.Write("Templates/Menu.json", R"({"$type": "Template", "Name": "Menu", "Components": [{"$type": "HooverGunMenu"}],
+        "Children": [{"Name": "Back", "Components": [{"$type": "RectTransform"}, {"$type": "Image"}]},
+                     {"Name": "Front", "Components": [{"$type": "RectTransform"}, {"$type": "Image"}]}]})");
+    durnhold::ShopRelicElement relicTiers;
+    engine::Sprite back0, front0, back1, front1;
+    auto& o = engine::templates::Instantiate(*Template("Templates/Menu"), *scene);
+    auto* menu = o.GetComponent<durnhold::HooverGunMenu>();
+    menu->VacuumRelic = &relicTiers;
+    menu->Levels = {{&back0, &front0}, {&back1, &front1}};
+    auto* backImage = o.FindChild("Back")->GetComponent<engine::ui::Image>();
+    auto* frontImage = o.FindChild("Front")->GetComponent<engine::ui::Image>();
+    Frames(1);
+    EXPECT_EQ(backImage->GetSprite(), &back0);
+    EXPECT_EQ(frontImage->GetSprite(), &front0);
+    EXPECT_EQ(o.FindChild("Back")->GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{171.0f, 171.0f}));
+    relicTiers.CurrentTier = 1;
+    Frames(1);
+    EXPECT_EQ(frontImage->GetSprite(), &front1);
+    relicTiers.CurrentTier = 2;
+    Frames(1);
+    EXPECT_EQ(frontImage->GetSprite(), &front1) << "a tier beyond the pictures keeps the previous ones";
+    EXPECT_EQ(menu->CurrentTier(), 2);
 }
 
 } // namespace
