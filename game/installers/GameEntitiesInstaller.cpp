@@ -23,6 +23,9 @@
 #include "game/input/interfaces/ISpiderInput.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderEntity.h"
+#include "game/spider/turrets/TurretEntity.h"
+#include "game/spider/turrets/TurretSettings.h"
+#include "game/input/interfaces/ITurretInput.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/ISpiderEntity.h"
@@ -73,6 +76,14 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()
         .CopyIntoDirectSubContainers();
+    // The turrets mount on the machine once it is made; the machine switches their control.
+    container.Bind<TurretEntity>()
+        .As<ISessionEntity>()
+        .As<ITalentContainer>()
+        .FromMethod([scene](Container& c) {
+            return std::make_shared<TurretEntity>(c.Resolve<PlayerEntity>(), c.Resolve<ITurretInput>(), c.Resolve<TurretSettings>(),
+                                                  c.Resolve<CursorEntity>(), c.Resolve<TimeEntity>(), c.Resolve<TalentInjector>(), scene);
+        });
     // The Spider service makes its machine when the wall has built its starting tier, and reports ready once
     // the machine's first undock has ended: the run comes up only then.
     container.Bind<SpiderEntity>()
@@ -83,8 +94,8 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISpiderTouchState>()
         .As<ISpiderCameraTarget>()
         .As<ISpiderMachine>()
-        .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, SpiderDescription&, PlayerDescription&,
-                  ProfileEntityContainer&>();
+        .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, TurretEntity&, SpiderDescription&,
+                  PlayerDescription&, ProfileEntityContainer&>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()

@@ -47,6 +47,8 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
         &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
     container.Bind<SpiderDescription>().FromExisting(
         &Member(Settings, &SettingsContainer::SpiderDescription, "SpiderDescription", "the run has no Spider"));
+    container.Bind<TurretSettings>().FromExisting(
+        &Member(Settings, &SettingsContainer::TurretSettings, "TurretSettings", "the Spider has no turrets"));
     container.Bind<WeatherSetting>().FromExisting(
         &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
     container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(

@@ -26,6 +26,7 @@
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/shop/ShopRelicElement.h"
 #include "game/spider/shop/ShopRelicTiers.h"
+#include "game/spider/turrets/TurretEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/settings/ShortAccess.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
@@ -49,8 +50,9 @@ float DistanceSquared(engine::Vec2 a, engine::Vec2 b)
 } // namespace
 
 SpiderEntity::SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& world, CursorEntity& cursor, PlayerEntity& player,
-                           SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles)
-    : m_Input(input), m_Time(time), m_World(world), m_Cursor(cursor), m_Player(player), m_Description(description),
+                           TurretEntity& turrets, SpiderDescription& description, PlayerDescription& playerDescription,
+                           ProfileEntityContainer& profiles)
+    : m_Input(input), m_Time(time), m_World(world), m_Cursor(cursor), m_Player(player), m_Turrets(turrets), m_Description(description),
       m_PlayerDescription(playerDescription), m_Wall(world.Wall()), m_HealthInternal(description.Health, description.Health)
 {
     // The run reads the chosen profile's tiers, never those a shop window of an earlier run left behind.
@@ -430,6 +432,7 @@ void SpiderEntity::DeattachPlayerInternal()
     m_IsCanChangingAttachingState = false;
     Log::i("Player Deattach");
     SetCurrentStatus(SpiderStatus::WaitingInSpider);
+    m_Turrets.SetActive(false);
     spider->Deattaching([this] {
         m_Player.Subscribe(this);
         if (IUnitEntity* hero = m_Player.HeroEntity()) {
@@ -506,6 +509,7 @@ void SpiderEntity::AttachPlayerInternal(bool isSilent)
     Log::i("Player Attach");
     m_Player.Unsubscribe(this);
     SetCurrentStatus(SpiderStatus::Immobilized);
+    m_Turrets.SetActive(true);
     if (IUnitEntity* hero = m_Player.HeroEntity())
         hero->SetActive(false);
     spider->UpdatePlayerView(true, [this] {

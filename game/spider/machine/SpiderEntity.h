@@ -39,6 +39,7 @@ class Spider;
 class SpiderDescription;
 class SpiderDrillEntity;
 class TimeEntity;
+class TurretEntity;
 class WallEntity;
 class WorldEntity;
 
@@ -56,7 +57,7 @@ public:
     static constexpr double DockingStep = 0.05; // s of real time between the approach's steps
 
     SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& world, CursorEntity& cursor, PlayerEntity& player,
-                 SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles);
+                 TurretEntity& turrets, SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles);
     ~SpiderEntity() override;
 
     // Keeps the callback until the machine's first undock has ended.
@@ -141,6 +142,7 @@ private:
     WorldEntity& m_World;
     CursorEntity& m_Cursor;
     PlayerEntity& m_Player;
+    TurretEntity& m_Turrets;
     SpiderDescription& m_Description;
     PlayerDescription& m_PlayerDescription;
     WallEntity* m_Wall;

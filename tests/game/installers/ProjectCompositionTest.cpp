@@ -26,6 +26,7 @@
 #include "game/input/cursor/CursorEntity.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderEntity.h"
+#include "game/spider/turrets/TurretEntity.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
@@ -84,15 +85,16 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 8u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 9u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
     EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<TurretEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
     EXPECT_EQ(&gameContainer.Resolve<SpiderDescription>(), settings.SpiderDescription);
     EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
     // The run comes up once the world has built its starting tier, however many frames that takes.
@@ -110,8 +112,10 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
         << "windows that cut the hero off from movement reach the hero service";
     EXPECT_NE(gameContainer.Resolve<PlayerEntity>().HeroEntity(), nullptr) << "the run made its hero";
     EXPECT_EQ(project.TryResolve<PlayerEntity>(), nullptr) << "the hero service is the game scene's";
-    EXPECT_TRUE(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().empty())
-        << "no talent-bearing service of the scene is built yet";
+    ASSERT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().size(), 1u);
+    EXPECT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers()[0],
+              static_cast<ITalentContainer*>(&gameContainer.Resolve<TurretEntity>()))
+        << "the turrets are the scene's one talent-bearing service so far";
 }
 
 TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssetsOfTheProjectFile)
