@@ -9,6 +9,13 @@
 #include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/wall/scrap/Harvest.h"
 #include "game/wall/scrap/LinkView.h"
+#include "game/wall/story/DialogTrigger.h"
+#include "game/wall/story/DialogView.h"
+#include "game/wall/story/FadeRoomBackground.h"
+#include "game/wall/story/KeyView.h"
+#include "game/wall/story/LetterNoteView.h"
+#include "game/wall/story/LetterTrigger.h"
+#include "game/wall/story/RemoveFromGeneration.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
@@ -25,6 +32,14 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<DungeonEntranceBlockerSetting>();
     components.Register<Harvest>();
     components.Register<LinkView>();
+    // Story rooms and wow rooms.
+    components.Register<DialogTrigger>();
+    components.Register<DialogView>();
+    components.Register<FadeRoomBackground>();
+    components.Register<KeyView>();
+    components.Register<LetterNoteView>();
+    components.Register<LetterTrigger>();
+    components.Register<RemoveFromGeneration>();
 }
 
 } // namespace durnhold

@@ -105,6 +105,8 @@ DungeonSize DungeonBranchEntity::Size() const
     return DungeonSize::Small;
 }
 
+engine::Vec2Int DungeonBranchEntity::GridSize() const { return m_Metadata ? m_Metadata->Size : engine::Vec2Int{}; }
+
 int DungeonBranchEntity::Item(const ResourceTag* tag) const
 {
     auto it = m_Resources.find(tag);
@@ -439,12 +441,17 @@ void DungeonBranchEntity::DebugMarks()
     render->AddText("rooms", {m_EnterPosition.x - 2.0f, m_EnterPosition.y, 0.0f}, rooms);
 }
 
-void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
+void DungeonBranchEntity::Unsubscribe(IDamagable& o)
 {
     if (auto it = m_DeathConnections.find(&o); it != m_DeathConnections.end()) {
         o.OnDeath().Remove(it->second);
         m_DeathConnections.erase(it);
     }
+}
+
+void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
+{
+    Unsubscribe(o);
     auto* dead = dynamic_cast<BlockEntity*>(&o);
     if (!dead)
         return;

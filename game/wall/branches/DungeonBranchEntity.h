@@ -61,7 +61,7 @@ public:
     void SetHero(IUnitEntity* hero);
     // The build. A cancellation ends it quietly and any other failure is logged; the task completes without
     // error either way, and what was placed so far stays.
-    engine::async::Task<void> Init(std::stop_token token);
+    virtual engine::async::Task<void> Init(std::stop_token token);
     // Every frame for the current branch and its neighbours, also while the build runs: the fog around the hero.
     void Tick();
     // Drops the blocks' handlers and views, the decorations; no later wait of the build places anything.
@@ -69,6 +69,8 @@ public:
     void Deinit() { Dispose(); }
 
     virtual DungeonSize Size() const;
+    // The model grid's last column and row (cells from the branch's start); zero without a model.
+    virtual engine::Vec2Int GridSize() const;
     virtual bool IsContainsWowContent() const { return m_IsContainsWowContent; }
     virtual bool IsContainsRelic() const { return m_IsContainsRelic; }
     virtual int Item(const ResourceTag* tag) const;
@@ -117,6 +119,8 @@ protected:
     // Adds a block at the cell, recorded in the list.
     void AddBlock(engine::Vec3Int cell, const BlockDescription* description, int health, std::vector<engine::Vec3Int>& list);
     void Record(std::vector<engine::Vec3Int>& list, engine::Vec3Int cell);
+    // Takes the branch's handler off the block's OnDeath (once it died or was removed by the build).
+    void Unsubscribe(IDamagable& o);
     bool IsPlaced(engine::Vec3Int cell) const { return m_PlacedSet.count(cell) != 0; }
     // After every wait: ends the build when the branch was disposed, and on a cancellable one when asked to stop.
     void AfterWait(const BuildToken& token, bool cancellable) const;
@@ -151,11 +155,11 @@ protected:
     engine::Vec3 m_ExitPosition;
     engine::Vec3Int m_WowLocationStartPosition;
     bool m_IsWowLocation = false;
+    engine::Vec3Int m_Origin, m_Enter;
 
 private:
     std::unordered_set<engine::Vec3Int> m_PlacedSet, m_UnbreakableSet, m_AroundSet;
     std::unordered_map<const IDamagable*, engine::EventConnection> m_DeathConnections;
-    engine::Vec3Int m_Origin, m_Enter;
     bool m_RevealKeyDown = false;
 };
 
