@@ -21,6 +21,7 @@
 #include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/input/interfaces/ISpiderInput.h"
+#include "game/spider/relics/RelicGrants.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/spider/turrets/TurretEntity.h"
@@ -108,6 +109,9 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     // What is handed in at the machine is announced through the scrap provider; the dragged items' list.
     container.Bind<ScrapProvider>().As<ISessionEntity>();
     container.Bind<DraggingStorage>();
+    // What the relic window grants through the talents and the turrets.
+    container.Bind<RelicGrants>().As<IRelicGrants>().FromMethod(
+        [](Container& c) { return std::make_shared<RelicGrants>(c.Resolve<TalentInjector>(), &c.Resolve<TurretEntity>()); });
 }
 
 } // namespace durnhold

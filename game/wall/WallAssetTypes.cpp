@@ -5,6 +5,10 @@
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
 #include "game/wall/loot/ResourceView.h"
+#include "game/wall/relics/ClearKeys.h"
+#include "game/wall/relics/KeyCountText.h"
+#include "game/wall/relics/RelicNotifier.h"
+#include "game/wall/relics/RelicVisible.h"
 #include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/wall/scrap/Harvest.h"
@@ -40,6 +44,11 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<LetterNoteView>();
     components.Register<LetterTrigger>();
     components.Register<RemoveFromGeneration>();
+    // The relic window and the key counter.
+    components.Register<ClearKeys>();
+    components.Register<KeyCountText>();
+    components.Register<RelicNotifier>();
+    components.Register<RelicVisible>();
 }
 
 } // namespace durnhold
