@@ -29,7 +29,9 @@ namespace durnhold {
 class BiomeDescription;
 class BlockDescription;
 class BlockEntity;
+class DraggingRelicDescription;
 class DraggingResourceDescription;
+class LocationDescription;
 class GizmosRender;
 class IDamagable;
 class IDungeonTileEntity;
@@ -97,6 +99,9 @@ public:
     const std::vector<engine::Vec3Int>& UnbreakableBlocksMeta() const { return m_UnbreakableBlocksMeta; }
     const std::vector<engine::Vec3Int>& AroundTiles() const { return m_AroundTiles; }
     const std::vector<engine::Ref<engine::SceneObject>>& GeneratedBackground() const { return m_GeneratedBackground; }
+    engine::SceneObject* WowLocation() const { return m_WowLocation.Get(); }
+    const std::shared_ptr<ResourceEntity>& WowLocationResource() const { return m_WowLocationResource; }
+    engine::Vec3Int WowLocationStartPosition() const { return m_WowLocationStartPosition; }
 
     // A block of the branch died after the build had finished.
     engine::Event<BlockEntity&> OnDestroyBlock;
@@ -111,6 +116,14 @@ protected:
     engine::async::Task<void> ReadBlocks(engine::Vec3Int origin, BuildToken token);
     void ReadResources(engine::Vec3Int origin);
     void ReadRelics(engine::Vec3Int enter);
+    engine::async::Task<void> ReadWowLocation(BuildToken token);
+    engine::async::Task<void> ReadWowRooms(BuildToken token);
+    std::shared_ptr<ResourceEntity> CreateRelic(const std::vector<DraggingRelicDescription*>& relics, engine::Vec3Int cell);
+    std::shared_ptr<ResourceEntity> TrySpawnScheme(engine::Vec3Int cell);
+    // Reveals an opened room in bursts; nobody waits for it, and it stops once the branch is disposed.
+    engine::async::Task<void> RemoveFogWowLocation();
+    void HooverOnOnPicked();
+    void KillBlockAt(engine::Vec3Int cell);
     engine::async::Task<void> ReadVoids(engine::Vec3Int origin, BuildToken token);
     engine::async::Task<void> SetAround(BuildToken token);
     engine::async::Task<void> SetBackground(BuildToken token);
@@ -160,6 +173,9 @@ protected:
 private:
     std::unordered_set<engine::Vec3Int> m_PlacedSet, m_UnbreakableSet, m_AroundSet;
     std::unordered_map<const IDamagable*, engine::EventConnection> m_DeathConnections;
+    engine::EventConnection m_WowPickConnection; // on the wow loot's pick-up signal
+    engine::Ref<engine::Object> m_WowPickSource;  // the component raising it
+    engine::async::Task<void> m_RemoveFog;
     bool m_RevealKeyDown = false;
 };
 
