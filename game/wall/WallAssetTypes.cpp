@@ -13,12 +13,14 @@
 #include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/wall/scrap/Harvest.h"
 #include "game/wall/scrap/LinkView.h"
+#include "game/wall/story/DialogPredictionBase.h"
 #include "game/wall/story/DialogTrigger.h"
 #include "game/wall/story/DialogView.h"
 #include "game/wall/story/FadeRoomBackground.h"
 #include "game/wall/story/KeyView.h"
 #include "game/wall/story/LetterNoteView.h"
 #include "game/wall/story/LetterTrigger.h"
+#include "game/wall/story/MetashopDialog.h"
 #include "game/wall/story/RemoveFromGeneration.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
@@ -44,6 +46,10 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<LetterNoteView>();
     components.Register<LetterTrigger>();
     components.Register<RemoveFromGeneration>();
+    components.Register<MetashopDialog>();
+    registry.RegisterType<KeyQuantityPrediction>();
+    registry.RegisterType<CoreFindPrediction>();
+    registry.RegisterType<BossDeathPrediction>();
     // The relic window and the key counter.
     components.Register<ClearKeys>();
     components.Register<KeyCountText>();
