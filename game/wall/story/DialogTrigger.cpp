@@ -18,10 +18,10 @@ namespace durnhold {
 void DialogTrigger::OnStarted()
 {
     InteractionTriggerView::OnStarted();
-    if (ViewPrefab && m_Factory)
-        m_View = m_Factory->Instantiate<DialogView>(*ViewPrefab, &Owner());
-    else if (ViewPrefab)
-        Log::e("[DialogTrigger] " + Owner().Name() + ": no template factory to make its bubble");
+    // A zone made without a container still gets a plain bubble.
+    InjectedCreatingPrefabsFactory plain;
+    if (ViewPrefab)
+        m_View = (m_Factory ? m_Factory : &plain)->Instantiate<DialogView>(*ViewPrefab, &Owner());
     if (DialogView* view = m_View.Get())
         view->Owner().SetActive(false);
     if (m_Input)

@@ -45,8 +45,10 @@ void LetterTrigger::Register()
 void LetterTrigger::OnStarted()
 {
     Register();
-    if (ViewPrefab && m_Factory)
-        m_View = m_Factory->Instantiate(*ViewPrefab, &Owner());
+    // A zone made without a container still gets a plain letter.
+    InjectedCreatingPrefabsFactory plain;
+    if (ViewPrefab)
+        m_View = (m_Factory ? m_Factory : &plain)->Instantiate(*ViewPrefab, &Owner());
     if (engine::SceneObject* view = m_View.Get())
         view->SetActive(false);
     if (m_Input)
