@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/ClearKeys.h"
 #include "game/wall/relics/KeyCountText.h"
@@ -55,6 +56,8 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<KeyCountText>();
     components.Register<RelicNotifier>();
     components.Register<RelicVisible>();
+    // Where hits on objects other than units land (the Spider's hull).
+    components.Register<HubContactReceiver>();
 }
 
 } // namespace durnhold

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
 #include "game/core/log/Log.h"
@@ -62,6 +63,17 @@ void Spider::Init(const SpiderDescription& description, IUnitEntity* hero, Block
     m_Description = &description;
     m_Hero = hero;
     m_CheckBlockedMoving = std::move(checkBlockingMove);
+    // Enemies bump into the hull and hit it; the hero climbs in and out through it.
+    if (HubContactReceiver* receiver = ContactReceiver(); receiver && m_Physics)
+        for (int layer = 0; layer < 32; ++layer)
+            if (PlayerLayerMask & (engine::LayerMask{1} << layer))
+                m_Physics->IgnoreLayerCollision(receiver->Owner().Layer(), layer);
+}
+
+HubContactReceiver* Spider::ContactReceiver() const
+{
+    engine::SceneObject* object = Find(ContactReceiverPath);
+    return object ? object->GetComponent<HubContactReceiver>() : nullptr;
 }
 
 engine::SceneObject* Spider::Find(const std::string& path) const { return path.empty() ? nullptr : Owner().FindChild(path); }

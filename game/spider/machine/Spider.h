@@ -33,6 +33,7 @@ namespace durnhold {
 
 class AttachingCallbackBehaviour;
 class CollisionTriggerBase;
+class HubContactReceiver;
 class IUnitEntity;
 class SpawnPointsHolder;
 class SpiderDescription;
@@ -64,6 +65,7 @@ public:
     std::string DrillViewPath = "DrillRay";             // the docking drill's ray
     std::string SpawnHolderPath = "SpawnPoints";
     std::string WaypointsHolderPath = "Waypoints";
+    std::string ContactReceiverPath = "Hull"; // where enemy hits land; the hero passes through it
     std::string SnowViewPath = "Snow";    // snow on the machine
     std::vector<std::string> RainFxs;     // rain effects, by path
     engine::LayerMask PlayerLayerMask = 1u << 8; // layers counted as the hero
@@ -81,6 +83,7 @@ public:
         v("DrillView", DrillViewPath);
         v("SpawnHolder", SpawnHolderPath);
         v("WaypointsHolder", WaypointsHolderPath);
+        v("ContactReceiver", ContactReceiverPath);
         v("SnowView", SnowViewPath);
         v("RainFxs", RainFxs);
         v("PlayerLayerMask", PlayerLayerMask);
@@ -116,6 +119,7 @@ public:
     engine::Animator* Animator() const;
     engine::Animator* DockingAnimator() const;
     SpawnPointsHolder* SpawnHolder() const override;
+    HubContactReceiver* ContactReceiver() const;
     durnhold::WaypointsHolder* WaypointsHolder() const override;
 
     bool IsPlayerIntoModule = false;

@@ -15,6 +15,7 @@
 #include "game/input/interfaces/ISpiderInput.h"
 #include "game/porting/mobile/AttachPlayerToSpiderButton.h"
 #include "game/porting/mobile/DetachPlayerFromSpiderButton.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/porting/mobile/DigOrVacuumButton.h"
 #include "game/porting/mobile/DockingButton.h"
 #include "game/porting/mobile/HeroDashButton.h"
@@ -68,7 +69,13 @@ SpiderEntity::SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& w
         m_WallCreated = m_Wall->OnWallCreated.AddScoped([this] { CreateSpider(); });
 }
 
-SpiderEntity::~SpiderEntity() = default;
+// The machine may stay in the scene a moment longer: its hull then stands for no one.
+SpiderEntity::~SpiderEntity()
+{
+    if (durnhold::Spider* spider = m_Spider.Get())
+        if (HubContactReceiver* receiver = spider->ContactReceiver())
+            receiver->Init(nullptr);
+}
 
 Spider* SpiderEntity::Spider() const { return m_Spider.Get(); }
 
@@ -135,6 +142,8 @@ void SpiderEntity::CreateSpider()
     m_Spider->Init(m_Description, hero, [this](std::span<const engine::RaycastHit> hits, bool isStep) {
         return OnBlockedMovingSpider(hits, isStep);
     });
+    if (HubContactReceiver* receiver = m_Spider->ContactReceiver())
+        receiver->Init([this](engine::Vec3) -> IHealthReceiver* { return this; });
     m_Spider->UpdateFastMoving(m_Description.FasterMovingRelic ? m_Description.FasterMovingRelic->CurrentTier : 0);
     m_Drill = std::make_unique<SpiderDrillEntity>(m_World, DrillingDistance, DrillingTime, m_Spider->DrillView());
 

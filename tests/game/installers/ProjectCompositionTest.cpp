@@ -19,6 +19,8 @@
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/session/SessionEntitiesRegisterHandler.h"
 #include "game/core/session/SessionEntityBase.h"
+#include "game/enemies/FoeEntity.h"
+#include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/hero/AbilityRegisterHandler.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/core/camera/CameraEntity.h"
@@ -86,7 +88,7 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 10u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 11u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
     EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
@@ -94,9 +96,10 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<TurretEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[9], static_cast<ISessionEntity*>(&gameContainer.Resolve<ScrapProvider>()));
+    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<FoeEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[9], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[10], static_cast<ISessionEntity*>(&gameContainer.Resolve<ScrapProvider>()));
     EXPECT_EQ(&gameContainer.Resolve<SpiderDescription>(), settings.SpiderDescription);
     EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
     // The run comes up once the world has built its starting tier, however many frames that takes.
@@ -118,6 +121,14 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     EXPECT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers()[0],
               static_cast<ITalentContainer*>(&gameContainer.Resolve<TurretEntity>()))
         << "the turrets are the scene's one talent-bearing service so far";
+
+    // The roster plays the chosen profile's difficulty (Normal without one) and knows the Spider's markers.
+    const FoeEntity& foe = gameContainer.Resolve<FoeEntity>();
+    EXPECT_EQ(foe.CurrentDifficulty(), Difficulty::Normal);
+    ASSERT_NE(foe.WaveSettings(), nullptr);
+    EXPECT_EQ(foe.WaveSettings()->AssetPath(), "Enemies/Waves/NormalWaves");
+    EXPECT_EQ(foe.Waypoints().size(), 2u) << "the Spider's front and top";
+    EXPECT_EQ(const_cast<FoeEntity&>(foe).EnemySpawnPoints().size(), 3u);
 }
 
 TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssetsOfTheProjectFile)
