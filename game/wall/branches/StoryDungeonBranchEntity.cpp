@@ -106,7 +106,7 @@ engine::async::Task<void> StoryDungeonBranchEntity::BuildStory(BuildToken token)
             m_WowLocation = background;
             if (background) {
                 if (DialogTrigger* dialog = background->GetComponentInChildren<DialogTrigger>(true))
-                    dialog->Init(location.DialogsKeys);
+                    dialog->Init(location.DialogsKeys, location.AssetPath());
                 if (LetterTrigger* letter = background->GetComponentInChildren<LetterTrigger>(true))
                     letter->NoteKey = location.NoteKey;
                 const auto& children = background->Children();

@@ -38,7 +38,7 @@ bool DialogTrigger::CheckDialog() const
 {
     if (!Dialog.empty())
         return true;
-    Log::e("[DialogTrigger] " + Owner().Name() + ": the conversation has no lines");
+    Log::e("[DialogTrigger] " + (m_Source.empty() ? Owner().Name() : m_Source) + ": the conversation has no lines");
     return false;
 }
 

@@ -52,7 +52,12 @@ public:
         m_World = world;
     }
 
-    void Init(const std::vector<StoryLocationDescription::Dialog>& dialog) { Dialog = dialog; }
+    // source: what the lines come from, named in the log when they are missing (the story location).
+    void Init(const std::vector<StoryLocationDescription::Dialog>& dialog, std::string source = {})
+    {
+        Dialog = dialog;
+        m_Source = std::move(source);
+    }
     void OnInteract() override;
     void OnSkip();
     void OnExitZone() override;
@@ -78,6 +83,7 @@ private:
     bool m_IsInteraction = false;
     int m_CurrentDialogIndex = -1;
     bool m_IsStatRaised = false;
+    std::string m_Source;
 };
 
 } // namespace durnhold
