@@ -63,4 +63,10 @@ IRelicGrants::Grant RelicGrants::DescribePlan(const engine::assets::Asset& shopT
     return grant;
 }
 
+bool RelicGrants::IsUnlockedDefault(const engine::assets::Asset& shopTier) const
+{
+    const auto* tier = dynamic_cast<const ShopAbilityRelic*>(&shopTier);
+    return tier && tier->IsUnlockedDefault;
+}
+
 } // namespace durnhold

@@ -17,6 +17,7 @@ public:
     const engine::Sprite* GrantAbility(engine::assets::Asset& ability) override;
     Grant GrantScheme() override;
     Grant DescribePlan(const engine::assets::Asset& shopTier) override;
+    bool IsUnlockedDefault(const engine::assets::Asset& shopTier) const override;
 
 private:
     TalentInjector& m_Talents;

@@ -30,6 +30,8 @@ public:
     virtual Grant GrantScheme() = 0;
     // The relic-shop tier whose plan a relic is: its icon, name and description terms.
     virtual Grant DescribePlan(const engine::assets::Asset& shopTier) = 0;
+    // Whether a relic-shop tier is open without its plan.
+    virtual bool IsUnlockedDefault(const engine::assets::Asset& shopTier) const = 0;
 };
 
 } // namespace durnhold

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <SDL_keyboard.h>
+#include <SDL_scancode.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -12,7 +15,14 @@
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/log/Log.h"
 #include "game/core/profile/ProfileEntity.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
+#include "game/core/settings/CheatsSettings.h"
 #include "game/core/settings/ShortAccess.h"
+#include "game/wall/relics/IShopRelicLine.h"
+#include "game/wall/relics/RelicsSettings.h"
 #include "game/ui/localization/LocalizedCanvasText.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/worldgen/loot/DraggingRelicDescription.h"
@@ -201,6 +211,131 @@ void RelicNotifier::UnlockRelic(const DraggingRelicDescription* relic)
     if (OpenRelictDescriptionSound.Clip)
         AdvancedAudioManager::Play(OpenRelictDescriptionSound, AudioContext::Default());
     SetText(Title1Path, relic->FoundTitle);
+}
+
+std::vector<const DraggingRelicDescription*> RelicNotifier::GetLockedBluePrints(bool all) const
+{
+    std::vector<const DraggingRelicDescription*> plans;
+    const ShopRelicsSettings* shop = ShortAccess::ShopRelics();
+    const ProfileEntity* profile = m_World ? m_World->Profile() : nullptr;
+    if (!shop)
+        return plans;
+    for (engine::assets::Asset* asset : shop->ShopRelic) {
+        const auto* line = dynamic_cast<const IShopRelicLine*>(asset);
+        if (!line)
+            continue;
+        for (int t = 0; t < line->TierCount(); ++t) {
+            const engine::assets::Asset* tier = line->TierAt(t);
+            const DraggingRelicDescription* plan = line->PlanRelicAt(t);
+            if (!tier || !plan || (m_Grants && m_Grants->IsUnlockedDefault(*tier)))
+                continue;
+            if (profile && profile->HasRelic(plan))
+                continue;
+            plans.push_back(plan);
+            if (!all)
+                break;
+        }
+    }
+    return plans;
+}
+
+bool RelicNotifier::PressedScancode(int scancode)
+{
+    if (scancode <= 0 || scancode >= static_cast<int>(m_KeysDown.size()))
+        return false;
+    const engine::input::InputDevice* keyboard = engine::input::InputSystem::Main().FirstDevice(engine::input::DeviceLayout::Keyboard);
+    const auto i = static_cast<size_t>(scancode);
+    const unsigned long long frame = engine::Time::FrameCount();
+    if (m_KeyFrames[i] != frame) {
+        const bool down = keyboard && keyboard->Read(static_cast<std::uint16_t>(scancode)).AsFloat() > 0.5f;
+        // A key not read in the frame before counts as up then.
+        m_KeysWere[i] = m_KeyFrames[i] + 1 == frame && m_KeysDown[i];
+        m_KeysDown[i] = down;
+        m_KeyFrames[i] = frame;
+    }
+    return m_KeysDown[i] && !m_KeysWere[i];
+}
+
+bool RelicNotifier::Pressed(const std::string& keyName)
+{
+    // "Alpha1" is the key 1 of the main row.
+    std::string_view name = keyName;
+    if (name.size() == 6 && name.substr(0, 5) == "Alpha")
+        name.remove_prefix(5);
+    char buffer[32] = {};
+    if (name.empty() || name.size() >= sizeof buffer)
+        return false;
+    name.copy(buffer, name.size());
+    return PressedScancode(SDL_GetScancodeFromName(buffer));
+}
+
+void RelicNotifier::OnUpdate()
+{
+    const CheatsSettings* cheats = ShortAccess::Cheats();
+    if (!cheats || !cheats->CheatCanUnlockRelics())
+        return;
+    const engine::input::InputDevice* keyboard = engine::input::InputSystem::Main().FirstDevice(engine::input::DeviceLayout::Keyboard);
+    auto held = [&](SDL_Scancode a, SDL_Scancode b) {
+        return keyboard && (keyboard->Read(a).AsFloat() > 0.5f || keyboard->Read(b).AsFloat() > 0.5f);
+    };
+    const bool ctrl = held(SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL);
+    const bool alt = held(SDL_SCANCODE_LALT, SDL_SCANCODE_RALT);
+    const RelicsSettings* relics = ShortAccess::Relics();
+    const ShopRelicsSettings* shop = ShortAccess::ShopRelics();
+    auto giveAll = [&](bool exceptCheats) {
+        for (const DraggingRelicDescription* plan : GetLockedBluePrints(true)) {
+            if (exceptCheats && shop &&
+                std::find(shop->ShopRelicForCheatsExcept.begin(), shop->ShopRelicForCheatsExcept.end(), plan) != shop->ShopRelicForCheatsExcept.end())
+                continue;
+            OnDragRelic(plan);
+        }
+    };
+    auto fromMap = [&](const std::vector<RelicsSettings::RelicKey>& map) {
+        for (const RelicsSettings::RelicKey& key : map)
+            if (Pressed(key.Key)) {
+                OnDragRelic(key.Relic);
+                return true;
+            }
+        return false;
+    };
+    if (ctrl && alt) {
+        if (relics && fromMap(relics->Replicators))
+            return;
+        if (PressedScancode(SDL_SCANCODE_F5)) {
+            giveAll(true);
+            return;
+        }
+    }
+    if (ctrl) {
+        if (relics && fromMap(relics->Turrets))
+            return;
+        if (PressedScancode(SDL_SCANCODE_F5)) {
+            giveAll(false);
+            return;
+        }
+    }
+    if (relics && fromMap(relics->Abilities))
+        return;
+    if (PressedScancode(SDL_SCANCODE_F6)) {
+        if (relics && relics->Scheme)
+            OnDragRelic(relics->Scheme);
+        return;
+    }
+    if (PressedScancode(SDL_SCANCODE_F5)) {
+        const auto plans = GetLockedBluePrints(false);
+        if (!plans.empty())
+            OnDragRelic(plans[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(plans.size())))]);
+        return;
+    }
+    if (PressedScancode(SDL_SCANCODE_F9)) {
+        const ProfileEntity* profile = m_World ? m_World->Profile() : nullptr;
+        for (const DraggingRelicDescription* key : relics ? relics->Keys : std::vector<DraggingRelicDescription*>{})
+            if (key && (!profile || std::find(profile->LockedGenerationRelics.begin(), profile->LockedGenerationRelics.end(), key->Name) ==
+                                        profile->LockedGenerationRelics.end())) {
+                OnDragRelic(key);
+                break;
+            }
+    }
 }
 
 } // namespace durnhold

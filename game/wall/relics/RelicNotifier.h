@@ -3,6 +3,7 @@
 // animation (on unscaled time) and shows the relics that arrived one after the other, each granting what it
 // carries (a key, a turret, a secret talent, a relic-shop plan or an ability) and confirmed with a button.
 // The pause lasts from the first arrival to the last confirm.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
     void OnDragRelic(const DraggingRelicDescription* relic);
     void UnlockRelic(const DraggingRelicDescription* relic);
     void OnAnimatorExitState(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
+    // The relic-shop plans the profile has not found, in shop order: every locked tier's, or only the first
+    // locked tier of each shop relic.
+    std::vector<const DraggingRelicDescription*> GetLockedBluePrints(bool all) const;
     // The confirm button's click.
     void Confirm();
 
@@ -87,8 +91,12 @@ protected:
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
+    // The developers' relic keys, while the cheats allow them.
+    void OnUpdate() override;
 
 private:
+    bool Pressed(const std::string& keyName);
+    bool PressedScancode(int scancode);
     engine::async::Task<void> OnExitAnimation();
     void Subscribe();
     engine::SceneObject* Resolve(const std::string& path);
@@ -111,6 +119,9 @@ private:
     bool m_IsOpening = false;
     bool m_IsShowing = false;
     int m_Openings = 0;
+    // By scancode: the state read in the frame m_KeyFrames names, and the one before it.
+    std::array<bool, 512> m_KeysDown{}, m_KeysWere{};
+    std::array<unsigned long long, 512> m_KeyFrames{};
 };
 
 } // namespace durnhold

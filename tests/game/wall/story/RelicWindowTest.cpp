@@ -4,7 +4,15 @@
 
 #include <algorithm>
 
+#include <SDL_scancode.h>
+
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "game/core/settings/BuildSettings.h"
+#include "game/core/settings/CheatsSettings.h"
+#include "game/core/settings/ShortAccess.h"
+#include "game/wall/relics/RelicsSettings.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/ui/Button.h"
@@ -39,6 +47,7 @@ public:
     const engine::Sprite* GrantAbility(engine::assets::Asset&) override { return nullptr; }
     Grant GrantScheme() override { return {}; }
     Grant DescribePlan(const engine::assets::Asset&) override { return {}; }
+    bool IsUnlockedDefault(const engine::assets::Asset&) const override { return false; }
 
     std::vector<engine::assets::Asset*> unlocked;
     int mounted = 0;
@@ -246,6 +255,39 @@ TEST_F(RelicWindowTest, ALocationsRelicLookGoesWhenItsOwnRelicIsHandedIn)
     EXPECT_TRUE(without.ActiveSelf());
     scrap.NotifyScrap(&own);
     EXPECT_EQ(scrapped, 1);
+}
+
+TEST_F(RelicWindowTest, TheDevelopersF9GivesTheFirstKeyNotFoundOnlyWhileTheCheatsAllowIt)
+{
+    BuildSettings* build = ShortAccess::Build();
+    CheatsSettings* cheats = ShortAccess::Cheats();
+    const RelicsSettings* relics = ShortAccess::Relics();
+    ASSERT_TRUE(build && cheats && relics);
+    ASSERT_GE(relics->Keys.size(), 2u);
+    profile->LockedGenerationRelics = {relics->Keys[0]->Name};
+    auto& keys = engine::input::InputSystem::Main();
+    const bool added = !keys.FirstDevice(engine::input::DeviceLayout::Keyboard);
+    engine::input::InputDevice& keyboard =
+        added ? keys.AddDevice(engine::input::DeviceLayout::Keyboard, "Keyboard") : *keys.FirstDevice(engine::input::DeviceLayout::Keyboard);
+    auto press = [&] {
+        keys.QueueValue(keyboard.Id(), SDL_SCANCODE_F9, {1.0f, 0.0f});
+        keys.Update();
+        Frames(2);
+        keys.QueueValue(keyboard.Id(), SDL_SCANCODE_F9, {0.0f, 0.0f});
+        keys.Update();
+        Frames(2);
+    };
+    press();
+    EXPECT_TRUE(notifier->LastList().empty()) << "cheats off";
+    build->CheatsEnable = true;
+    cheats->CanUnlockRelics = true;
+    press();
+    build->CheatsEnable = false;
+    cheats->CanUnlockRelics = false;
+    if (added)
+        keys.RemoveDevice(keyboard.Id());
+    ASSERT_EQ(notifier->LastList().size(), 1u);
+    EXPECT_EQ(notifier->LastList()[0], relics->Keys[1]);
 }
 
 } // namespace
