@@ -26,6 +26,7 @@
 #include "game/wall/fog/LevelAroundRenderingFog.h"
 #include "game/wall/loot/ResourceEntity.h"
 #include "game/wall/loot/KeyEntity.h"
+#include "game/wall/loot/LootPickHook.h"
 #include "game/wall/loot/RelicEntity.h"
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/RelicVisible.h"
@@ -632,11 +633,18 @@ engine::async::Task<void> DungeonBranchEntity::ReadWowRooms(BuildToken token)
                         loot = TrySpawnScheme(p);
                     if (loot) {
                         m_WowLocationResource = loot;
-                        if (ResourceView* view = loot->View())
+                        // Taken by the vacuum or picked up in its zone, whichever comes first.
+                        if (ResourceView* view = loot->View()) {
+                            if (engine::Event<>* vacuum = LootPickHook::VacuumPicked(view->Owner())) {
+                                m_WowPickView = view;
+                                m_WowVacuumPicked = vacuum;
+                                m_WowVacuumConnection = vacuum->Add(*this, [this] { HooverOnOnPicked(); });
+                            }
                             if (KeyView* key = view->Owner().GetComponentInChildren<KeyView>(true)) {
                                 m_WowPickSource = key;
                                 m_WowPickConnection = key->OnPickup.Add(*this, [this] { HooverOnOnPicked(); });
                             }
+                        }
                     }
                 }
                 Record(m_PlacedBlocksMeta, p);
@@ -724,8 +732,14 @@ engine::async::Task<void> DungeonBranchEntity::RemoveFogWowLocation()
 
 void DungeonBranchEntity::HooverOnOnPicked()
 {
-    if (!m_WowPickConnection)
+    if (!m_WowPickConnection && !m_WowVacuumConnection)
         return;
+    // The vacuum's signal lives on the view's handle: only while the view does.
+    if (m_WowVacuumPicked && m_WowPickView)
+        m_WowVacuumPicked->Remove(m_WowVacuumConnection);
+    m_WowVacuumPicked = nullptr;
+    m_WowVacuumConnection = {};
+    m_WowPickView = nullptr;
     if (auto* key = dynamic_cast<KeyView*>(m_WowPickSource.Get()))
         key->OnPickup.Remove(m_WowPickConnection);
     else if (auto* visible = dynamic_cast<RelicVisible*>(m_WowPickSource.Get()))

@@ -175,6 +175,9 @@ private:
     std::unordered_map<const IDamagable*, engine::EventConnection> m_DeathConnections;
     engine::EventConnection m_WowPickConnection; // on the wow loot's pick-up signal
     engine::Ref<engine::Object> m_WowPickSource;  // the component raising it
+    engine::EventConnection m_WowVacuumConnection; // on the vacuum's pick-up signal of the wow loot
+    engine::Ref<engine::Object> m_WowPickView;     // the view whose handle raises it
+    engine::Event<>* m_WowVacuumPicked = nullptr;  // valid while that view lives
     engine::async::Task<void> m_RemoveFog;
     bool m_RevealKeyDown = false;
 };

@@ -14,6 +14,7 @@
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/wall/blocks/BlockEntity.h"
 #include "game/wall/fog/LevelAroundRenderingFog.h"
+#include "game/wall/loot/LootPickHook.h"
 #include "game/wall/loot/ResourceEntity.h"
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/story/DialogTrigger.h"
@@ -197,9 +198,13 @@ void StoryDungeonBranchEntity::MakeLoot(engine::Vec3Int cell)
             return;
         const auto index = static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(location.Relics.size())));
         const std::shared_ptr<ResourceEntity> relic = make(location.Relics[index]);
-        if (ResourceView* view = relic->View())
+        if (ResourceView* view = relic->View()) {
+            // Both handlers live with the view.
+            if (engine::Event<>* vacuum = LootPickHook::VacuumPicked(view->Owner()))
+                vacuum->Add(view->Owner(), [&meta] { meta.IsRelicPicked = true; });
             if (KeyView* key = view->Owner().GetComponentInChildren<KeyView>(true))
                 key->OnPickup.Add(view->Owner(), [&meta] { meta.IsRelicPicked = true; });
+        }
         return;
     }
     if (!meta.Resource || !meta.ResourcesCount)

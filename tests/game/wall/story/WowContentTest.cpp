@@ -15,6 +15,7 @@
 #include "game/core/settings/ShortAccess.h"
 #include "game/wall/ISpiderEntity.h"
 #include "game/wall/loot/KeyEntity.h"
+#include "game/wall/loot/LootPickHook.h"
 #include "game/wall/loot/RelicEntity.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/wall/world/WorldEntity.h"
@@ -257,6 +258,32 @@ TEST_F(WowKeysTest, ARebuiltOpenedRoomLosesItsDoorUnhitAndPickedLootIsNotMadeAga
     EXPECT_FALSE(Covered(*again));
     EXPECT_EQ(again->WowLocationResource(), nullptr);
     EXPECT_TRUE(levelResources.empty());
+    again->Dispose();
+}
+
+engine::Event<>* g_VacuumPicked = nullptr;
+
+TEST_F(WowKeysTest, LootTakenByTheVacuumIsPickedForTheRunAndItsKeyStaysHandedOut)
+{
+    engine::Event<> vacuum;
+    g_VacuumPicked = &vacuum;
+    LootPickHook::SetVacuumFinder([](engine::SceneObject&) { return g_VacuumPicked; });
+    {
+        auto branch = Build();
+        ASSERT_NE(branch->WowLocationResource(), nullptr);
+        EXPECT_EQ(branch->WowLocationResource()->Relic(), red);
+        vacuum.Raise();
+        EXPECT_EQ(branch->WowLocationResource(), nullptr);
+        EXPECT_TRUE(meta.IsPickupingWowLocationResource);
+        vacuum.Raise(); // once
+        branch->Dispose();
+    }
+    LootPickHook::SetVacuumFinder(nullptr);
+    g_VacuumPicked = nullptr;
+    EXPECT_EQ(Shop().GettedKeys, (std::vector<const DraggingRelicDescription*>{red})) << "a picked key is not released";
+    levelResources.clear();
+    auto again = Build();
+    EXPECT_EQ(again->WowLocationResource(), nullptr);
     again->Dispose();
 }
 
