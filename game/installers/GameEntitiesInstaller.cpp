@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "engine/di/Container.h"
+#include "game/abilities/drill/UnitDrillingEntity.h"
+#include "game/abilities/hoover/HooverItem.h"
+#include "game/abilities/hoover/ResourceHooverEntity.h"
+#include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
+#include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/enemies/FoeEntity.h"
@@ -33,6 +38,7 @@
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/ISpiderEntity.h"
 #include "game/wall/scrap/DraggingStorage.h"
+#include "game/wall/loot/LootPickHook.h"
 #include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/weather/WallWeather.h"
@@ -42,7 +48,14 @@
 
 namespace durnhold {
 
-PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
+PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
+{
+    PlayerAbilityTable table;
+    table.Set<UnitDrillingEntity>(PlayerAbilitySlot::UnitDrillingEntity);
+    table.Set<PlayerDraggingWalletEntity>(PlayerAbilitySlot::PlayerDraggingWalletEntity);
+    table.Set<ResourceHooverEntity>(PlayerAbilitySlot::ResourceHooverEntity);
+    return table;
+}
 
 // The camera service and the aim cursor that reads its camera, in their place among the run services (after the
 // clock, before the hero). The cursor draws in this scene whichever scene is active while the run comes up.
@@ -105,6 +118,10 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISessionEntity>()
         .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
                  ProfileEntityContainer&>();
+    // What is handed in at the machine is announced through the scrap provider, after the Spider and the enemy
+    // roster among the run services; the wallet it feeds.
+    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    container.Bind<PlayerWalletEntity>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()
@@ -114,12 +131,16 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
-    // What is handed in at the machine is announced through the scrap provider; the dragged items' list.
-    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    // The items dragged on links (none yet).
     container.Bind<DraggingStorage>();
     // What the relic window grants through the talents and the turrets.
     container.Bind<RelicGrants>().As<IRelicGrants>().FromMethod(
         [](Container& c) { return std::make_shared<RelicGrants>(c.Resolve<TalentInjector>(), &c.Resolve<TurretEntity>()); });
+    // The wall hears of wow loot the vacuum takes through the loot view's vacuum handle.
+    LootPickHook::SetVacuumFinder([](engine::SceneObject& view) -> engine::Event<>* {
+        HooverItem* handle = view.GetComponentInChildren<HooverItem>(/*includeInactive*/ true);
+        return handle ? &handle->OnPicked : nullptr;
+    });
 }
 
 } // namespace durnhold

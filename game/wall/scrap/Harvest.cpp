@@ -37,7 +37,8 @@ void Harvest::OnScrap()
 {
     if (auto* animator = Owner().GetComponent<engine::Animator>())
         animator->SetTrigger(AnimationTriggerKey);
-    AdvancedAudioManager::Play(Clip, m_Audio);
+    if (Clip.Clip)
+        AdvancedAudioManager::Play(Clip, m_Audio);
 }
 
 void Harvest::OnHandleTriggerEnter(CollisionTriggerBase&, engine::Collider& collision)
