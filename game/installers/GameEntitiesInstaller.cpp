@@ -118,8 +118,8 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISessionEntity>()
         .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
                  ProfileEntityContainer&>();
-    // What is handed in at the machine is announced through the scrap provider, after the Spider and the enemy
-    // roster among the run services; the wallet it feeds.
+    // What is handed in at the machine is announced through the scrap provider, after the Spider among the
+    // run services; the wallet it feeds.
     container.Bind<ScrapProvider>().As<ISessionEntity>();
     container.Bind<PlayerWalletEntity>();
     // The weather sees the world's wall; the Spider hears of rain and snow.

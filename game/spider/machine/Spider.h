@@ -37,6 +37,7 @@ class HubContactReceiver;
 class IUnitEntity;
 class SpawnPointsHolder;
 class SpiderDescription;
+class ShopPoint;
 class SpiderDrillView;
 class WaypointsHolder;
 
@@ -67,6 +68,7 @@ public:
     std::string WaypointsHolderPath = "Waypoints";
     std::string ContactReceiverPath = "Hull"; // where enemy hits land; the hero passes through it
     std::string SnowViewPath = "Snow";    // snow on the machine
+    std::string ShopPath = "Shop";        // the relic shop point
     std::vector<std::string> RainFxs;     // rain effects, by path
     engine::LayerMask PlayerLayerMask = 1u << 8; // layers counted as the hero
     engine::LayerMask EnemyLayerMask = 1u << 9;  // layers the blocking rays hit
@@ -89,6 +91,7 @@ public:
         v("PlayerLayerMask", PlayerLayerMask);
         v("EnemyLayerMask", EnemyLayerMask);
         v("RaycastDistance", RaycastDistance);
+        v("Shop", ShopPath);
     }
 
     void Inject(engine::PhysicsWorld* physics);
@@ -116,6 +119,10 @@ public:
     engine::Vec2 PlayerModulePosition() const;
     engine::SceneObject* PlayerModulePoint() const;
     SpiderDrillView* DrillView() const;
+    // The relic shop, through the shop point: onCloseShop runs once the window has closed.
+    ShopPoint* Shop() const;
+    void OpenShop(std::function<void()> onCloseShop);
+    void CloseShop();
     engine::Animator* Animator() const;
     engine::Animator* DockingAnimator() const;
     SpawnPointsHolder* SpawnHolder() const override;

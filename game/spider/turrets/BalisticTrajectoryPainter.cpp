@@ -101,6 +101,13 @@ void BalisticTrajectoryPainter::OnUpdate()
     m_IsPinned = true;
 }
 
+void BalisticTrajectoryPainter::OnDestroyed()
+{
+    if (engine::SceneObject* parent = Parent(); parent && !m_IsPinned && parent->Parent() != &Owner() && parent != &Owner())
+        if (!parent->IsDestroyed())
+            parent->OwnerScene().Destroy(*parent);
+}
+
 engine::Vec2 BalisticTrajectoryPainter::DotPosition(std::size_t i) const
 {
     engine::SceneObject* dot = i < m_Dots.size() ? m_Dots[i].Get() : nullptr;

@@ -57,6 +57,8 @@ public:
 
 protected:
     void OnUpdate() override;
+    // Dots left in the world by an unpin go with the painter.
+    void OnDestroyed() override;
 
 private:
     engine::SceneObject* Parent() const;

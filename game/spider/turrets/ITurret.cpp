@@ -185,7 +185,8 @@ engine::async::Task<void> ITurret::Show(TurretSwitchCancel cancel)
 {
     if (m_Animator)
         m_Animator->SetTrigger(ShowTrigger);
-    co_await WaitAnimation(cancel, "show");
+    engine::async::Task<void> wait = WaitAnimation(cancel, "show");
+    co_await wait;
     OnTurretShow();
 }
 
@@ -193,7 +194,8 @@ engine::async::Task<void> ITurret::Hide(TurretSwitchCancel cancel)
 {
     if (m_Animator)
         m_Animator->SetTrigger(HideTrigger);
-    co_await WaitAnimation(cancel, "hide");
+    engine::async::Task<void> wait = WaitAnimation(cancel, "hide");
+    co_await wait;
     if (cancel.Requested())
         ForceHide();
     OnTurretHide();
@@ -214,7 +216,8 @@ engine::async::Task<void> ITurret::WaitAnimation(TurretSwitchCancel cancel, cons
             HideAnimationProcess = false;
             break;
         }
-        co_await engine::async::Yield{};
+        engine::async::Yield frame;
+        co_await frame;
     }
 }
 

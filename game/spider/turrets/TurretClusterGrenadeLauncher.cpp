@@ -72,7 +72,8 @@ engine::async::Task<void> TurretClusterGrenadeLauncher::Salvo()
         RunAttack(param);
         LastAttackTime = engine::Time::TimeSinceLevelLoad();
         FireShowing();
-        co_await engine::async::Delay(ProjectileInRowDelay / 1000.0);
+        auto delay = engine::async::Delay(ProjectileInRowDelay / 1000.0);
+        co_await delay;
         if (!IsAttackStarted)
             co_return;
     }

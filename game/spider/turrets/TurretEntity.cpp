@@ -32,6 +32,9 @@
 namespace durnhold {
 namespace {
 double Now() { return engine::Time::TimeSinceLevelLoad(); }
+// The activation delay is counted on the scaled clock of the process: control comes on as the machine is made,
+// which can be before the game scene is the active one and its clock starts again from 0.
+double ActivationNow() { return engine::Time::TimeSinceStart(); }
 constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 } // namespace
 
@@ -62,7 +65,7 @@ ITurret* TurretEntity::Turret() const { return m_Turret.Get(); }
 
 void TurretEntity::SetTurret(ITurret* turret) { m_Turret = engine::Ref<ITurret>(turret); }
 
-bool TurretEntity::TurretActivationCompleted() const { return Now() > m_FinishActivationTime; }
+bool TurretEntity::TurretActivationCompleted() const { return ActivationNow() > m_FinishActivationTime; }
 
 // Lifecycle --------------------------------------------------------------------------------------------------
 
@@ -162,7 +165,7 @@ void TurretEntity::SetActive(bool value)
     if (value == m_State)
         return;
     if (value) {
-        m_FinishActivationTime = Now() + ActivateTurretAttackDelay;
+        m_FinishActivationTime = ActivationNow() + ActivateTurretAttackDelay;
     } else {
         StopTurretMovingSound(true);
         if (ITurret* turret = Turret())
@@ -179,7 +182,7 @@ void TurretEntity::Tick()
         turret->CleanUp();
     if (!m_State)
         return;
-    if (m_FinishActivationTime < Now() && !m_Input.IsLocked() && turret)
+    if (m_FinishActivationTime < ActivationNow() && !m_Input.IsLocked() && turret)
         turret->Tick();
 }
 
@@ -228,7 +231,8 @@ void TurretEntity::StartTurretMovingSound()
         return;
     m_TurretMovingToken.emplace();
     m_TurretMovingStartTime = Now();
-    AdvancedAudioManager::Play(m_Settings.TurretMovingSound, AudioContext::Default(), true, m_TurretMovingToken->get_token());
+    if (m_Settings.TurretMovingSound.Clip)
+        AdvancedAudioManager::Play(m_Settings.TurretMovingSound, AudioContext::Default(), true, m_TurretMovingToken->get_token());
 }
 
 void TurretEntity::StopTurretMovingSound(bool forced)
@@ -275,12 +279,17 @@ engine::async::Task<void> TurretEntity::Switch(engine::Ref<ITurret> target)
     if (m_SwitchTurretToken)
         m_SwitchTurretToken->request_stop();
     m_SwitchTurretToken.emplace();
-    const std::stop_token token = m_SwitchTurretToken->get_token();
-    AdvancedAudioManager::Play(m_Settings.TurretSwitchSound);
+    // Named, not temporaries inside the awaits: the compiler mishandles a temporary that owns the token there.
+    const TurretSwitchCancel cancel{m_SwitchTurretToken->get_token()};
+    const std::stop_token& token = cancel.token;
+    if (m_Settings.TurretSwitchSound.Clip)
+        AdvancedAudioManager::Play(m_Settings.TurretSwitchSound);
     m_SwitchingProcess = true;
 
-    if (ITurret* old = Turret())
-        co_await old->Hide({token});
+    if (ITurret* old = Turret()) {
+        engine::async::Task<void> hide = old->Hide(cancel);
+        co_await hide;
+    }
     if (token.stop_requested())
         co_return; // the newer switch finishes the work
 
@@ -296,7 +305,8 @@ engine::async::Task<void> TurretEntity::Switch(engine::Ref<ITurret> target)
     turret->UpdatePosition(m_Angle);
     if (m_IsCanSwitchTurret) {
         turret->SetActive(true);
-        co_await turret->Show({token});
+        engine::async::Task<void> show = turret->Show(cancel);
+        co_await show;
     }
     if (token.stop_requested())
         co_return;
