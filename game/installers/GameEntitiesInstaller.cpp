@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "game/abilities/drill/UnitDrillingEntity.h"
+#include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
@@ -29,6 +30,7 @@
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/input/interfaces/ISpiderInput.h"
 #include "game/screens/talents/TalentInjectUI.h"
+#include "game/spider/relics/RelicGrants.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/spider/turrets/TurretEntity.h"
@@ -38,6 +40,7 @@
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/ISpiderEntity.h"
 #include "game/wall/scrap/DraggingStorage.h"
+#include "game/wall/loot/LootPickHook.h"
 #include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/weather/WallWeather.h"
@@ -138,6 +141,14 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
     // The items dragged on links (none yet).
     container.Bind<DraggingStorage>();
+    // What the relic window grants through the talents and the turrets.
+    container.Bind<RelicGrants>().As<IRelicGrants>().FromMethod(
+        [](Container& c) { return std::make_shared<RelicGrants>(c.Resolve<TalentInjector>(), &c.Resolve<TurretEntity>()); });
+    // The wall hears of wow loot the vacuum takes through the loot view's vacuum handle.
+    LootPickHook::SetVacuumFinder([](engine::SceneObject& view) -> engine::Event<>* {
+        HooverItem* handle = view.GetComponentInChildren<HooverItem>(/*includeInactive*/ true);
+        return handle ? &handle->OnPicked : nullptr;
+    });
 }
 
 } // namespace durnhold

@@ -6,10 +6,23 @@
 #include "game/wall/border/CreateObjectTierBorder.h"
 #include "game/wall/contacts/HubContactReceiver.h"
 #include "game/wall/loot/ResourceView.h"
+#include "game/wall/relics/ClearKeys.h"
+#include "game/wall/relics/KeyCountText.h"
+#include "game/wall/relics/RelicNotifier.h"
+#include "game/wall/relics/RelicVisible.h"
 #include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
 #include "game/wall/scrap/Harvest.h"
 #include "game/wall/scrap/LinkView.h"
+#include "game/wall/story/DialogPredictionBase.h"
+#include "game/wall/story/DialogTrigger.h"
+#include "game/wall/story/DialogView.h"
+#include "game/wall/story/FadeRoomBackground.h"
+#include "game/wall/story/KeyView.h"
+#include "game/wall/story/LetterNoteView.h"
+#include "game/wall/story/LetterTrigger.h"
+#include "game/wall/story/MetashopDialog.h"
+#include "game/wall/story/RemoveFromGeneration.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
@@ -26,6 +39,23 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<DungeonEntranceBlockerSetting>();
     components.Register<Harvest>();
     components.Register<LinkView>();
+    // Story rooms and wow rooms.
+    components.Register<DialogTrigger>();
+    components.Register<DialogView>();
+    components.Register<FadeRoomBackground>();
+    components.Register<KeyView>();
+    components.Register<LetterNoteView>();
+    components.Register<LetterTrigger>();
+    components.Register<RemoveFromGeneration>();
+    components.Register<MetashopDialog>();
+    registry.RegisterType<KeyQuantityPrediction>();
+    registry.RegisterType<CoreFindPrediction>();
+    registry.RegisterType<BossDeathPrediction>();
+    // The relic window and the key counter.
+    components.Register<ClearKeys>();
+    components.Register<KeyCountText>();
+    components.Register<RelicNotifier>();
+    components.Register<RelicVisible>();
     // Where hits on objects other than units land (the Spider's hull).
     components.Register<HubContactReceiver>();
 }

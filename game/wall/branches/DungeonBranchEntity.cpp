@@ -25,7 +25,18 @@
 #include "game/wall/branches/BuildPacing.h"
 #include "game/wall/fog/LevelAroundRenderingFog.h"
 #include "game/wall/loot/ResourceEntity.h"
+#include "game/wall/loot/KeyEntity.h"
+#include "game/wall/loot/LootPickHook.h"
+#include "game/wall/loot/RelicEntity.h"
+#include "game/wall/loot/ResourceView.h"
+#include "game/wall/relics/RelicVisible.h"
+#include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
+#include "game/wall/story/FadeRoomBackground.h"
+#include "game/wall/story/KeyView.h"
+#include "engine/templates/Template.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
+#include "game/worldgen/settings/LocationDescription.h"
 #include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/generation/RelicCandidates.h"
 #include "game/worldgen/metadata/BiomeMetadata.h"
@@ -104,6 +115,8 @@ DungeonSize DungeonBranchEntity::Size() const
         return DungeonSize::Large;
     return DungeonSize::Small;
 }
+
+engine::Vec2Int DungeonBranchEntity::GridSize() const { return m_Metadata ? m_Metadata->Size : engine::Vec2Int{}; }
 
 int DungeonBranchEntity::Item(const ResourceTag* tag) const
 {
@@ -191,6 +204,8 @@ engine::async::Task<void> DungeonBranchEntity::Build(BuildToken token)
         co_await ReadBlocks(origin, token);
         ReadResources(origin);
         ReadRelics(enter);
+        co_await ReadWowLocation(token);
+        co_await ReadWowRooms(token);
         co_await ReadVoids(origin, token);
         co_await SetAround(token);
         co_await SetBackground(token);
@@ -439,12 +454,306 @@ void DungeonBranchEntity::DebugMarks()
     render->AddText("rooms", {m_EnterPosition.x - 2.0f, m_EnterPosition.y, 0.0f}, rooms);
 }
 
-void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
+void DungeonBranchEntity::Unsubscribe(IDamagable& o)
 {
     if (auto it = m_DeathConnections.find(&o); it != m_DeathConnections.end()) {
         o.OnDeath().Remove(it->second);
         m_DeathConnections.erase(it);
     }
+}
+
+namespace {
+constexpr double WowShowDelay = 0.01;
+constexpr double RemoveFogPause = 0.1;
+
+void ShowWow(engine::SceneObject* background)
+{
+    if (!background)
+        return;
+    if (FadeRoomBackground* fade = background->GetComponentInChildren<FadeRoomBackground>(true))
+        fade->Show();
+}
+} // namespace
+
+void DungeonBranchEntity::KillBlockAt(engine::Vec3Int cell)
+{
+    if (auto it = m_Blocks.find(cell); it != m_Blocks.end()) {
+        const std::shared_ptr<BlockEntity> block = it->second;
+        OnBlockDeath(*block);
+    }
+}
+
+engine::async::Task<void> DungeonBranchEntity::ReadWowLocation(BuildToken token)
+{
+    BiomeMetadata& meta = *m_Metadata;
+    if (!meta.IsContainsWowLocation || !m_SpawnSettings || !m_SpawnSettings->WowLocation)
+        co_return;
+    const LocationDescription& location = *m_SpawnSettings->WowLocation;
+    const BiomeDescription& biome = *m_Description;
+    m_IsWowLocation = true;
+    if (location.Enters.empty()) {
+        // Left out, and the branch builds on: a failed branch would never pay for its blocks.
+        Log::e(location.Name + " не имеет входа!");
+        m_IsWowLocation = false;
+        co_return;
+    }
+    const engine::Vec3Int exit = GetCellPosition(m_ExitPosition);
+    if (meta.IsWowLocationOpened)
+        KillBlockAt(exit);
+    for (int j = 0; j <= WowLocationBridgeBlocksQuantity; ++j) {
+        const engine::Vec3Int c{exit.x + 1 + j, exit.y, exit.z};
+        AddBlock({c.x, c.y + 1, c.z}, biome.UnbreakableBlock, -1, m_UnbreakableBlocksMeta);
+        if (meta.IsWowLocationOpened) {
+            m_Background->SetTile(c, biome.BackgroundTile);
+            Record(m_PlacedBlocksMeta, c);
+        } else {
+            AddBlock(c, biome.ThirdBlock, biome.HPBlock3, m_PlacedBlocksMeta);
+        }
+        AddBlock({c.x, c.y - 1, c.z}, biome.UnbreakableBlock, -1, m_UnbreakableBlocksMeta);
+    }
+    m_WowLocationStartPosition = {exit.x + WowLocationBridgeBlocksQuantity + 1, exit.y, exit.z};
+    const engine::Vec3Int enter = location.Enters[0];
+    const engine::Vec3Int r{m_WowLocationStartPosition.x - enter.x, m_WowLocationStartPosition.y - enter.y, exit.z};
+    m_Background->SetTile(r, biome.BackgroundTile);
+    m_Decoration->ClearTile(r);
+    Record(m_PlacedBlocksMeta, r);
+    m_IsContainsWowContent = true;
+
+    const BiomeDescription* cave = m_SpawnSettings->Biome ? m_SpawnSettings->Biome : m_Description;
+    bool madeLoot = false;
+    int c = 0;
+    for (int x = 0; x < location.Size.x; ++x)
+        for (int y = 0; y < location.Size.y; ++y) {
+            ThrowIfCancelled(token);
+            const engine::Vec3Int p{r.x + x, r.y + y, r.z};
+            const int code = location.RoomData.Contains(x, y) ? location.RoomData.At(x, y) : 0;
+            if (code == 1 && !m_Blocks.count(p)) {
+                AddBlock(p, biome.UnbreakableBlock, -1, m_UnbreakableBlocksMeta);
+                ++c;
+            } else if (code == 9) {
+                m_Background->SetTile(p, cave->BackgroundTile);
+                Record(m_PlacedBlocksMeta, p);
+            } else if (code == 7) {
+                if (!location.Relics.empty() && !meta.IsPickupingWowLocationResource) {
+                    const DraggingRelicDescription* relic = nullptr;
+                    for (const DraggingRelicDescription* candidate : location.Relics)
+                        if (candidate && candidate->Name == meta.WowLocationRelicName) {
+                            relic = candidate;
+                            break;
+                        }
+                    if (relic) {
+                        auto item = std::make_shared<ResourceEntity>(relic, m_Factory);
+                        item->Generate({static_cast<float>(p.x), static_cast<float>(p.y), 0.0f});
+                        m_LevelResourcesList.push_back(item);
+                        m_WowLocationResource = item;
+                        madeLoot = true;
+                    } else {
+                        Log::e("Для вау-локации " + location.Name + " реликвия " + meta.WowLocationRelicName +
+                               " указана для генерации, но ее нет в списке.");
+                    }
+                }
+                m_Background->SetTile(p, cave->BackgroundTile);
+            }
+            if (c >= AwaitedBlocksCount) {
+                DURN_BUILD_WAIT(token, false);
+                c = 0;
+            }
+        }
+    KillBlockAt(exit);
+    if (!location.Exits.empty()) {
+        const engine::Vec3Int q{r.x + location.Exits[0].x, r.y + location.Exits[0].y, r.z};
+        KillBlockAt(q);
+        AddBlock(q, biome.UnbreakableBlock, -1, m_UnbreakableBlocksMeta);
+    }
+    AddBlock(exit, biome.FirstBlock, biome.HPBlock1, m_PlacedBlocksMeta);
+
+    if (const auto* prefab = dynamic_cast<const engine::templates::Template*>(location.BackgroundPrefab); prefab && m_Factory) {
+        const engine::Vec3Int centre{r.x + location.Size.x / 2, r.y + location.Size.y / 2, r.z};
+        engine::SceneObject* background = m_Factory->Instantiate(*prefab, m_World->GetCellCenterWorld(centre), 0.0f);
+        m_WowLocation = background;
+        if (background && madeLoot)
+            if (RelicVisible* visible = background->GetComponentInChildren<RelicVisible>(true)) {
+                visible->InitRelic(m_WowLocationResource.get());
+                m_WowPickSource = visible;
+                m_WowPickConnection = visible->OnScrapResource.Add(*this, [this] { HooverOnOnPicked(); });
+            }
+    }
+    co_await engine::async::Delay(WowShowDelay, token.token);
+    AfterWait(token, true);
+    if (meta.IsWowLocationOpened) {
+        ShowWow(m_WowLocation.Get());
+        m_RemoveFog = RemoveFogWowLocation();
+    }
+}
+
+engine::async::Task<void> DungeonBranchEntity::ReadWowRooms(BuildToken token)
+{
+    BiomeMetadata& meta = *m_Metadata;
+    if (meta.RoomLocationIndex < 0 || !m_SpawnSettings || m_SpawnSettings->WowRooms.empty())
+        co_return;
+    if (meta.RoomLocationIndex >= static_cast<int>(m_SpawnSettings->WowRooms.size()) ||
+        !m_SpawnSettings->WowRooms[static_cast<size_t>(meta.RoomLocationIndex)])
+        co_return;
+    const LocationDescription& room = *m_SpawnSettings->WowRooms[static_cast<size_t>(meta.RoomLocationIndex)];
+    const BiomeDescription& biome = *m_Description;
+    if (room.Tag != meta.SizeTag) {
+        Log::e("Invalid size tag for setting room in cave: " + meta.Name + ", room: " + room.Name);
+        co_return;
+    }
+    if (room.Enters.empty()) {
+        Log::e(room.Name + " не имеет входа!");
+        co_return;
+    }
+    m_IsContainsWowContent = true;
+    const engine::Vec3Int exit = GetCellPosition(m_ExitPosition);
+    const engine::Vec3Int r{exit.x - room.Enters[0].x, exit.y - room.Enters[0].y, exit.z};
+    m_WowLocationStartPosition = exit;
+    const BiomeDescription* cave = m_SpawnSettings->Biome ? m_SpawnSettings->Biome : m_Description;
+    int c = 0;
+    for (int x = 0; x < room.Size.x; ++x)
+        for (int y = 0; y < room.Size.y; ++y) {
+            ThrowIfCancelled(token);
+            const engine::Vec3Int p{r.x + x, r.y + y, r.z};
+            KillBlockAt(p);
+            const int code = room.RoomData.Contains(x, y) ? room.RoomData.At(x, y) : 0;
+            if (code == 1) {
+                AddBlock(p, biome.UnbreakableBlock, -1, m_UnbreakableBlocksMeta);
+                ++c;
+            } else if (code == 9) {
+                KillBlockAt(p);
+                m_Decoration->ClearTile(p);
+                m_Background->SetTile(p, cave->BackgroundTile);
+                Record(m_PlacedBlocksMeta, p);
+            } else if (code == 7) {
+                if (!meta.IsPickupingWowLocationResource) {
+                    std::shared_ptr<ResourceEntity> loot;
+                    if (!room.Relics.empty())
+                        loot = CreateRelic(room.Relics, p);
+                    else if (room.CanSpawnScheme)
+                        loot = TrySpawnScheme(p);
+                    if (loot) {
+                        m_WowLocationResource = loot;
+                        // Taken by the vacuum or picked up in its zone, whichever comes first.
+                        if (ResourceView* view = loot->View()) {
+                            if (engine::Event<>* vacuum = LootPickHook::VacuumPicked(view->Owner())) {
+                                m_WowPickView = view;
+                                m_WowVacuumPicked = vacuum;
+                                m_WowVacuumConnection = vacuum->Add(*this, [this] { HooverOnOnPicked(); });
+                            }
+                            if (KeyView* key = view->Owner().GetComponentInChildren<KeyView>(true)) {
+                                m_WowPickSource = key;
+                                m_WowPickConnection = key->OnPickup.Add(*this, [this] { HooverOnOnPicked(); });
+                            }
+                        }
+                    }
+                }
+                Record(m_PlacedBlocksMeta, p);
+                m_Background->SetTile(p, cave->BackgroundTile);
+            }
+            if (c >= AwaitedBlocksCount) {
+                DURN_BUILD_WAIT(token, false);
+                c = 0;
+            }
+        }
+    KillBlockAt(exit);
+    AddBlock(exit, biome.FirstBlock, biome.HPBlock1, m_PlacedBlocksMeta);
+    if (const auto* prefab = dynamic_cast<const engine::templates::Template*>(room.BackgroundPrefab); prefab && m_Factory) {
+        const engine::Vec3Int centre{r.x + room.Size.x / 2, r.y + room.Size.y / 2, r.z};
+        m_WowLocation = m_Factory->Instantiate(*prefab, m_World->GetCellCenterWorld(centre), 0.0f);
+    }
+    co_await engine::async::Delay(WowShowDelay, token.token);
+    AfterWait(token, true);
+    if (meta.IsWowLocationOpened)
+        KillBlockAt(exit);
+}
+
+std::shared_ptr<ResourceEntity> DungeonBranchEntity::CreateRelic(const std::vector<DraggingRelicDescription*>& relics, engine::Vec3Int cell)
+{
+    const engine::Vec3 at{static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f};
+    std::shared_ptr<ResourceEntity> loot;
+    const DraggingRelicDescription* key = nullptr;
+    if (ShopRelicsSettings* shop = ShortAccess::ShopRelics(); shop && shop->TryGetKeyOrDefault(relics, key)) {
+        auto made = std::make_shared<KeyEntity>(key, m_Factory);
+        // A key the profile has found stays handed out for the run: the placeholder stands in for it.
+        if (made->CanGenerate())
+            loot = made;
+    }
+    if (!loot) {
+        const RelicsSettings* settings = ShortAccess::Relics();
+        auto placeholder = std::make_shared<RelicEntity>(settings ? settings->BluePrint : nullptr, m_Factory);
+        placeholder->SetVariants(relics);
+        placeholder->SubscribeToSpiderDocking(*this);
+        loot = placeholder;
+    }
+    loot->Generate(at);
+    m_LevelResourcesList.push_back(loot);
+    return loot;
+}
+
+std::shared_ptr<ResourceEntity> DungeonBranchEntity::TrySpawnScheme(engine::Vec3Int cell)
+{
+    const RelicsSettings* settings = ShortAccess::Relics();
+    auto scheme = std::make_shared<ResourceEntity>(settings ? settings->Scheme : nullptr, m_Factory);
+    scheme->Generate({static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f});
+    m_LevelResourcesList.push_back(scheme);
+    return scheme;
+}
+
+engine::async::Task<void> DungeonBranchEntity::RemoveFogWowLocation()
+{
+    if (!m_WowLocation || !m_Metadata || !m_SpawnSettings)
+        co_return;
+    const LocationDescription* room = m_Metadata->RoomLocationIndex < 0
+        ? m_SpawnSettings->WowLocation
+        : (m_Metadata->RoomLocationIndex < static_cast<int>(m_SpawnSettings->WowRooms.size())
+               ? m_SpawnSettings->WowRooms[static_cast<size_t>(m_Metadata->RoomLocationIndex)]
+               : nullptr);
+    if (!room)
+        co_return;
+    int n = 0;
+    for (int x = 0; x < room->Size.x; ++x)
+        for (int y = 0; y < room->Size.y; ++y) {
+            if (m_IsDisposed || !m_Fog || !m_World)
+                co_return;
+            const int code = room->RoomData.Contains(x, y) ? room->RoomData.At(x, y) : 0;
+            if (code == 0)
+                continue;
+            const engine::Vec3Int cell{m_WowLocationStartPosition.x + x, m_WowLocationStartPosition.y + y, m_WowLocationStartPosition.z};
+            if (!m_PlacedSet.count(cell) && !m_UnbreakableSet.count(cell))
+                continue;
+            const engine::Vec2 centre = m_World->GetCellCenterWorld(cell);
+            m_Fog->NotifyVisible({centre.x, centre.y, 0.0f});
+            if (++n >= 3) {
+                n = 0;
+                co_await engine::async::Delay(RemoveFogPause);
+            }
+        }
+}
+
+void DungeonBranchEntity::HooverOnOnPicked()
+{
+    if (!m_WowPickConnection && !m_WowVacuumConnection)
+        return;
+    // The vacuum's signal lives on the view's handle: only while the view does.
+    if (m_WowVacuumPicked && m_WowPickView)
+        m_WowVacuumPicked->Remove(m_WowVacuumConnection);
+    m_WowVacuumPicked = nullptr;
+    m_WowVacuumConnection = {};
+    m_WowPickView = nullptr;
+    if (auto* key = dynamic_cast<KeyView*>(m_WowPickSource.Get()))
+        key->OnPickup.Remove(m_WowPickConnection);
+    else if (auto* visible = dynamic_cast<RelicVisible*>(m_WowPickSource.Get()))
+        visible->OnScrapResource.Remove(m_WowPickConnection);
+    m_WowPickConnection = {};
+    m_WowPickSource = nullptr;
+    m_WowLocationResource.reset();
+    if (m_Metadata)
+        m_Metadata->IsPickupingWowLocationResource = true;
+}
+
+void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
+{
+    Unsubscribe(o);
     auto* dead = dynamic_cast<BlockEntity*>(&o);
     if (!dead)
         return;
@@ -455,6 +764,12 @@ void DungeonBranchEntity::OnBlockDeath(IDamagable& o)
         keep = it->second;
     BlockEntity& block = *dead;
 
+    if (m_WowLocation && cell == m_WowLocationStartPosition && m_IsContainsWowContent) {
+        ShowWow(m_WowLocation.Get());
+        m_RemoveFog = RemoveFogWowLocation();
+        if (m_Metadata)
+            m_Metadata->IsWowLocationOpened = true;
+    }
     if (m_IsInit)
         OnDestroyBlock.Raise(block);
     if (const auto* relic = dynamic_cast<const DraggingRelicDescription*>(block.Resource()); relic && m_Metadata) {

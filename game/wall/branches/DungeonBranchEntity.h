@@ -29,7 +29,9 @@ namespace durnhold {
 class BiomeDescription;
 class BlockDescription;
 class BlockEntity;
+class DraggingRelicDescription;
 class DraggingResourceDescription;
+class LocationDescription;
 class GizmosRender;
 class IDamagable;
 class IDungeonTileEntity;
@@ -61,7 +63,7 @@ public:
     void SetHero(IUnitEntity* hero);
     // The build. A cancellation ends it quietly and any other failure is logged; the task completes without
     // error either way, and what was placed so far stays.
-    engine::async::Task<void> Init(std::stop_token token);
+    virtual engine::async::Task<void> Init(std::stop_token token);
     // Every frame for the current branch and its neighbours, also while the build runs: the fog around the hero.
     void Tick();
     // Drops the blocks' handlers and views, the decorations; no later wait of the build places anything.
@@ -69,6 +71,8 @@ public:
     void Deinit() { Dispose(); }
 
     virtual DungeonSize Size() const;
+    // The model grid's last column and row (cells from the branch's start); zero without a model.
+    virtual engine::Vec2Int GridSize() const;
     virtual bool IsContainsWowContent() const { return m_IsContainsWowContent; }
     virtual bool IsContainsRelic() const { return m_IsContainsRelic; }
     virtual int Item(const ResourceTag* tag) const;
@@ -95,6 +99,9 @@ public:
     const std::vector<engine::Vec3Int>& UnbreakableBlocksMeta() const { return m_UnbreakableBlocksMeta; }
     const std::vector<engine::Vec3Int>& AroundTiles() const { return m_AroundTiles; }
     const std::vector<engine::Ref<engine::SceneObject>>& GeneratedBackground() const { return m_GeneratedBackground; }
+    engine::SceneObject* WowLocation() const { return m_WowLocation.Get(); }
+    const std::shared_ptr<ResourceEntity>& WowLocationResource() const { return m_WowLocationResource; }
+    engine::Vec3Int WowLocationStartPosition() const { return m_WowLocationStartPosition; }
 
     // A block of the branch died after the build had finished.
     engine::Event<BlockEntity&> OnDestroyBlock;
@@ -109,6 +116,14 @@ protected:
     engine::async::Task<void> ReadBlocks(engine::Vec3Int origin, BuildToken token);
     void ReadResources(engine::Vec3Int origin);
     void ReadRelics(engine::Vec3Int enter);
+    engine::async::Task<void> ReadWowLocation(BuildToken token);
+    engine::async::Task<void> ReadWowRooms(BuildToken token);
+    std::shared_ptr<ResourceEntity> CreateRelic(const std::vector<DraggingRelicDescription*>& relics, engine::Vec3Int cell);
+    std::shared_ptr<ResourceEntity> TrySpawnScheme(engine::Vec3Int cell);
+    // Reveals an opened room in bursts; nobody waits for it, and it stops once the branch is disposed.
+    engine::async::Task<void> RemoveFogWowLocation();
+    void HooverOnOnPicked();
+    void KillBlockAt(engine::Vec3Int cell);
     engine::async::Task<void> ReadVoids(engine::Vec3Int origin, BuildToken token);
     engine::async::Task<void> SetAround(BuildToken token);
     engine::async::Task<void> SetBackground(BuildToken token);
@@ -117,6 +132,8 @@ protected:
     // Adds a block at the cell, recorded in the list.
     void AddBlock(engine::Vec3Int cell, const BlockDescription* description, int health, std::vector<engine::Vec3Int>& list);
     void Record(std::vector<engine::Vec3Int>& list, engine::Vec3Int cell);
+    // Takes the branch's handler off the block's OnDeath (once it died or was removed by the build).
+    void Unsubscribe(IDamagable& o);
     bool IsPlaced(engine::Vec3Int cell) const { return m_PlacedSet.count(cell) != 0; }
     // After every wait: ends the build when the branch was disposed, and on a cancellable one when asked to stop.
     void AfterWait(const BuildToken& token, bool cancellable) const;
@@ -151,11 +168,17 @@ protected:
     engine::Vec3 m_ExitPosition;
     engine::Vec3Int m_WowLocationStartPosition;
     bool m_IsWowLocation = false;
+    engine::Vec3Int m_Origin, m_Enter;
 
 private:
     std::unordered_set<engine::Vec3Int> m_PlacedSet, m_UnbreakableSet, m_AroundSet;
     std::unordered_map<const IDamagable*, engine::EventConnection> m_DeathConnections;
-    engine::Vec3Int m_Origin, m_Enter;
+    engine::EventConnection m_WowPickConnection; // on the wow loot's pick-up signal
+    engine::Ref<engine::Object> m_WowPickSource;  // the component raising it
+    engine::EventConnection m_WowVacuumConnection; // on the vacuum's pick-up signal of the wow loot
+    engine::Ref<engine::Object> m_WowPickView;     // the view whose handle raises it
+    engine::Event<>* m_WowVacuumPicked = nullptr;  // valid while that view lives
+    engine::async::Task<void> m_RemoveFog;
     bool m_RevealKeyDown = false;
 };
 

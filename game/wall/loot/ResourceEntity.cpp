@@ -5,6 +5,7 @@
 #include "engine/physics/SpringJoint.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
+#include "game/wall/story/KeyView.h"
 #include "game/core/log/Log.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/wall/loot/ResourceView.h"
@@ -32,6 +33,8 @@ void ResourceEntity::Generate(engine::Vec3 position)
     if (!view)
         return;
     m_View = view;
+    if (KeyView* key = view->Owner().GetComponentInChildren<KeyView>(/*includeInactive*/ true))
+        key->Init(this);
     view->OnRoppingBreak.Add(*this, [this] { m_OnRoppingBreak.Raise(); });
     m_IgnoreWindow = CloseIgnoreWindow(m_View, m_Description->IgnoreResourcesCollisionsSeconds);
 }

@@ -1,5 +1,10 @@
 #include "game/wall/tier/TierEntity.h"
 
+#include "game/wall/branches/StoryDungeonBranchEntity.h"
+#include "game/worldgen/metadata/StoryRoomMetadata.h"
+#include "game/worldgen/settings/StoryLocationDescription.h"
+#include "game/worldgen/settings/StoryLocationsHandler.h"
+
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -146,6 +151,13 @@ engine::async::Task<void> TierEntity::Init(LevelResourcesList& levelResourcesLis
         const engine::Vec2 centre =
             worldCollision.GetCellCenterWorld({m_WallXPosition, m_Tier.Biomes[static_cast<size_t>(i)].StartHeight, tierStartPos.z});
         co_await CreateBranch({centre.x, centre.y, 0.0f}, token, i == count / 2, i, build);
+        if (i < static_cast<int>(m_Tier.Rooms.size()) && m_Tier.Rooms[static_cast<size_t>(i)].RoomData) {
+            if (!IsCurrentBuild(build))
+                co_return;
+            const engine::Vec2 room =
+                worldCollision.GetCellCenterWorld({m_WallXPosition, m_Tier.Rooms[static_cast<size_t>(i)].StartHeight, tierStartPos.z});
+            co_await CreateStoryRoom({room.x, room.y, 0.0f}, token, false, i, build);
+        }
     }
     if (!IsCurrentBuild(build))
         co_return;
@@ -162,27 +174,9 @@ engine::async::Task<void> TierEntity::CreateBranch(engine::Vec3 position, std::s
     engine::Tilemap* decoration = m_Decoration.Get();
     if (!world || !background || !decoration)
         co_return;
-    auto made = std::make_unique<DungeonBranchEntity>(*m_LevelResourcesList, position, m_Render, &m_Factory, m_TransparentTile,
-                                                      world, background, decoration);
-    DungeonBranchEntity* branch = made.get();
-    const engine::EventConnection blockDeaths = branch->OnDestroyBlock.Add(*this, [this](BlockEntity& block) {
-        if (!m_IsDisposed)
-            OnDestroyBlock.Raise(block);
-    });
-    if (IUnitEntity* hero = m_Character.Get())
-        branch->SetHero(hero);
-
-    std::size_t n = 0;
-    for (const auto& other : m_Branches)
-        if (other && other->EndPosition().y < branch->StartPosition().y)
-            ++n;
-    m_Branches.insert(m_Branches.begin() + static_cast<std::ptrdiff_t>(n), std::move(made));
-    m_BranchCells.insert(m_BranchCells.begin() + static_cast<std::ptrdiff_t>(n), BranchCells{});
-    m_BranchCells[n].branch = branch;
-    m_BranchCells[n].blockDeaths = blockDeaths;
-
-    if (isInit && !m_CurrentBranch)
-        m_CurrentBranch = branch;
+    DungeonBranchEntity* branch = &AddBranch(std::make_unique<DungeonBranchEntity>(*m_LevelResourcesList, position, m_Render, &m_Factory,
+                                                                                  m_TransparentTile, world, background, decoration),
+                                             isInit);
 
     engine::async::Task<void> building;
     try {
@@ -202,6 +196,68 @@ engine::async::Task<void> TierEntity::CreateBranch(engine::Vec3 position, std::s
         Log::e("[TierEntity] " + m_Tier.Name + ": the branch of biome " + std::to_string(index) + " could not be built: " + e.what());
     }
     (void)build;
+}
+
+DungeonBranchEntity& TierEntity::AddBranch(std::unique_ptr<DungeonBranchEntity> made, bool isInit)
+{
+    DungeonBranchEntity* branch = made.get();
+    const engine::EventConnection blockDeaths = branch->OnDestroyBlock.Add(*this, [this](BlockEntity& block) {
+        if (!m_IsDisposed)
+            OnDestroyBlock.Raise(block);
+    });
+    if (IUnitEntity* hero = m_Character.Get())
+        branch->SetHero(hero);
+
+    std::size_t n = 0;
+    for (const auto& other : m_Branches)
+        if (other && other->EndPosition().y < branch->StartPosition().y)
+            ++n;
+    m_Branches.insert(m_Branches.begin() + static_cast<std::ptrdiff_t>(n), std::move(made));
+    m_BranchCells.insert(m_BranchCells.begin() + static_cast<std::ptrdiff_t>(n), BranchCells{});
+    m_BranchCells[n].branch = branch;
+    m_BranchCells[n].blockDeaths = blockDeaths;
+
+    if (isInit && !m_CurrentBranch)
+        m_CurrentBranch = branch;
+    return *branch;
+}
+
+engine::async::Task<void> TierEntity::CreateStoryRoom(engine::Vec3 position, std::stop_token token, bool isInit, int index,
+                                                      std::uint64_t build)
+{
+    engine::Tilemap* world = m_WorldCollision.Get();
+    engine::Tilemap* background = m_Background.Get();
+    engine::Tilemap* decoration = m_Decoration.Get();
+    if (!world || !background || !decoration)
+        co_return;
+    auto& room = static_cast<StoryDungeonBranchEntity&>(AddBranch(
+        std::make_unique<StoryDungeonBranchEntity>(*m_LevelResourcesList, position, m_Render, &m_Factory, m_TransparentTile, world,
+                                                   background, decoration),
+        isInit));
+    try {
+        StoryRoomMetadata& meta = m_Tier.Rooms[static_cast<size_t>(index)];
+        const StoryLocationDescription* location = GetRoom(meta.NoteKey);
+        if (!location)
+            throw std::runtime_error("the tier's settings have no story location " + meta.NoteKey);
+        room.InitStoryMeta(location, meta);
+    } catch (const std::exception& e) {
+        Log::e("[TierEntity] " + m_Tier.Name + ": the story room " + std::to_string(index) + " could not be prepared: " + e.what());
+    }
+    // The room's own build logs its failures and completes.
+    co_await room.Init(token);
+    (void)build;
+}
+
+const StoryLocationDescription* TierEntity::GetRoom(const std::string& noteKey) const
+{
+    if (!m_Description)
+        return nullptr;
+    for (const StoryLocationsHandler* handler : m_Description->StoryRooms.RoomType)
+        if (handler)
+            for (const StoryLocationDescription* location : handler->Locations)
+                if (location && location->NoteKey == noteKey)
+                    return location;
+    return nullptr;
 }
 
 const BiomeSpawnSettings* TierEntity::GetBiome(const std::string& name) const
@@ -295,7 +351,7 @@ void TierEntity::TakeInCells(BranchCells& cells)
         return;
     if (cells.flags.empty()) {
         // The branch's grid, entrance column included: every cell it records lies inside.
-        const engine::Vec2Int size = branch->Metadata() ? branch->Metadata()->Size : engine::Vec2Int{};
+        const engine::Vec2Int size = branch->GridSize();
         cells.origin = m_WorldCollision->WorldToCell(branch->StartPosition());
         cells.size = {size.x + 1, size.y + 1};
         cells.flags.assign(static_cast<std::size_t>(cells.size.x) * static_cast<std::size_t>(cells.size.y), 0);

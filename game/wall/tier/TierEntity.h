@@ -39,6 +39,7 @@ class TierDescription;
 class TierParallax;
 class Trigger;
 struct TierMetadata;
+class StoryLocationDescription;
 
 class TierEntity final : public engine::Object, public ICollisionTriggerExit {
 public:
@@ -115,7 +116,12 @@ private:
 
     engine::async::Task<void> CreateBranch(engine::Vec3 position, std::stop_token token, bool isInit, int index,
                                            std::uint64_t build);
+    engine::async::Task<void> CreateStoryRoom(engine::Vec3 position, std::stop_token token, bool isInit, int index,
+                                              std::uint64_t build);
+    // Inserts a new branch in height order and subscribes the tier to it.
+    DungeonBranchEntity& AddBranch(std::unique_ptr<DungeonBranchEntity> made, bool isInit);
     const BiomeSpawnSettings* GetBiome(const std::string& name) const;
+    const StoryLocationDescription* GetRoom(const std::string& noteKey) const;
     void UpdateWall();
     void CheckEnters();
     void TakeInCells(BranchCells& cells);

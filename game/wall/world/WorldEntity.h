@@ -6,6 +6,8 @@
 // through it.
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
@@ -75,6 +77,10 @@ public:
     // (a run's parts tried out without a wall).
     void SetCurrentBranch(DungeonBranchEntity* branch);
 
+    // True the first time a key is met in this run: what the story rooms count once per run, however often a
+    // tier is rebuilt or the hero walks through.
+    bool MarkOncePerRun(const std::string& key) { return m_MarkedThisRun.insert(key).second; }
+
     // Raised when the wall cannot be generated or its starting tier cannot be built: the run does not come
     // up, and whoever started it can say so instead of waiting.
     engine::Event<> OnGenerationFailed;
@@ -91,6 +97,7 @@ private:
     std::shared_ptr<ProfileEntity> m_TemporaryProfile;
     engine::async::Task<void> m_Generation;
     engine::Ref<DungeonBranchEntity> m_CurrentBranch;
+    std::unordered_set<std::string> m_MarkedThisRun;
 };
 
 } // namespace durnhold

@@ -17,6 +17,7 @@ struct StoryRoomMetadata {
     std::string NoteKey;
     const std::vector<DraggingResourceDescription*>* Resource = nullptr;
     const std::vector<int>* ResourcesCount = nullptr;
+    bool IsRelicPicked = false; // the room's relic was picked up in this run: no later build makes it again
 };
 
 } // namespace durnhold

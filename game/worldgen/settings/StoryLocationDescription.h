@@ -32,6 +32,7 @@ public:
     std::vector<Dialog> DialogsKeys;
     BlockDescription* UnbreakableBlock = nullptr;
     BlockDescription* DungeonBlock = nullptr;
+    BlockDescription* EnterToDungeon = nullptr; // the room's entrance block
     int BlockHealth = 0;
     engine::TileBase* BackGroundTile = nullptr; // the room's back wall
 
@@ -43,6 +44,7 @@ public:
         v("DialogsKeys", DialogsKeys);
         v("UnbreakableBlock", UnbreakableBlock);
         v("DungeonBlock", DungeonBlock);
+        v("EnterToDungeon", EnterToDungeon);
         v("BlockHealth", BlockHealth);
         v("BackGroundTile", BackGroundTile);
     }

@@ -33,6 +33,7 @@
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
+#include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/WorldEntity.h"

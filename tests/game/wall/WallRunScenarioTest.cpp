@@ -20,6 +20,7 @@
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/hero/PlayerEntity.h"
+#include "game/wall/branches/StoryDungeonBranchEntity.h"
 #include "game/wall/blocks/BlockEntity.h"
 #include "game/wall/branches/BuildPacing.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
@@ -68,12 +69,18 @@ protected:
     }
     static bool Built(const TierEntity* tier)
     {
-        if (!tier || !tier->IsInited() || tier->Branches().size() != tier->Tier().Biomes.size())
+        if (!tier || !tier->IsInited())
             return false;
-        for (const auto& branch : tier->Branches())
+        // Story rooms stand beside the cave branches and are never marked built.
+        std::size_t caves = 0;
+        for (const auto& branch : tier->Branches()) {
+            if (dynamic_cast<const StoryDungeonBranchEntity*>(branch.get()))
+                continue;
+            ++caves;
             if (!branch->IsInit())
                 return false;
-        return true;
+        }
+        return caves == tier->Tier().Biomes.size();
     }
     // The hero passes through a line: into it, then out beyond it by a few units.
     void Cross(IUnitEntity& hero, Trigger& line, float direction)

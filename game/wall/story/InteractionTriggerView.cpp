@@ -1,0 +1,83 @@
+#include "game/wall/story/InteractionTriggerView.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/PersistentCall.h"
+#include "game/core/contacts/CollisionTriggerBase.h"
+#include "game/core/contacts/LayerMaskExtensions.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+
+namespace durnhold {
+
+void InteractionTriggerView::OnCreated() { Register(); }
+
+void InteractionTriggerView::Register()
+{
+    if (m_Trigger)
+        return;
+    engine::SceneObject* at = TriggerPath.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), TriggerPath);
+    CollisionTriggerBase* trigger = at ? at->GetComponent<CollisionTriggerBase>() : nullptr;
+    if (!trigger)
+        return;
+    trigger->SetHandlerEnter(this);
+    trigger->SetHandlerExit(this);
+    m_Trigger = trigger;
+}
+
+void InteractionTriggerView::OnStarted()
+{
+    // Fields written after creation (a template's data) name the relay only now.
+    Register();
+    if (m_Input)
+        m_InteractConnection = m_Input->OnInteract().AddScoped([this] {
+            if (m_IsInZone)
+                OnInteract();
+        });
+    m_ZoneObjects.clear();
+    for (const std::string& path : ZoneObjectPaths)
+        if (engine::SceneObject* object = engine::ui::PersistentCall::Resolve(Owner(), path))
+            m_ZoneObjects.emplace_back(object);
+    SetZoneObjectsActive(false);
+}
+
+void InteractionTriggerView::OnDestroyed()
+{
+    if (CollisionTriggerBase* trigger = m_Trigger.Get()) {
+        trigger->RemoveHandlerEnter(this);
+        trigger->RemoveHandlerExit(this);
+    }
+    m_Trigger = nullptr;
+    m_InteractConnection = {};
+}
+
+void InteractionTriggerView::SetZoneObjectsActive(bool active)
+{
+    for (const auto& ref : m_ZoneObjects)
+        if (engine::SceneObject* object = ref.Get())
+            object->SetActive(active);
+}
+
+void InteractionTriggerView::OnHandleTriggerEnter(CollisionTriggerBase&, engine::Collider& collision)
+{
+    if (LayerMaskExtensions::Contains(LayerMask, collision))
+        OnEnterZone();
+}
+
+void InteractionTriggerView::OnHandleTriggerExit(CollisionTriggerBase&, engine::Collider& collision)
+{
+    if (LayerMaskExtensions::Contains(LayerMask, collision))
+        OnExitZone();
+}
+
+void InteractionTriggerView::OnEnterZone()
+{
+    SetZoneObjectsActive(true);
+    m_IsInZone = true;
+}
+
+void InteractionTriggerView::OnExitZone()
+{
+    SetZoneObjectsActive(false);
+    m_IsInZone = false;
+}
+
+} // namespace durnhold
