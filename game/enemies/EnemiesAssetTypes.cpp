@@ -19,6 +19,12 @@
 #include "game/enemies/abilities/ProjectileAbility.h"
 #include "game/enemies/abilities/WaitingUnitAbility.h"
 #include "game/enemies/ai/AiBehaviour.h"
+#include "game/enemies/boss/BossAttackTentacleView.h"
+#include "game/enemies/boss/BossDescription.h"
+#include "game/enemies/boss/BossGunView.h"
+#include "game/enemies/boss/BossHealthView.h"
+#include "game/enemies/boss/PartHealthUnitView.h"
+#include "game/enemies/boss/TimerView.h"
 #include "game/enemies/conditions/CheckConditionExecutor.h"
 #include "game/enemies/conditions/CollisionTarget.h"
 #include "game/enemies/conditions/TimeTarget.h"
@@ -94,6 +100,13 @@ void RegisterEnemiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<waves::AtPoint>();
     engine::templates::ComponentRegistry::Main().Register<SimpleAttackCollider>();
     engine::templates::ComponentRegistry::Main().Register<WaveTrigger>();
+    // The boss.
+    registry.RegisterType<BossDescription>();
+    engine::templates::ComponentRegistry::Main().Register<BossAttackTentacleView>();
+    engine::templates::ComponentRegistry::Main().Register<BossGunView>();
+    engine::templates::ComponentRegistry::Main().Register<BossHealthView>();
+    engine::templates::ComponentRegistry::Main().Register<PartHealthUnitView>();
+    engine::templates::ComponentRegistry::Main().Register<TimerView>();
 }
 
 } // namespace durnhold
