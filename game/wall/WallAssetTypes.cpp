@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
 #include "game/wall/loot/ResourceView.h"
@@ -17,6 +18,7 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<ShopRelicsSettings>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<ResourceView>();
+    components.Register<HubContactReceiver>();
     // The game scene's debug-shape store lives with the playfield that fills it.
     components.Register<GizmosRender>();
     components.Register<CreateObjectTierBorder>();

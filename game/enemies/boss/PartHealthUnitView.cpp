@@ -101,6 +101,9 @@ void PartHealthUnitView::Refresh()
 {
     m_IsInit = false;
     ShareHealth();
+    // A part shown before its body knew its owner subscribes now.
+    if (IsActiveAndEnabled())
+        Subscribe();
 }
 
 void PartHealthUnitView::Reset()
