@@ -153,6 +153,8 @@ std::span<ITransform* const> BossEntity::DamagablePoints()
     return {};
 }
 
+bool BossEntity::IsFinaleRunning() const { return engine::async::Scheduler::Main().IsRunning(m_Finale); }
+
 engine::async::RoutineHandle BossEntity::Launch(Routine routine)
 {
     return engine::async::Scheduler::Main().Start(*this, std::move(routine));
@@ -567,7 +569,7 @@ void BossEntity::LastPhase()
 void BossEntity::StartLaserFinale()
 {
     m_IsLastPhase = true;
-    Launch(LaserFinale());
+    m_Finale = Launch(LaserFinale());
 }
 
 void BossEntity::LastPhaseWithoutLaser(engine::Vec2 position, std::function<void()> callback)
@@ -578,7 +580,7 @@ void BossEntity::LastPhaseWithoutLaser(engine::Vec2 position, std::function<void
         return;
     }
     m_IsLastPhase = true;
-    Launch(AwakeningWithoutLaser(position, std::move(callback)));
+    m_Finale = Launch(AwakeningWithoutLaser(position, std::move(callback)));
 }
 
 // Sequences --------------------------------------------------------------------------------------------------

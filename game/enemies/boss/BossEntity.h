@@ -123,6 +123,8 @@ public:
     // Whether the boss exists in this run (a live profile boss and a description with phases).
     bool IsPresent() const { return m_Present; }
     bool IsBattleThemeRunning() const { return m_BattleThemeToken.stop_possible() && !m_BattleThemeToken.stop_requested(); }
+    // The finale's sequence (awakening, laser, the Spider's death) is still under way.
+    bool IsFinaleRunning() const;
     int StatusSubscriptions() const { return m_IsStatusSubscribed ? 1 : 0; }
 
     // Whether the developer key that ends the countdown went down this frame; none: never.
@@ -202,6 +204,7 @@ private:
     std::stop_source m_TimerToken{std::nostopstate};
     std::stop_source m_BattleThemeToken{std::nostopstate};
     engine::async::RoutineHandle m_EyeFollow;
+    engine::async::RoutineHandle m_Finale;
     int m_CountdownGeneration = 0;
 
     engine::Event<CameraDescriptionBase*> m_OnTriggerStart;

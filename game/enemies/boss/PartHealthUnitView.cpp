@@ -90,7 +90,8 @@ void PartHealthUnitView::OnDisabled()
     m_DeathConnection.Disconnect();
     m_DamageConnection.Disconnect();
     m_OwnerDeathConnection.Disconnect();
-    if (HealthEntity* owner = m_SubscribedOwner.Get())
+    // The body stays closed while another of its pain points is shown.
+    if (HealthEntity* owner = m_SubscribedOwner.Get(); owner && ActiveParts() == 1)
         owner->SetImmortal(false);
     m_SubscribedOwner.Reset();
     m_Subscribed = false;
