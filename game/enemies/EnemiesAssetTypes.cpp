@@ -20,6 +20,15 @@
 #include "game/enemies/abilities/WaitingUnitAbility.h"
 #include "game/enemies/ai/AiBehaviour.h"
 #include "game/enemies/boss/BossAttackTentacleView.h"
+#include "game/enemies/boss/BossEndWaves.h"
+#include "game/enemies/ending/EndGameCutscrene.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h" // complete: components are injected with it
+#include "game/core/time/TimeEntity.h"
+#include "game/enemies/boss/BossEntity.h"
+#include "game/enemies/boss/IBossSpider.h"
+#include "game/hero/PlayerEntity.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/enemies/health/HealthChangedAnimationView.h"
 #include "game/enemies/boss/BossDescription.h"
 #include "game/enemies/boss/BossGunView.h"
 #include "game/enemies/boss/BossHealthView.h"
@@ -107,6 +116,9 @@ void RegisterEnemiesAssetTypes(engine::assets::AssetRegistry& registry)
     engine::templates::ComponentRegistry::Main().Register<BossHealthView>();
     engine::templates::ComponentRegistry::Main().Register<PartHealthUnitView>();
     engine::templates::ComponentRegistry::Main().Register<TimerView>();
+    engine::templates::ComponentRegistry::Main().Register<BossEndWaves>();
+    engine::templates::ComponentRegistry::Main().Register<EndGameCutscrene>();
+    engine::templates::ComponentRegistry::Main().Register<HealthChangedAnimationView>();
 }
 
 } // namespace durnhold
