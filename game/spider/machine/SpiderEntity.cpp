@@ -214,24 +214,6 @@ bool SpiderEntity::IsPlayerIntoSpider() const
 
 std::string_view SpiderEntity::Name() const { return m_Description.Name; }
 
-void SpiderEntity::RefillShield()
-{
-    if (ShieldHealth <= 0.0f)
-        return;
-    IHealthReceiver* hero = dynamic_cast<IHealthReceiver*>(m_Player.HeroEntity());
-    m_Shield.SetHealth(ShieldHealth, m_Shield.Current());
-    m_Shield.Revive(hero, 1.0f);
-}
-
-engine::Vec2 SpiderEntity::PlayerPointPosition() const
-{
-    durnhold::Spider* spider = Spider();
-    if (!spider)
-        return {};
-    engine::SceneObject* point = spider->PlayerModulePoint();
-    return point ? point->Position() : spider->Owner().Position();
-}
-
 HealthEntity* SpiderEntity::Health() { return m_Shield.IsAlive() ? &m_Shield : &m_HealthInternal; }
 
 IHealthChangeSource* SpiderEntity::Health() const

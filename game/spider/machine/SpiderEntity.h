@@ -123,14 +123,6 @@ public:
     durnhold::Spider* Spider() const;
     SpiderDrillEntity* Drill() const { return m_Drill.get(); }
     HealthEntity& HealthInternal() { return m_HealthInternal; }
-    // The shield, or none while the machine has none.
-    HealthEntity* Shield() { return m_Shield.Max() > 0.0f ? &m_Shield : nullptr; }
-    // With a relic shield: back to full, alive again.
-    void RefillShield();
-    // The docking-module point's position; the machine's without one, (0, 0) without a machine.
-    engine::Vec2 PlayerPointPosition() const;
-    bool IsShieldOnDayStartedRefillLocked = false; // while set the shield is not refilled at day start
-    bool IsShowingDeathScreen = true;             // whether the machine's destruction opens the death screen
 
     engine::Event<> OnUndockingCompleted;
     engine::Event<> onCaveOpening;
