@@ -4,21 +4,23 @@
 #include <functional>
 
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "game/core/health/IContactHealthReceiverHandler.h"
 
 namespace durnhold {
 
-class HubContactReceiver : public engine::Component, public engine::assets::Describable, public IContactHealthReceiverHandler {
+class HubContactReceiver : public engine::Component,
+                           public IContactHealthReceiverHandler,
+                           public engine::assets::Describable {
 public:
     DURN_DESCRIBABLE(HubContactReceiver)
+    using ReceiverFunc = std::function<IHealthReceiver*(engine::Vec3 position)>;
 
     template <class V>
     void Describe(V&)
     {
     }
-
-    using ReceiverFunc = std::function<IHealthReceiver*(engine::Vec3 position)>;
 
     void Init(ReceiverFunc function) { GetReceiverFunc = std::move(function); }
     IHealthReceiver* GetReceiver(engine::Vec3 position) override;
