@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "game/core/achievements/SdkController.h"
 #include "game/core/audio/AdvancedAudioManager.h"
+#include "game/core/difficulty/DifficultyContainer.h"
 #include "game/core/health/HealthChangeContext.h"
 #include "game/core/log/Log.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
@@ -32,6 +33,8 @@
 #include "game/units/health/HealthActions.h"
 #include "game/units/health/HealthEntity.h"
 #include "game/units/points/Waypoint.h"
+#include "game/wall/wall/WallEntity.h"
+#include "game/wall/world/WorldEntity.h"
 
 namespace durnhold {
 namespace {
@@ -39,6 +42,13 @@ namespace {
 // Both take the roster first, so the watcher's waits are bound to it and to the wave's token.
 engine::async::Task<void> Delay(FoeEntity&, float seconds, std::stop_token token) { co_await engine::async::Delay(seconds, token); }
 engine::async::Task<void> NextFrame(FoeEntity&, std::stop_token) { co_await engine::async::Yield{}; }
+
+std::string DifficultyName(Difficulty difficulty)
+{
+    const int value = static_cast<int>(difficulty);
+    return IsDifficulty(value) ? std::string(engine::assets::EnumNames<Difficulty>::Names[static_cast<size_t>(value)])
+                               : std::to_string(value);
+}
 
 } // namespace
 
@@ -48,6 +58,37 @@ FoeEntity::FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time, 
 {
     if (profiles)
         m_CurrentProfile = profiles->ChooseEntity;
+}
+
+FoeEntity::FoeEntity(DifficultyContainer& settings, WorldEntity& world, TimeEntity& time, InjectedCreatingPrefabsFactory& factory,
+                     PlayerEntity& player, ProfileEntityContainer& profileEntityContainer)
+    : FoeEntity(factory, &time, &player, &profileEntityContainer)
+{
+    m_Difficulties = &settings;
+    m_World = &world;
+    player.SetFoe(this);
+    if (WallEntity* wall = world.Wall())
+        m_WallCreated = wall->OnWallCreated.AddScoped([this] { OnWallCreated(); });
+}
+
+// Once: the waypoints and spawn points the Spider carries for the waves, which move with the machine.
+void FoeEntity::OnWallCreated()
+{
+    m_WallCreated.Disconnect();
+    WallEntity* wall = m_World ? m_World->Wall() : nullptr;
+    if (!wall)
+        return;
+    AddWaypoints(wall->EnemyWaypoints());
+    SetWallSpawnPoints(wall->EnemySpawnPoints(), wall->MinHeightWall(), wall->MaxHeightWall());
+    if (m_Waypoints.empty())
+        Log::w("[FoeEntity] The wall's Spider carries no enemy waypoints: enemies will find none of theirs");
+}
+
+EnemyWaveSettings* FoeEntity::WaveSettings() const
+{
+    if (m_WaveSettings || !m_Difficulties)
+        return m_WaveSettings;
+    return dynamic_cast<EnemyWaveSettings*>((*m_Difficulties)[CurrentDifficulty()].WaveSettings);
 }
 
 Difficulty FoeEntity::CurrentDifficulty() const { return m_CurrentProfile ? m_CurrentProfile->CurrentDifficulty : Difficulty::Normal; }
@@ -88,6 +129,7 @@ void FoeEntity::Deinit(Callback callback)
 // The container is done with the roster: nothing it started may run on.
 void FoeEntity::Dispose()
 {
+    m_WallCreated.Disconnect();
     CleanUp(/*isSilent*/ true, /*isForce*/ false);
     m_Token.request_stop();
     m_WorkerTokenSource.request_stop();
@@ -104,11 +146,17 @@ void FoeEntity::SpawnWave(int day)
             m_Time->NextDay();
         return;
     }
-    WaveSetting* wave = m_WaveSettings ? m_WaveSettings->WaveOf(day) : nullptr;
-    if (!wave)
-        Log::e(m_WaveSettings ? m_WaveSettings->AssetPath() + ": field 'Waves': empty, there is no night wave for day "
-                                    + std::to_string(day)
-                              : std::string("[FoeEntity] No wave settings: there is no night wave for day ") + std::to_string(day));
+    EnemyWaveSettings* settings = WaveSettings();
+    WaveSetting* wave = settings ? settings->WaveOf(day) : nullptr;
+    if (!wave) {
+        if (settings)
+            Log::e(settings->AssetPath() + ": field 'Waves': empty, there is no night wave for day " + std::to_string(day));
+        else if (m_Difficulties)
+            Log::e(m_Difficulties->AssetPath() + ": field 'DifficultiesDatas." + DifficultyName(CurrentDifficulty())
+                   + ".Data.WaveSettings': missing or not enemy wave settings, there is no night wave for day " + std::to_string(day));
+        else
+            Log::e(std::string("[FoeEntity] No wave settings: there is no night wave for day ") + std::to_string(day));
+    }
     Night(*this, wave, m_Token.get_token(), m_Created).Forget();
 }
 
@@ -226,8 +274,8 @@ void FoeEntity::RemoveEnemy(UnitEntity& unit, bool isSilent, bool isForce)
     Dying dying;
     dying.unit = std::move(*entity);
     m_EnemyEntities.erase(entity);
-    if (m_WaveSettings && m_WaveSettings->StatEnemyDefeated)
-        SdkController::StatIncrease(m_WaveSettings->StatEnemyDefeated);
+    if (EnemyWaveSettings* settings = WaveSettings(); settings && settings->StatEnemyDefeated)
+        SdkController::StatIncrease(settings->StatEnemyDefeated);
 
     // The children go first, with their own death runs; a child already gone is skipped.
     const auto link = std::find_if(m_Childs.begin(), m_Childs.end(), [&](const ChildLink& l) { return l.parent.Get() == &unit; });
@@ -309,7 +357,7 @@ void FoeEntity::Tick()
         return;
     if (m_WaveSpawned) {
         m_SpawnWaveTime += engine::Time::DeltaTime();
-        const float perTier = m_WaveSettings ? m_WaveSettings->SecondsForEvolutionTier : 0.0f;
+        const float perTier = WaveSettings() ? WaveSettings()->SecondsForEvolutionTier : 0.0f;
         if (perTier > 0.0f && m_SpawnWaveTime > perTier) {
             ++m_DamageTier;
             m_SpawnWaveTime = 0.0f;
@@ -327,7 +375,7 @@ void FoeEntity::Tick()
 engine::async::Task<void> FoeEntity::Watch(FoeEntity& self, std::stop_token token)
 {
     const auto pause = [&self, &token]() -> engine::async::Task<void> {
-        const float seconds = self.m_WaveSettings ? std::trunc(self.m_WaveSettings->TimeForEnemiesToDefeatWave) : 0.0f;
+        const float seconds = self.WaveSettings() ? std::trunc(self.WaveSettings()->TimeForEnemiesToDefeatWave) : 0.0f;
         if (seconds > 0.0f)
             return Delay(self, seconds, token);
         return NextFrame(self, token);
@@ -348,7 +396,7 @@ bool FoeEntity::AnyEnemyNearTheHero() const
     const IUnitEntity* hero = m_Player ? m_Player->HeroEntity() : nullptr;
     if (!hero)
         return true; // no hero to be far from
-    const float limit = m_WaveSettings ? m_WaveSettings->MaxDistanceForEnemiesToDefeatWave : 0.0f;
+    const float limit = WaveSettings() ? WaveSettings()->MaxDistanceForEnemiesToDefeatWave : 0.0f;
     const engine::Vec2 at = hero->Position();
     for (const std::unique_ptr<EnemyAi>& ai : m_EnemyAIs)
         if (const IUnitEntity* unit = ai->Unit()) {

@@ -17,6 +17,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
+#include "engine/di/Lifecycle.h"
 #include "game/core/profile/Difficulty.h"
 #include "game/core/session/IDayNotifier.h"
 #include "game/core/session/SessionEntityBase.h"
@@ -24,6 +26,7 @@
 
 namespace durnhold {
 
+class DifficultyContainer;
 class EnemyAi;
 class EnemyDescription;
 class EnemySpawnPoint;
@@ -39,8 +42,9 @@ class TimeEntity;
 class UnitEntity;
 class Waypoint;
 class WaveSetting;
+class WorldEntity;
 
-class FoeEntity : public SessionEntityBase, public IDayNotifier, public engine::Object {
+class FoeEntity : public SessionEntityBase, public IDayNotifier, public engine::di::IDisposable, public engine::Object {
 public:
     static constexpr float StackedEnemyPositionX = -0.2f; // world x beyond which a live enemy counts as stray
     static constexpr float KillStackedCooldown = 5.0f;    // s between stray sweeps
@@ -51,6 +55,11 @@ public:
     // is outlined.
     FoeEntity(InjectedCreatingPrefabsFactory& factory, TimeEntity* time, PlayerEntity* player = nullptr,
               ProfileEntityContainer* profiles = nullptr);
+    // The run's roster: the night waves come from the chosen profile's difficulty in the table, looked up at
+    // each use; the wall's waypoints and spawn points are taken once the world's wall is created; the hero
+    // service hands the roster to every ability that needs the enemies.
+    FoeEntity(DifficultyContainer& settings, WorldEntity& world, TimeEntity& time, InjectedCreatingPrefabsFactory& factory,
+              PlayerEntity& player, ProfileEntityContainer& profileEntityContainer);
     ~FoeEntity() override;
     FoeEntity(const FoeEntity&) = delete;
     FoeEntity& operator=(const FoeEntity&) = delete;
@@ -61,7 +70,7 @@ public:
     void Tick() override;
     void ResetDays(int day) override;
     void DayEnded(int day) override;
-    void Dispose();
+    void Dispose() override;
 
     // Starts the night script of the day from the wave settings, under the roster's token. A night whose
     // script makes no enemy (an empty list, no point of its tag, spawning off) would never end: once its
@@ -115,9 +124,9 @@ public:
     // The token every wave script the roster starts runs under; stopped at de-initialisation.
     std::stop_token Token() const { return m_Token.get_token(); }
 
-    // The current difficulty's night waves; the run's composition hands them over. None: no night script,
-    // no tier rise, no statistic.
-    EnemyWaveSettings* WaveSettings() const { return m_WaveSettings; }
+    // The current difficulty's night waves: those set here, else the difficulty table's entry for the chosen
+    // profile. None: no night script, no tier rise, no statistic.
+    EnemyWaveSettings* WaveSettings() const;
     void SetWaveSettings(EnemyWaveSettings* settings) { m_WaveSettings = settings; }
 
     // The chosen profile's difficulty; Normal without one.
@@ -147,6 +156,7 @@ private:
     void ReleaseDeadRunners();
     void ForgetLinks(const IUnitEntity& unit);
     void OnChangeOutlineState(bool isOutline);
+    void OnWallCreated();
     bool StartDebugWave();
     static engine::async::Task<void> EndWaveAfter(FoeEntity& self, std::stop_token token, int wave, int milliseconds);
     static engine::async::Task<void> Watch(FoeEntity& self, std::stop_token token);
@@ -163,6 +173,9 @@ private:
     EnemyFactory m_EnemyFactory;
     std::stop_source m_Token;
     EnemyWaveSettings* m_WaveSettings = nullptr;
+    DifficultyContainer* m_Difficulties = nullptr;
+    WorldEntity* m_World = nullptr;
+    engine::ScopedConnection m_WallCreated;
     std::vector<engine::Ref<Waypoint>> m_Waypoints;
     std::vector<engine::Ref<EnemySpawnPoint>> m_WallSpawnPoints;
     std::vector<engine::Ref<EnemySpawnPoint>> m_EnemySpawnPoints;

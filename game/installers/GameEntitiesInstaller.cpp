@@ -4,6 +4,8 @@
 
 #include "engine/di/Container.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/core/difficulty/DifficultyContainer.h"
+#include "game/enemies/FoeEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/hero/AbilityRegisterHandler.h"
@@ -83,6 +85,12 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISpiderMachine>()
         .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, SpiderDescription&, PlayerDescription&,
                   ProfileEntityContainer&>();
+    // The enemy roster after the Spider service: when the wall is created the machine is made first, so the
+    // roster finds the waypoints and spawn points it carries.
+    container.Bind<FoeEntity>()
+        .As<ISessionEntity>()
+        .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
+                 ProfileEntityContainer&>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()

@@ -5,6 +5,7 @@
 #include "game/wall/contacts/HubContactReceiver.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
@@ -23,6 +24,8 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<GizmosRender>();
     components.Register<CreateObjectTierBorder>();
     registry.RegisterType<DungeonEntranceBlockerSetting>();
+    // Where hits on objects other than units land (the Spider's hull).
+    components.Register<HubContactReceiver>();
 }
 
 } // namespace durnhold

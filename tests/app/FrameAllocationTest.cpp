@@ -16,9 +16,15 @@
 #include "game/input/mode/InputModeUtil.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "tests/support/MobileSwitch.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/enemies/EnemyDescription.h"
+#include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerEntity.h"
+#include "game/units/UnitEntity.h"
+#include "game/units/health/HealthEntity.h"
+#include "game/units/points/Waypoint.h"
 #include "game/units/IUnitEntity.h"
 #include "game/wall/tier/TierEntity.h"
 #include "game/wall/wall/WallEntity.h"
@@ -182,6 +188,34 @@ TEST_F(FrameAllocationTest, ARunWithTheSpiderWalkingAllocatesNothingPerFrame)
     EXPECT_EQ(window.Count(), 0u) << "the Spider walking step by step";
     EXPECT_LT(lowest, start - 1.0f) << "it walked down";
     EXPECT_GT(highest, lowest + 1.0f) << "and up";
+}
+
+// Mid-wave: walkers reach the Spider's side and bite its hull over and over, the roster ticking their steps,
+// sweeping for strays and raising the damage tier, all without the heap.
+TEST_F(FrameAllocationTest, AFrameInTheMiddleOfAWaveAllocatesNothing)
+{
+    ReachMenu();
+    engine::Scene* run = OpenRun();
+    ASSERT_NE(run, nullptr);
+    auto& foe = run->Context()->Resolve<durnhold::FoeEntity>();
+    auto& spider = run->Context()->Resolve<durnhold::SpiderEntity>();
+    auto* crawler = game.Assets()->Load<durnhold::EnemyDescription>("Enemies/Crawler");
+    ASSERT_NE(crawler, nullptr);
+    engine::Vec2 front = spider.Position();
+    for (const engine::Ref<durnhold::Waypoint>& point : foe.Waypoints())
+        if (const durnhold::Waypoint* live = point.Get(); live && live->Owner().Name() == "Front")
+            front = live->Owner().Position();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(foe.CreateEnemy(crawler, {front.x - 2.0f - 0.8f * static_cast<float>(i), front.y}, {}, nullptr), nullptr);
+    ASSERT_TRUE(foe.WaveSpawned());
+    const float hull = spider.Health()->Current();
+    Frames(150);
+    ASSERT_LT(spider.Health()->Current(), hull) << "the walkers got there and bit";
+    const float bitten = spider.Health()->Current();
+    EXPECT_EQ(SteadyAllocations(100), 0u) << "three walkers biting the Spider";
+    EXPECT_LT(spider.Health()->Current(), bitten) << "and they kept biting";
+    EXPECT_EQ(foe.EnemyEntities().size(), 3u);
+    EXPECT_GT(spider.Health()->Current(), 0.0f) << "the Spider stood through it";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
@@ -21,7 +22,6 @@
 #include "game/spider/machine/SpiderDrillView.h"
 #include "game/units/IUnitEntity.h"
 #include "game/spider/machine/SpiderDamageView.h"
-#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/units/points/SpawnPointsHolder.h"
 #include "game/units/points/WaypointsHolder.h"
 
@@ -91,6 +91,11 @@ void Spider::Init(const SpiderDescription& description, IUnitEntity* hero, Recei
     // Enemy hits on the hull reach the machine service.
     if (HubContactReceiver* contact = ContactReceiver())
         contact->Init([getBlockFunc = std::move(getBlockFunc)](engine::Vec3) { return getBlockFunc ? getBlockFunc() : nullptr; });
+    // Enemies bump into the hull and hit it; the hero climbs in and out through it.
+    if (HubContactReceiver* contact = ContactReceiver(); contact && m_Physics)
+        for (int layer = 0; layer < 32; ++layer)
+            if (PlayerLayerMask & (engine::LayerMask{1} << layer))
+                m_Physics->IgnoreLayerCollision(contact->Owner().Layer(), layer);
 }
 
 HubContactReceiver* Spider::ContactReceiver() const

@@ -148,6 +148,7 @@ public:
     engine::Animator* Animator() const;
     engine::Animator* DockingAnimator() const;
     SpawnPointsHolder* SpawnHolder() const override;
+    HubContactReceiver* ContactReceiver() const;
     durnhold::WaypointsHolder* WaypointsHolder() const override;
     engine::SceneObject* BombSpawnPoint() const { return Find(BombSpawnerPath); }
     engine::SceneObject* DocStantionSpawnPoint() const { return Find(DocStantionSpawnerPath); }
@@ -202,7 +203,6 @@ private:
     engine::async::Routine HookReturn();
     void CleanUpHook();
     CollisionTriggerBase* FindTrigger(const std::string& path) const;
-    HubContactReceiver* ContactReceiver() const;
     engine::SceneObject* Find(const std::string& path) const;
 
     const SpiderDescription* m_Description = nullptr;

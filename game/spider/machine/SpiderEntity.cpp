@@ -19,6 +19,7 @@
 #include "game/input/interfaces/ISpiderInput.h"
 #include "game/porting/mobile/AttachPlayerToSpiderButton.h"
 #include "game/porting/mobile/DetachPlayerFromSpiderButton.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/porting/mobile/DigOrVacuumButton.h"
 #include "game/porting/mobile/DockingButton.h"
 #include "game/porting/mobile/HeroDashButton.h"
@@ -71,7 +72,13 @@ SpiderEntity::SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& w
     m_HullDeath = m_HealthInternal.OnDeath.AddScoped([this](const HealthChangeContext&) { OnDeath(); });
 }
 
-SpiderEntity::~SpiderEntity() = default;
+// The machine may stay in the scene a moment longer: its hull then stands for no one.
+SpiderEntity::~SpiderEntity()
+{
+    if (durnhold::Spider* spider = m_Spider.Get())
+        if (HubContactReceiver* receiver = spider->ContactReceiver())
+            receiver->Init(nullptr);
+}
 
 Spider* SpiderEntity::Spider() const { return m_Spider.Get(); }
 

@@ -204,6 +204,53 @@ TEST_F(FoeEntityTest, DisposalAndDeinitialisationRemoveSilentlyAndAForcedCleanUp
     EXPECT_FALSE(roster.IsInited());
 }
 
+// Each caller's clean-up: the roster's own de-initialisation and disposal are silent and never end a wave; the
+// tick after a defeat, the boss fight's start and the end-game sequence force the wave's end at once; the boss
+// fight's music step, not forced, lets the wave end after the script's last wait as a death would.
+TEST_F(FoeEntityTest, ACleanUpEndsTheWaveAsItsCallerAsks)
+{
+    struct Row {
+        const char* caller;
+        bool isSilent;
+        bool isForce;
+        bool ends;
+        double endsAfter; // s of real time, when it ends
+    };
+    int days = 0;
+    time.OnDayStarted.Add([&] { ++days; });
+    const Row rows[] = {
+        {"de-initialisation, disposal", true, false, false, 0.0},
+        {"silent and forced", true, true, false, 0.0},
+        {"a defeat, the boss fight's start, the end-game sequence", false, true, true, 0.0},
+        {"the boss fight's music", false, false, true, 1.05},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caller);
+        if (roster.WaveSpawned()) { // left running by a silent row
+            Enemy({-3, 0});
+            roster.CleanUp(false, true);
+        }
+        ASSERT_FALSE(roster.WaveSpawned());
+        const int endsBefore = ends, daysBefore = days;
+        Enemy({-3, 0});
+        Enemy({-4, 0});
+        roster.SetAwaitedSpawnWaveTime(1.7f);
+        roster.CleanUp(row.isSilent, row.isForce);
+        EXPECT_FALSE(roster.HasEnemy());
+        if (!row.ends) {
+            RunFrames(100);
+            EXPECT_TRUE(roster.WaveSpawned()) << "a silent removal never ends a wave";
+            EXPECT_EQ(ends, endsBefore);
+            EXPECT_EQ(days, daysBefore);
+            continue;
+        }
+        EXPECT_NEAR(SecondsUntilTheWaveEnds(), row.endsAfter, 1.5 * Frame);
+        EXPECT_EQ(ends, endsBefore + 1);
+        EXPECT_EQ(days, daysBefore + 1) << "the next day starts once";
+        EXPECT_EQ(roster.DamageTier(), 0);
+    }
+}
+
 // A roster dropped mid-wave: scripts, removal waits, death runs and reservations never resume into it or
 // into its units (the address sanitizer build checks the memory).
 TEST_F(FoeEntityTest, ARosterDroppedMidWaveLeavesNothingRunning)

@@ -19,6 +19,8 @@
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/session/SessionEntitiesRegisterHandler.h"
 #include "game/core/session/SessionEntityBase.h"
+#include "game/enemies/FoeEntity.h"
+#include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/hero/AbilityRegisterHandler.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/core/camera/CameraEntity.h"
@@ -84,15 +86,16 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 8u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 9u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
     EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<FoeEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
     EXPECT_EQ(&gameContainer.Resolve<SpiderDescription>(), settings.SpiderDescription);
     EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
     // The run comes up once the world has built its starting tier, however many frames that takes.
@@ -112,6 +115,14 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     EXPECT_EQ(project.TryResolve<PlayerEntity>(), nullptr) << "the hero service is the game scene's";
     EXPECT_TRUE(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().empty())
         << "no talent-bearing service of the scene is built yet";
+
+    // The roster plays the chosen profile's difficulty (Normal without one) and knows the Spider's markers.
+    const FoeEntity& foe = gameContainer.Resolve<FoeEntity>();
+    EXPECT_EQ(foe.CurrentDifficulty(), Difficulty::Normal);
+    ASSERT_NE(foe.WaveSettings(), nullptr);
+    EXPECT_EQ(foe.WaveSettings()->AssetPath(), "Enemies/Waves/NormalWaves");
+    EXPECT_EQ(foe.Waypoints().size(), 2u) << "the Spider's front and top";
+    EXPECT_EQ(const_cast<FoeEntity&>(foe).EnemySpawnPoints().size(), 3u);
 }
 
 TEST_F(ProjectCompositionTest, TheProjectSettingsInstallerBindsTheSettingsAssetsOfTheProjectFile)

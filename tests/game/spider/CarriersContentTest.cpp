@@ -28,10 +28,13 @@ TEST(CarriersContentTest, TheGamesShotsBeamAndExplosionReachTheirTargets)
     auto* explosion = range.assets.Load<ExplosionDescription>("Spider/Projectiles/ShotExplosion");
     ASSERT_TRUE(shot && ball && laser && explosion);
 
-    auto& shotTarget = range.AddTarget("ShotTarget", {-10.0f, 0.0f}, 100.0f);
-    auto& ballTarget = range.AddTarget("BallTarget", {-10.0f, 10.0f}, 100.0f);
-    auto& laserTarget = range.AddTarget("LaserTarget", {-10.0f, 20.0f}, 100.0f);
-    auto& blastTarget = range.AddTarget("BlastTarget", {-10.0f, 30.0f}, 100.0f);
+    // On the enemies' layer: the Spider's hull, on its own layer, is never hit by its own shots.
+    constexpr int EnemyLayer = 10;
+    const engine::Vec2 box{0.5f, 0.5f};
+    auto& shotTarget = range.AddTarget("ShotTarget", {-10.0f, 0.0f}, 100.0f, false, box, EnemyLayer);
+    auto& ballTarget = range.AddTarget("BallTarget", {-10.0f, 10.0f}, 100.0f, false, box, EnemyLayer);
+    auto& laserTarget = range.AddTarget("LaserTarget", {-10.0f, 20.0f}, 100.0f, false, box, EnemyLayer);
+    auto& blastTarget = range.AddTarget("BlastTarget", {-10.0f, 30.0f}, 100.0f, false, box, EnemyLayer);
     range.Frames(1);
 
     Projectile* s = shot->Launch(range.scene, {-16.0f, 0.0f}, {1.0f, 0.0f}, 5.0f);

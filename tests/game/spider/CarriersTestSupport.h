@@ -63,12 +63,12 @@ public:
 
     // A target at a point with a box of the given size, answering with its own health.
     Target& AddTarget(const std::string& name, engine::Vec2 at, float health, bool instantKillable = false,
-                      engine::Vec2 size = {0.5f, 0.5f})
+                      engine::Vec2 size = {0.5f, 0.5f}, int layer = TargetLayer)
     {
         targets.push_back(std::make_unique<Target>(name, health, instantKillable));
         Target* target = targets.back().get();
         auto& o = scene.CreateObject(name);
-        o.SetLayer(TargetLayer);
+        o.SetLayer(layer);
         o.SetPosition(at);
         o.AddComponent<engine::BoxCollider>(size);
         o.AddComponent<durnhold::HubContactReceiver>().Init([target](engine::Vec3) { return target; });

@@ -207,7 +207,7 @@ TEST_F(SpiderEntityTest, DockingReachesTheEntrancesHeightFromNearFromBelowAndAft
 TEST_F(SpiderEntityTest, AnObstacleOnTheEnemyLayersMakesTheApproachFail)
 {
     engine::SceneObject& obstacle = run->CreateObject("Obstacle");
-    obstacle.SetLayer(9);
+    obstacle.SetLayer(10);
     obstacle.AddComponent<engine::BoxCollider>(engine::Vec2{3.0f, 0.5f});
     obstacle.SetPosition({spider->Position().x, spider->Position().y + 2.0f});
     game->Frames(2);
