@@ -45,6 +45,8 @@
 #include "game/enemies/waves/WaveActions.h"
 #include "game/enemies/waves/WaveSetting.h"
 #include "game/enemies/waves/WaveTrigger.h"
+#include "game/enemies/waves/ScrapWaveTrigger.h"
+#include "game/wall/scrap/ScrapProvider.h" // complete: the relic wave is injected with it
 #include "game/enemies/descriptions/AttackUnitAbilityDescription.h"
 #include "game/enemies/descriptions/CreateEnemyUnitAbilityDescription.h"
 #include "game/enemies/descriptions/KamikazeUnitAbilityDescription.h"
@@ -117,6 +119,7 @@ void RegisterEnemiesAssetTypes(engine::assets::AssetRegistry& registry)
     engine::templates::ComponentRegistry::Main().Register<PartHealthUnitView>();
     engine::templates::ComponentRegistry::Main().Register<TimerView>();
     engine::templates::ComponentRegistry::Main().Register<BossEndWaves>();
+    engine::templates::ComponentRegistry::Main().Register<ScrapWaveTrigger>();
     engine::templates::ComponentRegistry::Main().Register<EndGameCutscrene>();
     engine::templates::ComponentRegistry::Main().Register<HealthChangedAnimationView>();
 }

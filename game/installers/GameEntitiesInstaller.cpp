@@ -4,6 +4,8 @@
 
 #include "engine/di/Container.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/enemies/boss/BossEntity.h"
+#include "game/enemies/boss/BossSpider.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
@@ -28,6 +30,8 @@
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/ISpiderEntity.h"
+#include "game/wall/scrap/DraggingStorage.h"
+#include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/weather/WallWeather.h"
 #include "game/wall/world/WorldEntity.h"
@@ -100,6 +104,17 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
+    // What is handed in at the machine is announced through the scrap provider; the dragged items' list.
+    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    container.Bind<DraggingStorage>();
+    // The boss fight: the Spider as the boss sees it, then the boss service, which the Spider's camera state
+    // asks whether a phase runs.
+    container.Bind<BossSpider>().As<IBossSpider>().FromNew<SpiderEntity&>();
+    container.Bind<BossEntity>()
+        .As<ISessionEntity>()
+        .As<IBossSpawnNotifier>()
+        .FromNew<IBossSpider&, InjectedCreatingPrefabsFactory&, FoeEntity&, CameraEntity*, DifficultyContainer*, TimeEntity*,
+                 ProfileEntityContainer*, PlayerEntity*>();
 }
 
 } // namespace durnhold

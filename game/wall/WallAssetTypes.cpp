@@ -5,10 +5,11 @@
 #include "game/wall/contacts/HubContactReceiver.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
-#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
+#include "game/wall/scrap/Harvest.h"
+#include "game/wall/scrap/LinkView.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
@@ -24,8 +25,8 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<GizmosRender>();
     components.Register<CreateObjectTierBorder>();
     registry.RegisterType<DungeonEntranceBlockerSetting>();
-    // Where hits on objects other than units land (the Spider's hull).
-    components.Register<HubContactReceiver>();
+    components.Register<Harvest>();
+    components.Register<LinkView>();
 }
 
 } // namespace durnhold

@@ -335,7 +335,7 @@ void BossEntity::OnCountdownExpired()
     if (!m_IsInited || m_IsLastPhase || !m_Present)
         return;
     m_IsSpawned = true;
-    OnBossSpawnedStateChange.Raise(true);
+    m_OnBossSpawnedStateChange.Raise(true);
     const BossDescription::BossPhase* phase = CurrentPhase();
     if (!phase) {
         StartLaserFinale();
@@ -474,7 +474,7 @@ void BossEntity::OnBodyDeath(const HealthChangeContext&)
     const BossDescription::BossPhase* ending = CurrentPhase();
     const bool releaseDay = ending && ending->IsLockWaveTimer;
     m_IsSpawned = false;
-    OnBossSpawnedStateChange.Raise(false);
+    m_OnBossSpawnedStateChange.Raise(false);
     DeathBoss(false, 1.0f);
     if (releaseDay && m_Time)
         m_Time->IsPauseProgress = false;

@@ -27,6 +27,7 @@
 #include "game/core/session/SessionEntityBase.h"
 #include "game/enemies/boss/BossDescription.h"
 #include "game/porting/mobile/SpiderStatus.h"
+#include "game/spider/machine/IBossSpawnNotifier.h"
 #include "game/units/health/HealthEntity.h"
 
 namespace engine {
@@ -54,7 +55,8 @@ class BossEntity final : public SessionEntityBase,
                          public engine::Object,
                          public ICameraTrigger,
                          public IHealthTransmitter,
-                         public IHealthReceiver {
+                         public IHealthReceiver,
+                         public IBossSpawnNotifier {
 public:
     static constexpr const char* TimerObjectName = "BossTimer";
     static constexpr const char* RootObjectName = "Boss";
@@ -119,7 +121,9 @@ public:
 
     int PhaseIndex() const { return m_PhaseIndex; }
     bool IsLastPhase() const { return m_IsLastPhase; }
-    bool IsSpawned() const { return m_IsSpawned; }
+    // IBossSpawnNotifier: true from a countdown's expiry until the phase's body dies.
+    bool IsSpawned() const override { return m_IsSpawned; }
+    engine::Event<bool>& OnBossSpawnedStateChange() override { return m_OnBossSpawnedStateChange; }
     // Whether the boss exists in this run (a live profile boss and a description with phases).
     bool IsPresent() const { return m_Present; }
     bool IsBattleThemeRunning() const { return m_BattleThemeToken.stop_possible() && !m_BattleThemeToken.stop_requested(); }
@@ -130,7 +134,6 @@ public:
     // Whether the developer key that ends the countdown went down this frame; none: never.
     std::function<bool()> IsCheatKeyDown;
 
-    engine::Event<bool> OnBossSpawnedStateChange;
     engine::Event<> OnEyeDeath;
 
     // The boss parts (none before Init or without a boss).
@@ -207,6 +210,7 @@ private:
     engine::async::RoutineHandle m_Finale;
     int m_CountdownGeneration = 0;
 
+    engine::Event<bool> m_OnBossSpawnedStateChange;
     engine::Event<CameraDescriptionBase*> m_OnTriggerStart;
     engine::Event<CameraDescriptionBase*> m_OnTriggerEnd;
 };

@@ -1,11 +1,18 @@
 #include "game/enemies/boss/BossSpider.h"
 
+#include "engine/core/SceneObject.h"
+#include "game/spider/machine/Spider.h"
 #include "game/spider/machine/SpiderEntity.h"
 
 namespace durnhold {
 
 engine::Vec2 BossSpider::Position() const { return m_Spider.Position(); }
-engine::Vec2 BossSpider::PlayerPointPosition() const { return m_Spider.PlayerPointPosition(); }
+engine::Vec2 BossSpider::PlayerPointPosition() const
+{
+    const Spider* machine = m_Spider.Spider();
+    const engine::SceneObject* point = machine ? machine->PlayerModulePoint() : nullptr;
+    return point ? point->Position() : m_Spider.Position();
+}
 float BossSpider::MoveDirection() const { return m_Spider.MoveDirection(); }
 SpiderStatus BossSpider::CurrentStatus() const { return m_Spider.CurrentStatus(); }
 engine::Event<SpiderStatus>& BossSpider::OnChangeStatus() { return m_Spider.OnChangeStatus(); }

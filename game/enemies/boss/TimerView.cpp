@@ -52,6 +52,20 @@ std::size_t TimerView::Format(std::string_view format, long long milliseconds, c
     return n;
 }
 
+void TimerView::OnStarted()
+{
+    // Every figure the countdown can show is drawn into the glyph cache once now, so a text that changes each
+    // second later finds its glyphs there.
+    engine::ui::Label* label = TimerText();
+    if (!label)
+        return;
+    const std::string shown = label->Text();
+    label->SetText("0123456789:");
+    label->UpdateLayout();
+    label->SetText(shown);
+    label->UpdateLayout();
+}
+
 void TimerView::SetTime(float seconds)
 {
     const long long milliseconds = std::llround(static_cast<double>(seconds) * 1000.0);

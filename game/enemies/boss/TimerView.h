@@ -56,6 +56,9 @@ public:
     // Writes the minutes and seconds of a span of whole milliseconds in the format; returns the length.
     static std::size_t Format(std::string_view format, long long milliseconds, char* out, std::size_t capacity);
 
+protected:
+    void OnStarted() override;
+
 private:
     engine::async::Routine Pulse();
 

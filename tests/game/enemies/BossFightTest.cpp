@@ -47,7 +47,7 @@ protected:
     {
         d->FarDescription = &far;
         BossEntity& b = StartBoss(d, profiles);
-        b.OnBossSpawnedStateChange.Add([this](bool state) { m_Spawned->push_back(state); });
+        b.OnBossSpawnedStateChange().Add([this](bool state) { m_Spawned->push_back(state); });
         b.OnTriggerStart().Add([this](CameraDescriptionBase*) { ++farStarts; });
         b.OnTriggerEnd().Add([this](CameraDescriptionBase*) { ++farEnds; });
         return b;
