@@ -33,6 +33,7 @@
 #include "game/enemies/waves/WaveSetting.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/units/health/HealthActions.h"
+#include "game/wall/scrap/LinkView.h"
 
 namespace durnhold {
 
@@ -637,8 +638,11 @@ BossEntity::Routine BossEntity::LaserFinale()
     AdvancedAudioManager::Play(m_Description->EyeLaser);
     if (engine::SceneObject* laser = m_Laser.Get()) {
         laser->SetActive(true);
-        if (engine::SceneObject* eye = m_Eye.Get())
-            laser->SetPosition(eye->Position());
+        engine::SceneObject* eye = m_Eye.Get();
+        // The eye's second child is the laser's far end.
+        engine::SceneObject* end = eye && eye->Children().size() > 1 ? eye->Children()[1] : nullptr;
+        if (auto* link = laser->GetComponent<LinkView>(); link && eye)
+            link->Init(eye, end ? end : eye);
     }
     co_await SpiderDeath();
 }
