@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include <SDL_scancode.h>
+
 #include <fmt/format.h>
 
 #include "engine/async/Scheduler.h"
@@ -10,6 +12,7 @@
 #include "engine/async/Yield.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Scene.h"
 #include "game/core/achievements/SdkController.h"
@@ -74,6 +77,7 @@ BossEntity::BossEntity(IBossSpider& spider, InjectedCreatingPrefabsFactory& fact
     : m_Spider(spider), m_Factory(factory), m_Foe(foe), m_Camera(camera), m_Difficulty(difficulty), m_Time(time),
       m_Profiles(profiles), m_Player(player)
 {
+    IsCheatKeyDown = [] { return engine::input::InputSystem::Main().KeyWentDown(SDL_SCANCODE_F4); };
 }
 
 BossEntity::~BossEntity()

@@ -131,7 +131,7 @@ public:
     bool IsFinaleRunning() const;
     int StatusSubscriptions() const { return m_IsStatusSubscribed ? 1 : 0; }
 
-    // Whether the developer key that ends the countdown went down this frame; none: never.
+    // Whether the developer key that ends the countdown (F4) went down this frame; none: never.
     std::function<bool()> IsCheatKeyDown;
 
     engine::Event<> OnEyeDeath;
