@@ -3,6 +3,7 @@
 #include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
 #include "engine/ui/UiAssetTypes.h"
+#include "game/abilities/AbilitiesAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
@@ -12,6 +13,7 @@
 #include "game/input/InputAssetTypes.h"
 #include "game/installers/InstallerAssetTypes.h"
 #include "game/porting/PortingAssetTypes.h"
+#include "game/screens/wallet/WalletComponentTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
@@ -39,6 +41,8 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterWallAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
+    RegisterAbilitiesAssetTypes(registry);
+    RegisterWalletComponentTypes();
 }
 
 } // namespace durnhold

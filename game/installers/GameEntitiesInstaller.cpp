@@ -3,7 +3,13 @@
 #include <memory>
 
 #include "engine/di/Container.h"
+#include "game/abilities/drill/UnitDrillingEntity.h"
+#include "game/abilities/hoover/ResourceHooverEntity.h"
+#include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
+#include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/enemies/boss/BossEntity.h"
+#include "game/enemies/boss/BossSpider.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
@@ -28,6 +34,8 @@
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/ISpiderEntity.h"
+#include "game/wall/scrap/DraggingStorage.h"
+#include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/weather/WallWeather.h"
 #include "game/wall/world/WorldEntity.h"
@@ -36,7 +44,14 @@
 
 namespace durnhold {
 
-PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
+PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
+{
+    PlayerAbilityTable table;
+    table.Set<UnitDrillingEntity>(PlayerAbilitySlot::UnitDrillingEntity);
+    table.Set<PlayerDraggingWalletEntity>(PlayerAbilitySlot::PlayerDraggingWalletEntity);
+    table.Set<ResourceHooverEntity>(PlayerAbilitySlot::ResourceHooverEntity);
+    return table;
+}
 
 // The camera service and the aim cursor that reads its camera, in their place among the run services (after the
 // clock, before the hero). The cursor draws in this scene whichever scene is active while the run comes up.
@@ -100,6 +115,18 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
+    // What is handed in at the machine is announced through the scrap provider; the dragged items' list.
+    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    container.Bind<PlayerWalletEntity>();
+    container.Bind<DraggingStorage>();
+    // The boss fight: the Spider as the boss sees it, then the boss service, which the Spider's camera state
+    // asks whether a phase runs.
+    container.Bind<BossSpider>().As<IBossSpider>().FromNew<SpiderEntity&>();
+    container.Bind<BossEntity>()
+        .As<ISessionEntity>()
+        .As<IBossSpawnNotifier>()
+        .FromNew<IBossSpider&, InjectedCreatingPrefabsFactory&, FoeEntity&, CameraEntity*, DifficultyContainer*, TimeEntity*,
+                 ProfileEntityContainer*, PlayerEntity*>();
 }
 
 } // namespace durnhold

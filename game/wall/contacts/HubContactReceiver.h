@@ -10,16 +10,17 @@
 
 namespace durnhold {
 
-class HubContactReceiver : public engine::Component, public IContactHealthReceiverHandler, public engine::assets::Describable {
+class HubContactReceiver : public engine::Component,
+                           public IContactHealthReceiverHandler,
+                           public engine::assets::Describable {
 public:
     DURN_DESCRIBABLE(HubContactReceiver)
+    using ReceiverFunc = std::function<IHealthReceiver*(engine::Vec3 position)>;
 
     template <class V>
     void Describe(V&)
     {
     }
-
-    using ReceiverFunc = std::function<IHealthReceiver*(engine::Vec3 position)>;
 
     void Init(ReceiverFunc function) { GetReceiverFunc = std::move(function); }
     IHealthReceiver* GetReceiver(engine::Vec3 position) override;
