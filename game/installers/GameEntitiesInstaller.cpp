@@ -104,6 +104,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     // roster finds the waypoints and spawn points it carries.
     container.Bind<FoeEntity>()
         .As<ISessionEntity>()
+        .As<ICoreFoe>()
         .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
                  ProfileEntityContainer&>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
@@ -125,6 +126,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<BossEntity>()
         .As<ISessionEntity>()
         .As<IBossSpawnNotifier>()
+        .As<ICoreBoss>()
         .FromNew<IBossSpider&, InjectedCreatingPrefabsFactory&, FoeEntity&, CameraEntity*, DifficultyContainer*, TimeEntity*,
                  ProfileEntityContainer*, PlayerEntity*>();
 }

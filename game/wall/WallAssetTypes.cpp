@@ -3,6 +3,22 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/wall/contacts/HubContactReceiver.h"
+#include "game/wall/contacts/PushTrigger.h"
+#include "game/core/background/TierParallax.h"
+#include "game/core/contacts/CollisionTriggerBase.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/time/TimeEntity.h"
+#include "game/wall/core/ChangeWeatherHandler.h"
+#include "game/wall/core/ICoreBoss.h"
+#include "game/wall/core/ICoreFoe.h"
+#include "game/wall/core/CoreFindingTrigger.h"
+#include "game/wall/core/CoreKeyView.h"
+#include "game/wall/core/CoreView.h"
+#include "game/wall/core/EndGameDisableTrigger.h"
+#include "game/wall/core/EndgameComponentRemove.h"
+#include "game/wall/core/EndgameLayerChange.h"
+#include "game/wall/core/EndgameTrigger.h"
+#include "game/wall/core/ResetAllParallaxView.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
 #include "game/wall/loot/ResourceView.h"
@@ -27,6 +43,17 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<DungeonEntranceBlockerSetting>();
     components.Register<Harvest>();
     components.Register<LinkView>();
+    // The core and the end of the game.
+    components.Register<CoreView>();
+    components.Register<CoreKeyView>();
+    components.Register<CoreFindingTrigger>();
+    components.Register<EndgameTrigger>();
+    components.Register<EndgameComponentRemove>();
+    components.Register<EndGameDisableTrigger>();
+    components.Register<EndgameLayerChange>();
+    components.Register<ChangeWeatherHandler>();
+    components.Register<ResetAllParallaxView>();
+    components.Register<PushTrigger>();
 }
 
 } // namespace durnhold

@@ -28,6 +28,7 @@
 #include "game/enemies/boss/BossDescription.h"
 #include "game/porting/mobile/SpiderStatus.h"
 #include "game/spider/machine/IBossSpawnNotifier.h"
+#include "game/wall/core/ICoreBoss.h"
 #include "game/units/health/HealthEntity.h"
 
 namespace engine {
@@ -56,7 +57,8 @@ class BossEntity final : public SessionEntityBase,
                          public ICameraTrigger,
                          public IHealthTransmitter,
                          public IHealthReceiver,
-                         public IBossSpawnNotifier {
+                         public IBossSpawnNotifier,
+                         public ICoreBoss {
 public:
     static constexpr const char* TimerObjectName = "BossTimer";
     static constexpr const char* RootObjectName = "Boss";
@@ -94,11 +96,11 @@ public:
     void Deinit(Callback callback) override;
 
     // The core's calls.
-    void LastPhase();
-    void LastPhaseWithoutLaser(engine::Vec2 position, std::function<void()> callback);
-    void DeathBoss(bool withEye, float speed);
-    void DeathEye();
-    void ForceStopBossTheme();
+    void LastPhase() override;
+    void LastPhaseWithoutLaser(engine::Vec2 position, std::function<void()> callback) override;
+    void DeathBoss(bool withEye, float speed) override;
+    void DeathEye() override;
+    void ForceStopBossTheme() override;
     // Hides the borders, the body and the eye (the ending).
     void Disable();
 
@@ -111,7 +113,7 @@ public:
     HealthEntity* Health() override { return m_Present ? &m_Health : nullptr; }
 
     // The eye; none without a boss.
-    engine::SceneObject* EyeTransform() const { return m_Eye.Get(); }
+    engine::SceneObject* EyeTransform() const override { return m_Eye.Get(); }
     // The body's live pain points, as targets; valid until the next call.
     std::span<ITransform* const> DamagablePoints();
     // The chosen profile's boss is dead.
