@@ -16,6 +16,11 @@
 #include "game/spider/attacks/actions/ThrowProjectileAtCircle.h"
 #include "game/spider/attacks/actions/Explode.h"
 #include "game/spider/attacks/actions/CastRay.h"
+#include "game/spider/dust/DustAdditive.h"
+#include "game/spider/dust/DustAdditiveHeroAnimation.h"
+#include "game/spider/dust/DustCounter.h"
+#include "game/spider/dust/DustDescription.h"
+#include "game/spider/dust/DustMoving.h"
 #include "game/spider/effects/FxExplosion.h"
 #include "game/spider/projectiles/BFGProjectile.h"
 #include "game/spider/projectiles/Detonator.h"
@@ -26,7 +31,11 @@
 #include "game/spider/projectiles/Projectile.h"
 #include "game/spider/projectiles/ProjectileDescription.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
+#include "game/spider/shop/ShopAbilityDescriptionPopup.h"
+#include "game/spider/shop/ShopPoint.h"
+#include "game/spider/shop/ShopRelicBehaviour.h"
 #include "game/spider/shop/ShopRelicElement.h"
+#include "game/spider/shop/ShopStarter.h"
 
 namespace durnhold {
 
@@ -58,6 +67,15 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<Explosion>();
     components.Register<Detonator>();
     components.Register<FxExplosion>();
+    r.RegisterType<DustDescription>();
+    components.Register<DustMoving>();
+    components.Register<DustAdditive>();
+    components.Register<DustCounter>();
+    components.Register<DustAdditiveHeroAnimation>();
+    components.Register<ShopPoint>();
+    components.Register<ShopStarter>();
+    components.Register<ShopRelicBehaviour>();
+    components.Register<ShopAbilityDescriptionPopup>();
 }
 
 } // namespace durnhold

@@ -73,6 +73,7 @@
 #include "game/ui/windows/components/SkippableWindow.h"
 #include "game/ui/windows/components/SuchProfileWindowOpen.h"
 #include "game/ui/windows/components/WindowAnimatorAnimation.h"
+#include "game/ui/params/ParamView.h"
 
 namespace durnhold {
 
@@ -85,6 +86,7 @@ void RegisterUiComponentTypes(engine::assets::AssetRegistry& registry)
     c.Register<ChooseProfileElement>();
     c.Register<ChooseProfileWindow>();
     c.Register<WindowsAggregator>();
+    c.Register<ParamView>();
     c.Register<CloseWindowButton>();
     c.Register<DisableAllPrevWindowsButton>();
     c.Register<OpenWindowButton>();

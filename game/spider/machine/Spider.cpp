@@ -17,6 +17,7 @@
 #include "game/core/contacts/LayerMaskExtensions.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/core/log/Log.h"
+#include "game/spider/shop/ShopPoint.h"
 #include "game/spider/machine/AttachingCallbackBehaviour.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderDrillView.h"
@@ -146,6 +147,29 @@ SpiderDrillView* Spider::DrillView() const
 {
     engine::SceneObject* object = Find(DrillViewPath);
     return object ? object->GetComponent<SpiderDrillView>() : nullptr;
+}
+
+ShopPoint* Spider::Shop() const
+{
+    engine::SceneObject* object = Find(ShopPath);
+    return object ? object->GetComponent<ShopPoint>() : nullptr;
+}
+
+void Spider::OpenShop(std::function<void()> onCloseShop)
+{
+    if (ShopPoint* shop = Shop()) {
+        shop->OnInteract(std::move(onCloseShop));
+        return;
+    }
+    Log::e("Spider on \"" + Owner().Name() + "\": field 'Shop': no ShopPoint at \"" + ShopPath + "\"");
+    if (onCloseShop)
+        onCloseShop();
+}
+
+void Spider::CloseShop()
+{
+    if (ShopPoint* shop = Shop())
+        shop->OnQuitInteract();
 }
 
 SpawnPointsHolder* Spider::SpawnHolder() const

@@ -42,6 +42,7 @@ class IHealthReceiver;
 class IUnitEntity;
 class SpawnPointsHolder;
 class SpiderDescription;
+class ShopPoint;
 class SpiderDrillView;
 class WaypointsHolder;
 
@@ -74,6 +75,7 @@ public:
     std::string SpawnHolderPath = "SpawnPoints";
     std::string WaypointsHolderPath = "Waypoints";
     std::string SnowViewPath = "Snow";    // snow on the machine
+    std::string ShopPath = "Shop";        // the relic shop point
     std::vector<std::string> RainFxs;     // rain effects, by path
     std::string ContactReceiverPath = "Hull"; // where enemy hits land: a HubContactReceiver beside a collider
     std::string DashCreatingPointPath = "DashPoint"; // where the dash-down hook is made
@@ -109,6 +111,7 @@ public:
         v("PlayerLayerMask", PlayerLayerMask);
         v("EnemyLayerMask", EnemyLayerMask);
         v("RaycastDistance", RaycastDistance);
+        v("Shop", ShopPath);
     }
 
     void Inject(engine::PhysicsWorld* physics, InjectedCreatingPrefabsFactory* factory);
@@ -145,6 +148,10 @@ public:
     engine::Vec2 PlayerModulePosition() const;
     engine::SceneObject* PlayerModulePoint() const;
     SpiderDrillView* DrillView() const;
+    // The relic shop, through the shop point: onCloseShop runs once the window has closed.
+    ShopPoint* Shop() const;
+    void OpenShop(std::function<void()> onCloseShop);
+    void CloseShop();
     engine::Animator* Animator() const;
     engine::Animator* DockingAnimator() const;
     SpawnPointsHolder* SpawnHolder() const override;

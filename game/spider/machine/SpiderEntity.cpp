@@ -91,11 +91,40 @@ void SpiderEntity::Init(Callback callback)
     m_InputConnections.push_back(m_Input.OnUndocking().AddScoped([this] { Undocking(); }));
     m_InputConnections.push_back(m_Input.OnPlayerAttaching().AddScoped([this] { AttachPlayer(); }));
     m_InputConnections.push_back(m_Input.OnPlayerDeattaching().AddScoped([this] { DeattachPlayer(); }));
+    m_InputConnections.push_back(m_Input.OnShopOpening().AddScoped([this] { OpenShop(); }));
     m_DayStarted = m_Time.OnDayStarted.AddScoped([this] { OnDayStarted(); });
     CheckRelics();
     // The wall may have built its starting tier, and the machine undocked, before the registry got here.
     if (m_IsReady)
         SessionEntityBase::Init(std::move(m_InitedCallback));
+}
+
+void SpiderEntity::OpenShop()
+{
+    if (m_Status == SpiderStatus::Waiting || m_Status == SpiderStatus::WaitingInSpider)
+        return;
+    durnhold::Spider* spider = m_Spider.Get();
+    if (IsShopping) {
+        Log::i("Close Shop");
+        if (spider)
+            spider->CloseShop(); // IsShopping clears when the window reports its close
+        else
+            IsShopping = false;
+        return;
+    }
+    Log::i("Open Shop");
+    IsShopping = true;
+    if (!spider) {
+        IsShopping = false;
+        return;
+    }
+    // The shop point may report the close while the run's services are going: the service is asked for by
+    // its handle.
+    const engine::Ref<SpiderEntity> self = this;
+    spider->OpenShop([self] {
+        if (SpiderEntity* entity = self.Get())
+            entity->IsShopping = false;
+    });
 }
 
 void SpiderEntity::CheckRelics()

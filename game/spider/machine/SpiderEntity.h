@@ -73,6 +73,8 @@ public:
     void Undocking();
     void AttachPlayer();
     void DeattachPlayer();
+    // Opens the relic shop, or closes it when it is open; nothing while the hero is outside the machine.
+    void OpenShop();
 
     void MoveInternal(float move);
     void StopForce();

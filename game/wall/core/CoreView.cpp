@@ -233,3 +233,9 @@ void CoreView::OnDestroyed()
 }
 
 } // namespace durnhold
+
+namespace durnhold {
+
+LinkView* CoreView::Beam() const { return m_Beam.Get(); }
+
+} // namespace durnhold

@@ -87,7 +87,7 @@ public:
     bool IsLaserLoopRunning() const { return m_LaserSource.stop_possible() && !m_LaserSource.stop_requested(); }
     const std::vector<engine::Ref<CoreKeyView>>& Lamps() const { return m_Lamps; }
     CollisionTriggerBase* Trigger() const { return m_Trigger.Get(); }
-    LinkView* Beam() const { return m_Beam.Get(); }
+    LinkView* Beam() const;
     engine::SceneObject* LaserPrediction() const { return m_LaserPrediction.Get(); }
 
 protected:
