@@ -1,5 +1,5 @@
-// A night at its fullest: 200 shipped enemies (walkers and brutes) made through the roster around a Spider
-// stand-in carrying the shipped markers, in a headless game with physics. Once every enemy stands at the
+// A night at its fullest: 200 shipped enemies (walkers and brutes) made through the roster around the shipped
+// Spider and its markers, in a headless game with physics. Once every enemy stands at the
 // Spider and bites in its cycle (the warm-up), two figures over 600 frames: the roster's tick with the
 // behaviour's task pass, and the whole frame (the application's frame with physics and contacts, then the
 // roster's tick); each in ms per frame against its budget, and heap allocations per frame, which must be 0.
@@ -17,14 +17,11 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "game/GameAssetTypes.h"
-#include "game/core/health/IContactHealthReceiverHandler.h"
 #include "game/core/health/IHealthReceiver.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/enemies/EnemyDescription.h"
@@ -33,6 +30,7 @@
 #include "game/units/UnitEntity.h"
 #include "game/units/health/HealthEntity.h"
 #include "game/units/points/WaypointsHolder.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -45,7 +43,6 @@ constexpr double RosterBudgetMs = 0.25;
 constexpr double FrameBudgetMs = 1.0;
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float SpiderX = -40.0f; // far enough from the wall that no enemy of the crowd is swept as a stray
-constexpr int SpiderLayer = 9;
 
 class Hull final : public IHealthReceiver {
 public:
@@ -56,13 +53,7 @@ public:
     HealthEntity health{1000, 1000};
 };
 
-class HullReceiver final : public engine::Component, public IContactHealthReceiverHandler {
-public:
-    IHealthReceiver* GetReceiver(engine::Vec3) override { return hull; }
-    IHealthReceiver* hull = nullptr;
-};
-
-// The game with its physics, the shipped content, a roster and the Spider stand-in with its markers.
+// The game with its physics, the shipped content, a roster and the shipped Spider with its markers.
 class Night {
 public:
     Night() : m_App(Options()), m_Content(std::string(DURNHOLD_SOURCE_DIR) + "/content")
@@ -75,14 +66,10 @@ public:
         RegisterGameAssetTypes(m_Content);
         engine::Scene& scene = m_App.Scenes().CreateScene("Night", 3);
 
-        engine::SceneObject& body = scene.CreateObject("Spider");
-        body.SetLayer(SpiderLayer);
-        body.SetPosition({SpiderX, 0.75f});
-        body.AddComponent<engine::Rigidbody>(engine::BodyType::Static);
-        body.AddComponent<engine::BoxCollider>(engine::Vec2{2, 1.5f});
-        body.AddComponent<HullReceiver>().hull = &m_Hull;
-        if (const auto* markers = m_Content.Load<engine::templates::Template>("Templates/Enemies/SpiderMarkers")) {
-            engine::SceneObject& root = engine::templates::Instantiate(*markers, scene, {SpiderX, 0}, 0.0f);
+        if (const auto* machine = m_Content.Load<engine::templates::Template>("Templates/Spider/Spider")) {
+            engine::SceneObject& root = engine::templates::Instantiate(*machine, scene, {SpiderX, 0}, 0.0f);
+            if (auto* hull = root.GetComponentInChildren<HubContactReceiver>(true))
+                hull->Init([this](engine::Vec3) -> IHealthReceiver* { return &m_Hull; });
             if (const auto* points = root.GetComponentInChildren<WaypointsHolder>(true))
                 roster.AddWaypoints(points->Points());
         }
@@ -198,6 +185,10 @@ void BM_WholeFrame(benchmark::State& state)
         state.SkipWithError("an enemy did not live through the warm-up");
         return;
     }
+    // A pass of whole frames first, as above: the crowd's bites drift apart, and the task-frame pool and the
+    // contact buffers see the most they will hold at once.
+    for (int i = 0; i < 60 * 60; ++i)
+        night.WholeFrame();
     double totalNs = 0.0;
     const testsupport::AllocationWindow window;
     for (auto _ : state) {

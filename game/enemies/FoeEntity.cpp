@@ -91,6 +91,18 @@ EnemyWaveSettings* FoeEntity::WaveSettings() const
     return dynamic_cast<EnemyWaveSettings*>((*m_Difficulties)[CurrentDifficulty()].WaveSettings);
 }
 
+// Where the current difficulty's waves are named in the table: its first entry, or the Normal one the table
+// answers without it.
+std::string FoeEntity::WaveSettingsField() const
+{
+    const auto& entries = m_Difficulties->DifficultiesDatas;
+    for (Difficulty wanted : {CurrentDifficulty(), Difficulty::Normal})
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].Difficulty == wanted)
+                return "DifficultiesDatas[" + std::to_string(i) + "].Data.WaveSettings";
+    return "DifficultiesDatas";
+}
+
 Difficulty FoeEntity::CurrentDifficulty() const { return m_CurrentProfile ? m_CurrentProfile->CurrentDifficulty : Difficulty::Normal; }
 
 void FoeEntity::OnChangeOutlineState(bool isOutline)
@@ -152,8 +164,8 @@ void FoeEntity::SpawnWave(int day)
         if (settings)
             Log::e(settings->AssetPath() + ": field 'Waves': empty, there is no night wave for day " + std::to_string(day));
         else if (m_Difficulties)
-            Log::e(m_Difficulties->AssetPath() + ": field 'DifficultiesDatas." + DifficultyName(CurrentDifficulty())
-                   + ".Data.WaveSettings': missing or not enemy wave settings, there is no night wave for day " + std::to_string(day));
+            Log::e(m_Difficulties->AssetPath() + ": field '" + WaveSettingsField() + "': missing or not enemy wave settings for "
+                   + DifficultyName(CurrentDifficulty()) + ", there is no night wave for day " + std::to_string(day));
         else
             Log::e(std::string("[FoeEntity] No wave settings: there is no night wave for day ") + std::to_string(day));
     }

@@ -10,6 +10,7 @@
 // by a unit use its engine handle, never reused, and a removed enemy's entries go with it.
 #include <memory>
 #include <span>
+#include <string>
 #include <stop_token>
 #include <vector>
 
@@ -157,6 +158,7 @@ private:
     void ForgetLinks(const IUnitEntity& unit);
     void OnChangeOutlineState(bool isOutline);
     void OnWallCreated();
+    std::string WaveSettingsField() const;
     bool StartDebugWave();
     static engine::async::Task<void> EndWaveAfter(FoeEntity& self, std::stop_token token, int wave, int milliseconds);
     static engine::async::Task<void> Watch(FoeEntity& self, std::stop_token token);

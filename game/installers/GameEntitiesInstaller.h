@@ -2,8 +2,8 @@
 // The run services of the game scene, bound in the order the session registry starts them (after the clock);
 // the designer data they take comes from the settings installer before it. The list grows with the run's
 // services; today it holds the camera service, the hero service with its factory, the world service, which
-// generates the run's wall, and the talent tree with the registrar that hands it the scene's talent-bearing
-// services.
+// generates the run's wall, the talent tree with the registrar that hands it the scene's talent-bearing
+// services, the Spider service and the enemy roster.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
 

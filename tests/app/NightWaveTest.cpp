@@ -11,12 +11,14 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/app/Application.h"
 #include "engine/render/RenderSystem.h"
@@ -24,8 +26,10 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/achievements/EmptySdk.h"
+#include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/time/TimeEntity.h"
+#include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/spider/machine/SpiderEntity.h"
@@ -41,16 +45,19 @@ namespace {
 
 const std::string NightWaveScript = DURNHOLD_SOURCE_DIR "/tests/app/scripts/night-wave.input";
 
+void Replace(const std::filesystem::path& file, const std::string& pattern, const std::string& with)
+{
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::ofstream(file, std::ios::trunc) << std::regex_replace(text, std::regex(pattern), with);
+}
+
 // The content copy with 20 s days, so the first night falls after a few hundred frames.
 std::filesystem::path ShortDayContent(const testsupport::TempDir& dir)
 {
     const std::filesystem::path content = testsupport::CopyGameContent(dir);
-    const std::filesystem::path settings = content / "Settings" / "TimeSettings.json";
-    std::ifstream in(settings);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    text = std::regex_replace(text, std::regex("\"TimeDayInSeconds\": *[0-9.]+"), "\"TimeDayInSeconds\": 20");
-    std::ofstream(settings, std::ios::trunc) << text;
+    Replace(content / "Settings" / "TimeSettings.json", "\"TimeDayInSeconds\": *[0-9.]+", "\"TimeDayInSeconds\": 20");
     return content;
 }
 
@@ -105,39 +112,42 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
         // Nightfall: the first enemies appear at the Spider's markers.
         ASSERT_TRUE(game.RunUntil([&] { return foe.WaveSpawned(); }, 1500)) << "the night's wave began";
         EXPECT_EQ(time.DayProgress(), day + 1) << "the day ended";
+        game.Frames(1);
+        EXPECT_TRUE(log->Contains("Audio (recorded): \"BattleTheme\" starts")) << "to the battle theme";
         EXPECT_FALSE(foe.EnemyEntities().empty());
 
-        // The walkers stop at the Spider's side and bite; the lander drops on its top. Walkers that got there
-        // are killed once the hull is hurt; the wave's later groups come and go the same way.
-        std::set<std::uint64_t> seen, arrived;
+        // The walkers stop at the Spider's side and bite; the lander drops on its top. A walker is killed after
+        // two seconds there, time for its bites; the wave's later groups come and go the same way.
+        std::set<std::uint64_t> seen;
+        std::map<std::uint64_t, int> framesThere; // by enemy, from its arrival at a waypoint
         bool shot = false;
         int killed = 0;
         const bool ended = game.RunUntil(
             [&] {
+                int there = 0;
                 for (const auto& unit : foe.EnemyEntities()) {
-                    seen.insert(IdentityOf(*unit));
-                    if (NearestWaypoint(foe, unit->Position()) < 0.8f)
-                        arrived.insert(IdentityOf(*unit));
+                    const std::uint64_t id = IdentityOf(*unit);
+                    seen.insert(id);
+                    if (framesThere.contains(id) || NearestWaypoint(foe, unit->Position()) < 0.8f)
+                        there += ++framesThere[id] > 0 && !unit->IsDead() ? 1 : 0;
                 }
-                const bool hurt = spider.Health()->Current() < hull;
-                if (!shot && hurt && foe.EnemyEntities().size() >= 2) {
+                if (!shot && there >= 1 && foe.EnemyEntities().size() >= 2 && spider.Health()->Current() < hull) {
                     shot = game.App().Render().SavePng(picture.string());
                     std::cout << "the Spider under attack: " << picture.string() << "\n";
                 }
-                if (hurt)
-                    for (const auto& unit : foe.EnemyEntities())
-                        if (!unit->IsDead() && arrived.contains(IdentityOf(*unit)) && unit->Health() && unit->Health()->Current() > 0) {
-                            durnhold::HealthActions::Kill(nullptr, unit.get(), unit->Position());
-                            ++killed;
-                            break; // the list changes under the kill
-                        }
+                for (const auto& unit : foe.EnemyEntities())
+                    if (const auto it = framesThere.find(IdentityOf(*unit)); it != framesThere.end() && it->second > 100 && !unit->IsDead()) {
+                        durnhold::HealthActions::Kill(nullptr, unit.get(), unit->Position());
+                        ++killed;
+                        break; // the list changes under the kill
+                    }
                 return !foe.WaveSpawned();
             },
             60 * 50);
         ASSERT_TRUE(ended) << "the night ended; enemies left: " << foe.EnemyEntities().size();
         EXPECT_TRUE(shot) << "a picture of the fight";
         EXPECT_GE(seen.size(), 3u) << "the night's groups";
-        EXPECT_EQ(arrived.size(), seen.size()) << "every enemy reached a waypoint of the Spider";
+        EXPECT_EQ(framesThere.size(), seen.size()) << "every enemy reached a waypoint of the Spider";
         EXPECT_LT(spider.Health()->Current(), hull) << "the Spider was hurt";
         EXPECT_GT(killed, 0);
         EXPECT_FALSE(time.IsNight()) << "the next day began";
@@ -155,6 +165,82 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
     std::ifstream preferences(data / engine::PreferenceStore::FileName);
     const std::string stored((std::istreambuf_iterator<char>(preferences)), std::istreambuf_iterator<char>());
     EXPECT_NE(stored.find("EnemyDefeated"), std::string::npos);
+    engine::input::InputSystem::Main().Reset();
+}
+
+// A difficulty table without the Normal waves, and a run without a chosen profile, which plays Normal: the night
+// says which field lacks them, makes no enemy, and the next day begins instead of a night without end.
+TEST(NightWave, ANightWithoutWavesSaysWhereTheyAreMissingAndTheNextDayBegins)
+{
+    testsupport::TempDir dir;
+    const std::filesystem::path content = ShortDayContent(dir);
+    Replace(content / "Settings" / "DifficultyContainer.json", "\"Enemies/Waves/NormalWaves\"", "null");
+    engine::DataFolder::SetPath(dir.Path());
+    engine::input::InputSystem::Main().Reset();
+    engine::ScopedCapture log;
+    testsupport::HeadlessGame game(content);
+    game.Boot();
+    ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 1200));
+    game.Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 60 * 60 * 5));
+    auto& foe = game.Scenes().Find("Game")->Context()->Resolve<durnhold::FoeEntity>();
+    auto& time = game.Resolve<durnhold::TimeEntity>();
+    EXPECT_EQ(foe.CurrentDifficulty(), durnhold::Difficulty::Normal);
+    EXPECT_EQ(foe.WaveSettings(), nullptr);
+    int days = 0;
+    const auto connection = time.OnDayStarted.AddScoped([&] { ++days; });
+    ASSERT_TRUE(game.RunUntil([&] { return days > 0; }, 60 * 30)) << "the day after the night";
+    EXPECT_EQ(log->Count("Settings/DifficultyContainer: field 'DifficultiesDatas[0].Data.WaveSettings': missing or not enemy wave "
+                         "settings for Normal, there is no night wave for day 0"),
+              1u);
+    EXPECT_FALSE(foe.HasEnemy());
+    EXPECT_FALSE(foe.WaveSpawned());
+    EXPECT_FALSE(time.IsNight());
+    game.Frames(60);
+    EXPECT_EQ(days, 1) << "once";
+    engine::input::InputSystem::Main().Reset();
+}
+
+// Back to the menu in the middle of a fight: walkers biting, one dying in its death run, the wave's removal wait
+// and its distance watcher pending; the game scene goes with its roster, and nothing it started runs on into
+// it (the address sanitizer build checks the memory).
+TEST(NightWave, LeavingTheRunMidWaveEndsEverythingTheRosterStarted)
+{
+    testsupport::TempDir dir;
+    engine::DataFolder::SetPath(dir.Path());
+    engine::input::InputSystem::Main().Reset();
+    engine::ScopedCapture log;
+    testsupport::HeadlessGame game(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content");
+    game.Boot();
+    ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 1200));
+    auto& switcher = game.Resolve<durnhold::LoadSceneEntity>();
+    switcher.LoadSceneAsync("Game", true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 60 * 60 * 5));
+    engine::Scene* run = game.Scenes().Find("Game");
+    ASSERT_NE(run, nullptr);
+    auto& foe = run->Context()->Resolve<durnhold::FoeEntity>();
+    auto& spider = run->Context()->Resolve<durnhold::SpiderEntity>();
+    auto* crawler = game.Game().Assets()->Load<durnhold::EnemyDescription>("Enemies/Crawler");
+    ASSERT_NE(crawler, nullptr);
+    const engine::Vec2 at = spider.Position();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(foe.CreateEnemy(crawler, {at.x - 3.0f - static_cast<float>(i), at.y + 0.5f}, {}, nullptr), nullptr);
+    const float hull = spider.Health()->Current();
+    ASSERT_TRUE(game.RunUntil([&] { return spider.Health()->Current() < hull; }, 600)) << "the walkers bite";
+    foe.SetAwaitedSpawnWaveTime(3.0f);
+    durnhold::UnitEntity& first = *foe.EnemyEntities().front();
+    durnhold::HealthActions::Kill(nullptr, &first, first.Position());
+    game.Frames(3);
+    ASSERT_TRUE(foe.WaveSpawned());
+
+    bool left = false;
+    const auto connection = switcher.LoadingCompleted.AddScoped([&] { left = true; });
+    switcher.LoadSceneAsync("Menu", false);
+    ASSERT_TRUE(game.RunUntil([&] { return left; }, 60 * 60));
+    EXPECT_EQ(game.Scenes().Find("Game"), nullptr) << "the run's scene is gone";
+    game.Frames(300); // past every wait the roster had started
+    EXPECT_EQ(game.ActiveName(), "Menu");
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
     engine::input::InputSystem::Main().Reset();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // A game time per unit, for data that an asset shared by many enemies keeps about each of them (the last
 // attack through an attack description, the start of a time target's interval). Keyed by the unit's engine
-// handle, which is never reused, so a new enemy never inherits a dead one's entry. Clearing an entry keeps its
-// slot, so an entry that comes and goes every few frames allocates nothing after its first time; ForgetUnit
-// drops a unit from every table (of this kind and the others), for the roster when it removes the enemy.
-// Main thread only.
+// handle, which is never reused, so a new enemy never inherits a dead one's entry. The entries sit in one flat
+// list scanned linearly, so a unit's first entry takes a free slot left by a removed unit and allocates only
+// when the table holds more units than ever before; clearing an entry keeps its slot. ForgetUnit drops a unit
+// from every table (of this kind and the others), for the roster when it removes the enemy. Main thread only.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "game/enemies/ai/UnitKeyedTable.h"
 
@@ -28,12 +28,14 @@ public:
 
 private:
     struct Entry {
+        std::uint64_t key = 0;
         double time = 0.0;
         bool set = false;
     };
-    void Forget(std::uint64_t key) override { m_Entries.erase(key); }
+    void Forget(std::uint64_t key) override;
+    const Entry* At(std::uint64_t key) const;
 
-    std::unordered_map<std::uint64_t, Entry> m_Entries;
+    std::vector<Entry> m_Entries;
 };
 
 } // namespace durnhold

@@ -1,5 +1,5 @@
 // The enemies shipped in content/: every asset loads cleanly, each difficulty has its night waves, and a
-// night of the shipped scripts, around a Spider stand-in carrying the shipped markers, makes its enemies at
+// night of the shipped scripts, around the shipped Spider and its markers, makes its enemies at
 // the markers, walks and lands them on the body, hurts it, and ends once they are gone.
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "game/units/health/HealthActions.h"
 #include "game/units/points/SpawnPointsHolder.h"
 #include "game/units/points/WaypointsHolder.h"
+#include "game/wall/contacts/HubContactReceiver.h"
 #include "tests/game/enemies/EnemyRunSupport.h"
 
 namespace durnhold {
@@ -26,15 +27,18 @@ class ShippedEnemiesTest : public ShippedContent, public EnemyRunTest {
 protected:
     ShippedEnemiesTest() { time.OnDayStarted.Add([this] { ++days; }); }
 
-    // The Spider's body left of the wall (enemies right of x = -0.2 count as strays) with the shipped markers
-    // under it; the roster learns them as it does once the wall exists.
+    // The shipped Spider left of the wall (enemies right of x = -0.2 count as strays), its hull standing for the
+    // test's receiver; the roster learns its markers as it does once the wall exists.
     static constexpr float SpiderX = -6.0f;
     void SpiderWithMarkers()
     {
-        SpiderBody({SpiderX, 0.75f}, {2, 1.5f});
-        const auto* markers = content.Load<engine::templates::Template>("Templates/Enemies/SpiderMarkers");
-        ASSERT_NE(markers, nullptr);
-        engine::SceneObject& root = engine::templates::Instantiate(*markers, scene, {SpiderX, 0}, 0.0f);
+        const auto* machine = content.Load<engine::templates::Template>("Templates/Spider/Spider");
+        ASSERT_NE(machine, nullptr);
+        engine::SceneObject& root = engine::templates::Instantiate(*machine, scene, {SpiderX, 0}, 0.0f);
+        auto* hull = root.GetComponentInChildren<HubContactReceiver>(true);
+        ASSERT_NE(hull, nullptr);
+        EXPECT_EQ(hull->Owner().Layer(), SpiderLayer) << "where the enemies' attacks look for the Spider";
+        hull->Init([this](engine::Vec3) -> IHealthReceiver* { return &spider; });
         const auto* spawns = root.GetComponentInChildren<SpawnPointsHolder>(true);
         const auto* points = root.GetComponentInChildren<WaypointsHolder>(true);
         ASSERT_TRUE(spawns && points);
@@ -48,7 +52,7 @@ protected:
 TEST_F(ShippedEnemiesTest, EveryEnemyAssetLoadsWithoutAnErrorLineAndEachDifficultyHasItsNights)
 {
     engine::ScopedCapture log;
-    for (const char* folder : {"Enemies", "Templates/Enemies"})
+    for (const char* folder : {"Enemies", "Templates/Enemies", "Templates/Spider"})
         for (const std::string& path : content.ListAssets(folder)) {
             SCOPED_TRACE(path);
             EXPECT_NE(content.Load(path), nullptr);
