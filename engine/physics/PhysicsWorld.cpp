@@ -488,23 +488,18 @@ bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, RaycastH
     const Vec2 d = direction.Normalized();
     if (!(distance > 0.0f) || !std::isfinite(distance) || d.SqrLength() == 0.0f)
         return false;
-    struct Closest final : b2RayCastCallback {
-        RaycastHit& hit;
-        LayerMask mask;
-        bool triggers;
-        float length;
-        Closest(RaycastHit& h, LayerMask m, bool t, float l) : hit(h), mask(m), triggers(t), length(l) {}
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override
-        {
-            Collider* c = ColliderOf(f);
-            if (!c || (!triggers && f->IsSensor()) || !InMask(mask, *c))
-                return -1.0f;
-            if (!hit.collider || fraction < hit.fraction || (fraction == hit.fraction && c->Sequence() < hit.collider->Sequence()))
-                hit = {c, FromB2(point), FromB2(normal), fraction * length, fraction};
-            return fraction;
-        }
-    } callback(hit, mask, includeTriggers, distance);
-    m_World->RayCast(&callback, ToB2(origin), ToB2(origin + d * distance));
+    // Colliders of other layers are left out before their shapes are tested.
+    const auto accept = [mask, includeTriggers](b2Fixture& f) {
+        const Collider* c = ColliderOf(&f);
+        return c && (includeTriggers || !f.IsSensor()) && InMask(mask, *c);
+    };
+    const auto report = [&hit, distance](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+        Collider* c = ColliderOf(f);
+        if (!hit.collider || fraction < hit.fraction || (fraction == hit.fraction && c->Sequence() < hit.collider->Sequence()))
+            hit = {c, FromB2(point), FromB2(normal), fraction * distance, fraction};
+        return fraction;
+    };
+    box2d::RayCastFiltered(*m_World, ToB2(origin), ToB2(origin + d * distance), accept, report);
     return hit.collider != nullptr;
 }
 

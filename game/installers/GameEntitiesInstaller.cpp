@@ -107,6 +107,10 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ICoreFoe>()
         .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
                  ProfileEntityContainer&>();
+    // What is handed in at the machine is announced through the scrap provider, after the Spider among the
+    // run services; the wallet it feeds.
+    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    container.Bind<PlayerWalletEntity>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()
@@ -116,9 +120,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
-    // What is handed in at the machine is announced through the scrap provider; the dragged items' list.
-    container.Bind<ScrapProvider>().As<ISessionEntity>();
-    container.Bind<PlayerWalletEntity>();
+    // The items dragged on links (none yet).
     container.Bind<DraggingStorage>();
     // The boss fight: the Spider as the boss sees it, then the boss service, which the Spider's camera state
     // asks whether a phase runs.

@@ -19,14 +19,16 @@ namespace durnhold {
 namespace {
 // The member, or (with one line naming the file and field) an empty one for the process: the run comes up
 // without what it describes instead of not at all.
-// The hero description's tool description as its tool's type, or (with one line naming the file and field)
+// The hero description's tool description as its tool's type, or (with a warning naming the file and field)
 // an empty one for the process: the tool then works with the defaults.
 template <class T, class Field>
 T& Tool(const PlayerDescription& player, Field* field, const char* name)
 {
     if (auto* typed = dynamic_cast<T*>(field))
         return *typed;
-    Log::e(player.AssetPath() + ": field '" + name + "': " + (field ? "not a " : "missing, expected a ") + std::string(T::StaticTypeName)
+    // A missing hero description has been reported already.
+    if (!player.AssetPath().empty())
+        Log::w(player.AssetPath() + ": field '" + name + "': " + (field ? "not a " : "missing, expected a ") + std::string(T::StaticTypeName)
            + "; the tool works with the defaults");
     static T empty; // no registry holds it
     return empty;

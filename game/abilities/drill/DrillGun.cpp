@@ -251,6 +251,11 @@ void DrillGun::TurnTo(float angle)
         Owner().SetRotation(used);
     else
         Owner().SetLocalRotation(used);
+    // The suction zone rides on the hero's body: its shape is placed again where the barrel now is.
+    if (engine::SceneObject* zone = Find(SuckTriggerPath); zone && zone->ActiveInHierarchy())
+        for (const auto& component : zone->Components())
+            if (auto* collider = dynamic_cast<engine::Collider*>(component.get()))
+                collider->Rebuild();
 }
 
 void DrillGun::Aim(float stepTime)

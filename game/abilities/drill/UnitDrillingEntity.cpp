@@ -41,10 +41,18 @@ void UnitDrillingEntity::InjectHero(PlayerEntity& player, IUnitEntity* hero)
     m_Player = &player;
     m_Hero = hero;
     auto* unit = dynamic_cast<UnitEntity*>(hero);
-    m_DrillGun = unit ? unit->GetComponent<DrillGun>() : nullptr;
+    SetDrillGun(unit ? unit->GetComponent<DrillGun>() : nullptr);
+}
+
+void UnitDrillingEntity::SetDrillGun(DrillGun* gun)
+{
+    m_DrillGun = gun;
     m_GunReset.Disconnect();
-    if (DrillGun* gun = m_DrillGun.Get())
+    if (gun)
         m_GunReset = gun->OnResetState.AddScoped([this](DrillGun::DrillGunState state) { ResetState(state); });
+    for (std::size_t i = 1; i < m_RayAngles.size(); ++i)
+        if (gun)
+            gun->UpdateRayAngle(static_cast<int>(i), m_RayAngles[i]);
 }
 
 void UnitDrillingEntity::SetWorld(WorldEntity* world) { m_Level = world; }
@@ -159,8 +167,16 @@ bool UnitDrillingEntity::TryDrilling(engine::Vec2 point)
         return true;
     Vector3Extensions::GetCirclePoints(point, m_Description ? m_Description->DrillRadius : 0.2f, DrillStep, m_DiscPoints);
     std::shared_ptr<BlockEntity> block;
+    // Neighbouring samples mostly share a cell; a cell asked for just before adds nothing new.
+    engine::Vec3Int last{};
+    bool hasLast = false;
     for (const engine::Vec2 sample : m_DiscPoints) {
-        if (!branch->TryGetBlock(branch->GetCellPosition({sample.x, sample.y, 0.0f}), block, true))
+        const engine::Vec3Int cell = branch->GetCellPosition({sample.x, sample.y, 0.0f});
+        if (hasLast && cell == last)
+            continue;
+        last = cell;
+        hasLast = true;
+        if (!branch->TryGetBlock(cell, block, true))
             continue;
         if (std::find(m_DrillingBlocks.begin(), m_DrillingBlocks.end(), block) == m_DrillingBlocks.end())
             m_DrillingBlocks.push_back(block);

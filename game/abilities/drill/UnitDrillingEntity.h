@@ -45,6 +45,8 @@ public:
     void Inject(DrillDescription& description, IAimInput& input, TalentInjector& injector, engine::PhysicsWorld* physics);
     void InjectHero(PlayerEntity& player, IUnitEntity* hero) override;
     void SetWorld(WorldEntity* world) override;
+    // The gun the drill works through (the hero's, found by InjectHero).
+    void SetDrillGun(DrillGun* gun);
     void Initialize() override;
     // Leaves the talent tree, so a purchase after the run's end reaches no ability that is gone.
     void Dispose() override;

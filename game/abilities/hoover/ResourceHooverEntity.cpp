@@ -56,15 +56,7 @@ ResourceHooverUI* ResourceHooverEntity::Indicator() const { return dynamic_cast<
 void ResourceHooverEntity::Init()
 {
     auto* unit = dynamic_cast<UnitEntity*>(m_Hero.Get());
-    m_DrillGun = unit ? unit->GetComponent<DrillGun>() : nullptr;
-    m_ItemSuck.Disconnect();
-    m_Unloading.Disconnect();
-    m_GunReset.Disconnect();
-    if (DrillGun* gun = m_DrillGun.Get()) {
-        m_ItemSuck = gun->OnItemSuck.AddScoped([this](engine::SceneObject& item) { SuckItem(item); });
-        m_Unloading = gun->OnStartUnloading.AddScoped([this] { ScrapStorage(); });
-        m_GunReset = gun->OnResetState.AddScoped([this](DrillGun::DrillGunState state) { ResetState(state); });
-    }
+    SetDrillGun(unit ? unit->GetComponent<DrillGun>() : nullptr);
     m_Storage.clear();
     m_Storage.reserve(static_cast<std::size_t>(std::max(StorageSize(), 0)));
     // Gadget abilities the run does not have yet are left out, never held as none.
@@ -82,6 +74,19 @@ void ResourceHooverEntity::Init()
         }
     if (DrillGun* gun = m_DrillGun.Get())
         gun->SetGunLevel(StorageTier());
+}
+
+void ResourceHooverEntity::SetDrillGun(DrillGun* gun)
+{
+    m_DrillGun = gun;
+    m_ItemSuck.Disconnect();
+    m_Unloading.Disconnect();
+    m_GunReset.Disconnect();
+    if (!gun)
+        return;
+    m_ItemSuck = gun->OnItemSuck.AddScoped([this](engine::SceneObject& item) { SuckItem(item); });
+    m_Unloading = gun->OnStartUnloading.AddScoped([this] { ScrapStorage(); });
+    m_GunReset = gun->OnResetState.AddScoped([this](DrillGun::DrillGunState state) { ResetState(state); });
 }
 
 void ResourceHooverEntity::OnSuckStart()

@@ -42,6 +42,8 @@ public:
                 InjectedCreatingPrefabsFactory* factory);
     void InjectHero(PlayerEntity& player, IUnitEntity* hero) override;
     void SetWorld(WorldEntity* world) override { m_World = world; }
+    // The gun the vacuum works through (the hero's, found when the hero arrives).
+    void SetDrillGun(DrillGun* gun);
     void FixedTick() override;
 
     void OnSuckStart();

@@ -80,27 +80,25 @@ void BossAttackTentacleView::SetAttackBool(bool value)
         animator->SetBool(AttackAnimationKey, value);
 }
 
-engine::async::Routine BossAttackTentacleView::MoveTo(engine::Vec2 end, float speed, std::stop_token token)
-{
-    const engine::Vec2 start = Owner().Position();
-    float t = 0.0f;
-    while (t < 1.0f && !token.stop_requested()) {
-        Owner().SetPosition(start + (end - start) * t);
-        co_await NextFrame{};
-        t += engine::Time::DeltaTime() * speed;
-    }
-    Owner().SetPosition(end);
-}
-
 engine::async::Routine BossAttackTentacleView::Pattern(std::stop_token token)
 {
+    // The movements are written out here rather than awaited as routines of their own, so a strike after
+    // strike makes no new routine frame.
     while (true) {
         // 1. Reposition beside where it stands.
         if (token.stop_requested()) {
             HideMarker();
             co_return;
         }
-        co_await MoveTo(Owner().Position() + m_CurrentPhase.OffsetSpider, m_CurrentPhase.MoveToOffsetSpeed, token);
+        {
+            const engine::Vec2 start = Owner().Position();
+            const engine::Vec2 end = start + m_CurrentPhase.OffsetSpider;
+            for (float t = 0.0f; t < 1.0f && !token.stop_requested(); t += engine::Time::DeltaTime() * m_CurrentPhase.MoveToOffsetSpeed) {
+                Owner().SetPosition(start + (end - start) * t);
+                co_await NextFrame{};
+            }
+            Owner().SetPosition(end);
+        }
         // 2.
         co_await WaitForSeconds(m_CurrentPhase.Cooldown);
         // 3. Aim.
@@ -123,7 +121,14 @@ engine::async::Routine BossAttackTentacleView::Pattern(std::stop_token token)
             co_return;
         m_IsTriggered = true;
         Owner().SetPosition({Owner().Position().x, strikePoint.y});
-        co_await MoveTo(strikePoint, m_CurrentPhase.AttackSpeed, token);
+        {
+            const engine::Vec2 start = Owner().Position();
+            for (float t = 0.0f; t < 1.0f && !token.stop_requested(); t += engine::Time::DeltaTime() * m_CurrentPhase.AttackSpeed) {
+                Owner().SetPosition(start + (strikePoint - start) * t);
+                co_await NextFrame{};
+            }
+            Owner().SetPosition(strikePoint);
+        }
         // 6.
         co_await WaitForSeconds(m_CurrentPhase.AwaitingTimeAfterAttack);
         // 7.

@@ -49,8 +49,6 @@ public:
     void StartPhase(const BossDescription::BossPhase& phase);
     // Ends the pattern at its next check, hides the marker and disarms a strike.
     void StopPhase();
-    // Moves to an end point over 1/speed s, cut short (to the end point) when the token stops.
-    engine::async::Routine MoveTo(engine::Vec2 end, float speed, std::stop_token token);
 
     void OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collision) override;
 

@@ -9,6 +9,8 @@
 #include "game/core/contacts/Trigger.h"
 #include "game/enemies/boss/BossEndWaves.h"
 #include "game/enemies/ending/EndGameCutscrene.h"
+#include "game/enemies/waves/ScrapWaveTrigger.h"
+#include "game/wall/scrap/ScrapProvider.h"
 #include "game/units/health/HealthActions.h"
 #include "tests/game/enemies/BossTestSupport.h"
 
@@ -196,6 +198,82 @@ TEST_F(EndTentacleTest, WithoutSuchAHitItIsPlacedOnTheFirstFrameWithoutAWave)
     EXPECT_FALSE(spider.showingDeathScreen);
     HealthActions::Damage(static_cast<TeamTag*>(nullptr), &spider, 490.0f, {});
     EXPECT_FALSE(spider.hull.IsImmortal()) << "placed once";
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+// A wave script that completes at once.
+class QuickWave final : public IWaveAction {
+public:
+    std::string_view TypeName() const override { return "QuickWave"; }
+    void ReadFields(engine::assets::FieldReader&) override {}
+    engine::async::Task<void> Handle(FoeEntity&, CancellationToken) override
+    {
+        ++runs;
+        co_return;
+    }
+    int runs = 0;
+};
+
+class RelicWaveTest : public bosstest::BossFixture {
+protected:
+    RelicWaveTest()
+    {
+        Folder().Write("Data/LastRelic.json", R"({"$type": "DraggingRelicDescription"})");
+        Folder().Write("Data/OtherRelic.json", R"({"$type": "DraggingRelicDescription"})");
+        lastRelic = registry.Load<DraggingRelicDescription>("Data/LastRelic");
+        otherRelic = registry.Load<DraggingRelicDescription>("Data/OtherRelic");
+        auto made = std::make_unique<QuickWave>();
+        script = made.get();
+        wave.Wave = std::move(made);
+        engine::SceneObject& o = scene.CreateObject("RelicWave");
+        end = &o.AddComponent<BossEndWaves>();
+        end->Inject(&prefabs, &spider, &roster);
+        trigger = &o.AddComponent<ScrapWaveTrigger>();
+        trigger->WaveRelic = lastRelic;
+        trigger->Wave = &wave;
+        trigger->Inject(&provider, &spider, &roster);
+        Frame();
+    }
+
+    ScrapProvider provider;
+    WaveSetting wave;
+    QuickWave* script = nullptr;
+    DraggingRelicDescription* lastRelic = nullptr;
+    DraggingRelicDescription* otherRelic = nullptr;
+    BossEndWaves* end = nullptr;
+    ScrapWaveTrigger* trigger = nullptr;
+};
+
+TEST_F(RelicWaveTest, OnlyTheNamedRelicRunsTheWaveAndOpensTheWayForTheEndTentacle)
+{
+    provider.OnScrapRelic.Raise(otherRelic);
+    provider.OnScrapRelic.Raise(nullptr);
+    Frames(2);
+    EXPECT_EQ(script->runs, 0);
+    EXPECT_FALSE(end->IsCanSpawning());
+    EXPECT_TRUE(spider.showingDeathScreen);
+    provider.OnScrapRelic.Raise(lastRelic);
+    Frames(2);
+    EXPECT_EQ(script->runs, 1);
+    EXPECT_TRUE(end->IsCanSpawning());
+    EXPECT_FALSE(spider.showingDeathScreen);
+    provider.OnScrapRelic.Raise(lastRelic);
+    Frames(2);
+    EXPECT_EQ(script->runs, 2) << "every scrapping of that relic";
+}
+
+TEST_F(RelicWaveTest, AGoneTriggerHearsNoMoreScrapping)
+{
+    scene.Destroy(trigger->Owner());
+    Frame();
+    provider.OnScrapRelic.Raise(lastRelic);
+    Frames(2);
+    EXPECT_EQ(script->runs, 0);
 }
 
 } // namespace

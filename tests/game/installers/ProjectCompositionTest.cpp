@@ -34,6 +34,7 @@
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
+#include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
@@ -96,9 +97,9 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<FoeEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[9], static_cast<ISessionEntity*>(&gameContainer.Resolve<ScrapProvider>()));
+    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<ScrapProvider>()));
+    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[9], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[10], static_cast<ISessionEntity*>(&gameContainer.Resolve<BossEntity>()));
     EXPECT_EQ(&gameContainer.Resolve<SpiderDescription>(), settings.SpiderDescription);
     EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
