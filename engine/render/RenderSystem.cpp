@@ -25,7 +25,11 @@ void RenderSystem::Draw(RenderBackend& backend)
         return;
     const auto& cameras = Camera::AllCameras();
     m_Cameras.assign(cameras.begin(), cameras.end());
-    std::stable_sort(m_Cameras.begin(), m_Cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    // By depth, cameras of one depth in their order: an insertion sort, since std::stable_sort takes a
+    // buffer from the heap on every frame and there are only a few cameras.
+    for (size_t i = 1; i < m_Cameras.size(); ++i)
+        for (size_t j = i; j > 0 && m_Cameras[j]->Depth < m_Cameras[j - 1]->Depth; --j)
+            std::swap(m_Cameras[j], m_Cameras[j - 1]);
     for (Camera* camera : m_Cameras) {
         if (!camera->IsActiveAndEnabled())
             continue;

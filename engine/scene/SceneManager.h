@@ -77,6 +77,18 @@ public:
     Scene* Find(std::string_view name) const;
     bool IsLoaded(const Scene& scene) const;
     const std::vector<std::unique_ptr<Scene>>& Loaded() const { return m_Scenes; }
+    // Appends every component of type T on an object active in the hierarchy of a loaded scene: the scene
+    // kept across loads first, then the others in load order; within a scene by root order, each object
+    // before its children (as GetComponentsInChildren walks). Components being destroyed are left out.
+    template <class T>
+    void FindAllActive(std::vector<T*>& out) const
+    {
+        for (SceneObject* root : m_Persistent->Roots())
+            root->GetComponentsInChildren(out, false);
+        for (const auto& scene : m_Scenes)
+            for (SceneObject* root : scene->Roots())
+                root->GetComponentsInChildren(out, false);
+    }
     size_t PendingOperations() const { return m_Operations.size(); }
 
     // Keeps a root object alive across scene changes.

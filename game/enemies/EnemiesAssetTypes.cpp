@@ -19,6 +19,21 @@
 #include "game/enemies/abilities/ProjectileAbility.h"
 #include "game/enemies/abilities/WaitingUnitAbility.h"
 #include "game/enemies/ai/AiBehaviour.h"
+#include "game/enemies/boss/BossAttackTentacleView.h"
+#include "game/enemies/boss/BossEndWaves.h"
+#include "game/enemies/ending/EndGameCutscrene.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h" // complete: components are injected with it
+#include "game/core/time/TimeEntity.h"
+#include "game/enemies/boss/BossEntity.h"
+#include "game/enemies/boss/IBossSpider.h"
+#include "game/hero/PlayerEntity.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/enemies/health/HealthChangedAnimationView.h"
+#include "game/enemies/boss/BossDescription.h"
+#include "game/enemies/boss/BossGunView.h"
+#include "game/enemies/boss/BossHealthView.h"
+#include "game/enemies/boss/PartHealthUnitView.h"
+#include "game/enemies/boss/TimerView.h"
 #include "game/enemies/conditions/CheckConditionExecutor.h"
 #include "game/enemies/conditions/CollisionTarget.h"
 #include "game/enemies/conditions/TimeTarget.h"
@@ -30,6 +45,8 @@
 #include "game/enemies/waves/WaveActions.h"
 #include "game/enemies/waves/WaveSetting.h"
 #include "game/enemies/waves/WaveTrigger.h"
+#include "game/enemies/waves/ScrapWaveTrigger.h"
+#include "game/wall/scrap/ScrapProvider.h" // complete: the relic wave is injected with it
 #include "game/enemies/descriptions/AttackUnitAbilityDescription.h"
 #include "game/enemies/descriptions/CreateEnemyUnitAbilityDescription.h"
 #include "game/enemies/descriptions/KamikazeUnitAbilityDescription.h"
@@ -94,6 +111,17 @@ void RegisterEnemiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<waves::AtPoint>();
     engine::templates::ComponentRegistry::Main().Register<SimpleAttackCollider>();
     engine::templates::ComponentRegistry::Main().Register<WaveTrigger>();
+    // The boss.
+    registry.RegisterType<BossDescription>();
+    engine::templates::ComponentRegistry::Main().Register<BossAttackTentacleView>();
+    engine::templates::ComponentRegistry::Main().Register<BossGunView>();
+    engine::templates::ComponentRegistry::Main().Register<BossHealthView>();
+    engine::templates::ComponentRegistry::Main().Register<PartHealthUnitView>();
+    engine::templates::ComponentRegistry::Main().Register<TimerView>();
+    engine::templates::ComponentRegistry::Main().Register<BossEndWaves>();
+    engine::templates::ComponentRegistry::Main().Register<ScrapWaveTrigger>();
+    engine::templates::ComponentRegistry::Main().Register<EndGameCutscrene>();
+    engine::templates::ComponentRegistry::Main().Register<HealthChangedAnimationView>();
 }
 
 } // namespace durnhold

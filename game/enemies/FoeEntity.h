@@ -20,6 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/di/Lifecycle.h"
+#include "game/wall/core/ICoreFoe.h"
 #include "game/core/profile/Difficulty.h"
 #include "game/core/session/IDayNotifier.h"
 #include "game/core/session/SessionEntityBase.h"
@@ -45,7 +46,11 @@ class Waypoint;
 class WaveSetting;
 class WorldEntity;
 
-class FoeEntity : public SessionEntityBase, public IDayNotifier, public engine::di::IDisposable, public engine::Object {
+class FoeEntity : public SessionEntityBase,
+                  public IDayNotifier,
+                  public ICoreFoe,
+                  public engine::di::IDisposable,
+                  public engine::Object {
 public:
     static constexpr float StackedEnemyPositionX = -0.2f; // world x beyond which a live enemy counts as stray
     static constexpr float KillStackedCooldown = 5.0f;    // s between stray sweeps
@@ -86,7 +91,7 @@ public:
     IUnitEntity* CreateEnemy(EnemyDescription* enemy, engine::Vec2 enemyPosition, std::span<const engine::Vec3> spawningPath,
                              IUnitEntity* parent);
     // Removes every enemy, first in the list first, until the roster is empty.
-    void CleanUp(bool isSilent, bool isForce);
+    void CleanUp(bool isSilent, bool isForce) override;
 
     // The nearest enemy (earlier wins ties); none when the roster is empty.
     ITransform* GetNearest(engine::Vec2 original) const;
@@ -114,8 +119,8 @@ public:
     bool HasEnemy() const { return !m_EnemyEntities.empty(); }
 
     bool WaveSpawned() const { return m_WaveSpawned; }
-    bool CanSpawning() const { return m_CanSpawning; }
-    void SetCanSpawning(bool canSpawning) { m_CanSpawning = canSpawning; }
+    bool CanSpawning() const override { return m_CanSpawning; }
+    void SetCanSpawning(bool canSpawning) override { m_CanSpawning = canSpawning; }
     bool SkipWaves() const { return m_SkipWaves; }
     void SetSkipWaves(bool skipWaves) { m_SkipWaves = skipWaves; }
     int DamageTier() const { return m_DamageTier; }

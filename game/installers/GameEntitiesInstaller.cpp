@@ -9,6 +9,8 @@
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/enemies/boss/BossEntity.h"
+#include "game/enemies/boss/BossSpider.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/installers/FoeWaveNotifier.h"
@@ -122,6 +124,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     // roster finds the waypoints and spawn points it carries.
     container.Bind<FoeEntity>()
         .As<ISessionEntity>()
+        .As<ICoreFoe>()
         .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
                  ProfileEntityContainer&>();
     // The Spider's camera hears the roster's waves through the notice the floors below it know.
@@ -149,6 +152,15 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         HooverItem* handle = view.GetComponentInChildren<HooverItem>(/*includeInactive*/ true);
         return handle ? &handle->OnPicked : nullptr;
     });
+    // The boss fight: the Spider as the boss sees it, then the boss service, which the Spider's camera state
+    // asks whether a phase runs.
+    container.Bind<BossSpider>().As<IBossSpider>().FromNew<SpiderEntity&>();
+    container.Bind<BossEntity>()
+        .As<ISessionEntity>()
+        .As<IBossSpawnNotifier>()
+        .As<ICoreBoss>()
+        .FromNew<IBossSpider&, InjectedCreatingPrefabsFactory&, FoeEntity&, CameraEntity*, DifficultyContainer*, TimeEntity*,
+                 ProfileEntityContainer*, PlayerEntity*>();
 }
 
 } // namespace durnhold

@@ -1,3 +1,5 @@
+#include "game/units/health/HealthBarView.h"
+#include "game/units/health/TriggerAnimationView.h"
 #include "game/units/UnitsAssetTypes.h"
 
 #include "engine/assets/AssetRegistry.h"
@@ -20,6 +22,8 @@ void RegisterUnitsAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<WaypointData>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<Waypoint>();
+    components.Register<HealthBarView>();
+    components.Register<TriggerAnimationView>();
     components.Register<EnemySpawnPoint>();
     components.Register<SpawnPointsHolder>();
     components.Register<WaypointsHolder>();

@@ -2,9 +2,25 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/wall/contacts/HubContactReceiver.h"
+#include "game/wall/contacts/PushTrigger.h"
+#include "game/core/background/TierParallax.h"
+#include "game/core/contacts/CollisionTriggerBase.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/time/TimeEntity.h"
+#include "game/wall/core/ChangeWeatherHandler.h"
+#include "game/wall/core/ICoreBoss.h"
+#include "game/wall/core/ICoreFoe.h"
+#include "game/wall/core/CoreFindingTrigger.h"
+#include "game/wall/core/CoreKeyView.h"
+#include "game/wall/core/CoreView.h"
+#include "game/wall/core/EndGameDisableTrigger.h"
+#include "game/wall/core/EndgameComponentRemove.h"
+#include "game/wall/core/EndgameLayerChange.h"
+#include "game/wall/core/EndgameTrigger.h"
+#include "game/wall/core/ResetAllParallaxView.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/border/CreateObjectTierBorder.h"
-#include "game/wall/contacts/HubContactReceiver.h"
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/ClearKeys.h"
 #include "game/wall/relics/KeyCountText.h"
@@ -33,6 +49,7 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<ShopRelicsSettings>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<ResourceView>();
+    components.Register<HubContactReceiver>();
     // The game scene's debug-shape store lives with the playfield that fills it.
     components.Register<GizmosRender>();
     components.Register<CreateObjectTierBorder>();
@@ -56,8 +73,17 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<KeyCountText>();
     components.Register<RelicNotifier>();
     components.Register<RelicVisible>();
-    // Where hits on objects other than units land (the Spider's hull).
-    components.Register<HubContactReceiver>();
+    // The core and the end of the game.
+    components.Register<CoreView>();
+    components.Register<CoreKeyView>();
+    components.Register<CoreFindingTrigger>();
+    components.Register<EndgameTrigger>();
+    components.Register<EndgameComponentRemove>();
+    components.Register<EndGameDisableTrigger>();
+    components.Register<EndgameLayerChange>();
+    components.Register<ChangeWeatherHandler>();
+    components.Register<ResetAllParallaxView>();
+    components.Register<PushTrigger>();
 }
 
 } // namespace durnhold

@@ -390,3 +390,36 @@ TEST_F(SceneManagerTest, AMovedRootTakesItsPendingDestructionAlong)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneManagerFind, EveryActiveComponentOfATypeInLoadAndHierarchyOrder)
+{
+    engine::SceneManager scenes;
+    engine::Scene& first = scenes.CreateScene("First", 1);
+    engine::Scene& second = scenes.CreateScene("Second", 2);
+    auto mark = [](engine::SceneObject& o) -> Marker* { return &o.AddComponent<Marker>(); };
+    Marker* kept = mark(scenes.Persistent().CreateObject("Kept"));
+    engine::SceneObject& a = first.CreateObject("A");
+    Marker* ma = mark(a);
+    Marker* child = mark(first.CreateObject("AChild", &a));
+    engine::SceneObject& hidden = first.CreateObject("Hidden");
+    mark(hidden);
+    mark(first.CreateObject("UnderHidden", &hidden));
+    hidden.SetActive(false);
+    Marker* mb = mark(first.CreateObject("B"));
+    Marker* later = mark(second.CreateObject("C"));
+    engine::SceneObject& gone = second.CreateObject("Gone");
+    Marker* dropped = mark(gone);
+    second.Destroy(*dropped);
+    Marker* disabled = mark(second.CreateObject("Disabled"));
+    disabled->SetEnabled(false);
+
+    std::vector<Marker*> found;
+    scenes.FindAllActive(found);
+    EXPECT_EQ(found, (std::vector<Marker*>{kept, ma, child, mb, later, disabled}))
+        << "kept scene first, then load order; parents before children; inactive objects and destroyed components left out";
+    scenes.UnloadAll();
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// The core in a headless run of the game: on a copy of the content, the core is put at the Spider's start and
+// the profile holds every key. The lamps light one by one, the core is ready, the boss awakes without its
+// laser, the core's beam sounds and the ending begins. A second run of the same profile finds the boss dead:
+// every lamp lit and a core that never runs again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <iostream>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/templates/Template.h"
+#include "game/core/profile/ProfileEntity.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/save/ISaveRepository.h"
+#include "game/core/session/SessionEntitiesInitable.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
+#include "game/enemies/boss/BossEntity.h"
+#include "game/enemies/ending/EndGameCutscrene.h"
+#include "game/spider/machine/SpiderEntity.h"
+#include "game/wall/core/CoreKeyView.h"
+#include "game/wall/core/CoreView.h"
+#include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct RunOfTheCore {
+    engine::Scene* run = nullptr;
+    durnhold::CoreView* core = nullptr;
+};
+
+// Boots the game into a run, chooses the profile of slot 0 (made with every key when the slot is empty) and
+// puts the core where the Spider stands.
+RunOfTheCore StartWithTheCore(testsupport::HeadlessGame& game, engine::ScopedCapture& log)
+{
+    RunOfTheCore out;
+    game.Boot();
+    EXPECT_TRUE(game.RunUntil([&] { return log->Count("Scene switch to Game completed") > 0; }, 900)) << "the run came up";
+    EXPECT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000));
+    out.run = game.Scenes().Find("Game");
+    if (!out.run)
+        return out;
+    auto& profiles = game.Resolve<durnhold::ProfileEntityContainer>();
+    if (!profiles.ProfileAt(0)) {
+        profiles.CreateProfile("1", 0);
+        profiles.ProfileAt(0)->KeyQuantity = 3; // the world's three keys
+    }
+    profiles.ChooseEntity = profiles.ProfileAt(0);
+    auto& spider = out.run->Context()->Resolve<durnhold::SpiderEntity>();
+    auto& factory = out.run->Context()->Resolve<durnhold::InjectedCreatingPrefabsFactory>();
+    const auto* prefab = engine::assets::AssetRegistry::Main()->Load<engine::templates::Template>("Templates/Wall/Core");
+    EXPECT_NE(prefab, nullptr);
+    if (!prefab)
+        return out;
+    // The core's area stands 1.5 to the left of its origin.
+    engine::SceneObject* made = factory.Instantiate(*prefab, spider.Position() + engine::Vec2{1.5f, 0.0f}, 0.0f);
+    out.core = made ? made->GetComponent<durnhold::CoreView>() : nullptr;
+    return out;
+}
+
+int LitLamps(const durnhold::CoreView& core)
+{
+    int n = 0;
+    for (const auto& lamp : core.Lamps())
+        if (durnhold::CoreKeyView* view = lamp.Get())
+            n += view->AccessRenderer()->Owner().ActiveInHierarchy() && view->KeyObject()->ActiveInHierarchy();
+    return n;
+}
+
+TEST(CoreEnding, EveryKeyLightsTheLampsTheBeamSoundsAndTheEndingBeginsThenTheCoreStaysLit)
+{
+    testsupport::TempDir dir;
+    const std::filesystem::path content = testsupport::CopyGameContent(dir);
+    // At the Spider's start the background around the core is the hub's.
+    {
+        const auto file = content / "Templates" / "Wall" / "Core.json";
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string from = "Templates/Wall/Parallax/Up4Parallax";
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), "Templates/Wall/Parallax/HubParallax");
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+    const std::filesystem::path data = dir.Path() / "data";
+    std::filesystem::create_directories(data);
+    engine::DataFolder::SetPath(data);
+    engine::input::InputSystem::Main().Reset();
+    const auto picture = std::filesystem::temp_directory_path() / "durnhold-core-beam.png";
+    std::filesystem::remove(picture);
+    auto options = [&](engine::AppOptions& o) {
+        o.scene = "Game";
+        o.seed = 7;
+        o.dataDir = data.string();
+        o.screenshot = (dir.Path() / "unused.png").string(); // the software surface, for the picture below
+    };
+    {
+        engine::ScopedCapture log;
+        testsupport::HeadlessGame game(content, options);
+        RunOfTheCore started = StartWithTheCore(game, log);
+        ASSERT_NE(started.core, nullptr);
+        engine::Ref<durnhold::CoreView> core(started.core);
+        auto& recorder = *game.App().Audio()->Recorder();
+        auto& boss = started.run->Context()->Resolve<durnhold::BossEntity>();
+        const size_t taps = recorder.CountStarted("TapButton");
+
+        ASSERT_TRUE(game.RunUntil([&] { return core && core->IsEnabled(); }, 200)) << "the Spider is in the core's area";
+        EXPECT_TRUE(game.Resolve<durnhold::ProfileEntityContainer>().ChooseEntity->IsCoreFind) << "the finding area marked it";
+        ASSERT_TRUE(game.RunUntil([&] { return recorder.CountStarted("DoorBreak") > 0; }, 400)) << "the core is ready";
+        EXPECT_EQ(recorder.CountStarted("TapButton") - taps, 3u) << "a lamp sound each";
+        EXPECT_EQ(LitLamps(*core), 3);
+        EXPECT_TRUE(boss.IsLastPhase()) << "the awakening without the laser";
+        EXPECT_TRUE(game.Resolve<durnhold::ProfileEntityContainer>().ChooseEntity->IsBossDeath);
+
+        // The boss's callback, then 3.1 s to the beam and its loop.
+        ASSERT_TRUE(game.RunUntil([&] { return core->IsLaserLoopRunning(); }, 60 * 50)) << "the beam fired";
+        game.Frames(3);
+        EXPECT_FALSE(recorder.ActiveOf("BlockBreak").empty()) << "the laser loop is recorded";
+        const bool shot = game.App().Render().SavePng(picture.string());
+        std::cout << "the core's beam: " << picture.string() << "\n";
+        EXPECT_TRUE(shot);
+
+        auto* ending = started.run->FindFirst<durnhold::EndGameCutscrene>(true);
+        ASSERT_NE(ending, nullptr);
+        ASSERT_TRUE(game.RunUntil([&] { return ending->IsEyeDead(); }, 60 * 10)) << "the eye bursts, the ending begins";
+        ASSERT_TRUE(game.RunUntil([&] { return !core->IsSequenceRunning(); }, 60 * 5));
+        for (const auto* sound : recorder.ActiveOf("BlockBreak"))
+            EXPECT_FALSE(sound->looping) << "the loop ended with the beam; started at " << sound->startedAt;
+        for (const auto& line : log->Lines())
+            EXPECT_NE(line.severity, engine::Severity::Error) << line.text;
+
+        auto& profiles = game.Resolve<durnhold::ProfileEntityContainer>();
+        profiles.SaveProfiles();
+        game.Resolve<durnhold::ISaveRepository>().WaitForPendingWrites();
+    }
+    {
+        engine::ScopedCapture log;
+        testsupport::HeadlessGame game(content, options);
+        RunOfTheCore started = StartWithTheCore(game, log);
+        ASSERT_NE(started.core, nullptr);
+        engine::Ref<durnhold::CoreView> core(started.core);
+        ASSERT_TRUE(game.Resolve<durnhold::ProfileEntityContainer>().ChooseEntity->IsBossDeath) << "the save kept the dead boss";
+        game.Frames(120);
+        ASSERT_TRUE(core);
+        EXPECT_EQ(LitLamps(*core), 3) << "every lamp lit";
+        EXPECT_FALSE(core->IsRegistered()) << "inert";
+        EXPECT_FALSE(core->IsEnabled());
+    }
+}
+
+} // namespace
