@@ -74,6 +74,7 @@ public:
     std::string DrillViewPath = "DrillRay";             // the docking drill's ray
     std::string SpawnHolderPath = "SpawnPoints";
     std::string WaypointsHolderPath = "Waypoints";
+    std::string ContactReceiverPath = "Hull"; // where enemy hits land; the hero passes through it
     std::string SnowViewPath = "Snow";    // snow on the machine
     std::string ShopPath = "Shop";        // the relic shop point
     std::vector<std::string> RainFxs;     // rain effects, by path
@@ -98,6 +99,7 @@ public:
         v("DrillView", DrillViewPath);
         v("SpawnHolder", SpawnHolderPath);
         v("WaypointsHolder", WaypointsHolderPath);
+        v("ContactReceiver", ContactReceiverPath);
         v("SnowView", SnowViewPath);
         v("RainFxs", RainFxs);
         v("DashCreatingPoint", DashCreatingPointPath);
