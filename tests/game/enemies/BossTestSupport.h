@@ -110,7 +110,9 @@ protected:
     }
     ~BossFixture() override
     {
+        // The scene outlives this fixture's members: its components (and the routines they own) go first.
         boss.reset();
+        scene.DestroyAll();
         durnhold::BossDescription::overrideTimerSeconds = -1;
     }
 
