@@ -1,8 +1,15 @@
 // The game screens' controllers: the credits roll, the turret wheel, the link buttons, the sprite players.
 #include <gtest/gtest.h>
 
+#include <SDL_scancode.h>
+
 #include "engine/app/SystemBrowser.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
+#include "game/input/interfaces/INavigationInput.h"
+#include "game/ui/windows/WindowAsset.h"
+#include "game/ui/windows/WindowsAggregator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/templates/Template.h"
@@ -133,6 +140,63 @@ TEST_F(CreditsTest, CreditsWithoutTermsEndAtOnceAndASecondShowingStartsAfresh)
     EXPECT_FALSE(twice.IsCompleted());
 }
 
+class Navigation final : public INavigationInput {
+public:
+    engine::Event<const engine::input::InputCallbackContext&>& OnSelect() override { return select; }
+    engine::Event<const engine::input::InputCallbackContext&>& OnSelectAlternative() override { return select; }
+    engine::Event<engine::Vec2>& OnSelectDPad() override { return dpad; }
+    engine::Event<>& OnTabNext() override { return none; }
+    engine::Event<>& OnTabPrev() override { return none; }
+    engine::Event<>& OnConfirm() override { return confirm; }
+    engine::Event<>& OnAlternativeConfirm() override { return none; }
+    engine::Event<>& OnConfirm2ndAction() override { return none; }
+    engine::Event<>& OnConfirm3ndAction() override { return none; }
+    engine::Event<>& OnCancel() override { return none; }
+    engine::Event<>& OnStart() override { return none; }
+    engine::Event<const engine::input::InputCallbackContext&> select;
+    engine::Event<engine::Vec2> dpad;
+    engine::Event<> confirm, none;
+};
+
+TEST_F(CreditsTest, AKeyHeldWhenTheCreditsOpenIsSkippedButAConfirmEndsThemAtOnce)
+{
+    using engine::input::InputSystem;
+    InputSystem::Main().Reset();
+    engine::input::InputDevice& keyboard = InputSystem::Main().AddDevice(engine::input::DeviceLayout::Keyboard, "Keyboard");
+    std::vector<std::string> closed;
+    auto listen = WindowsAggregator::OnCloseWindowInternal.AddScoped([&](const std::string& id) { closed.push_back(id); });
+    WindowAsset room;
+    Navigation navigation;
+    struct Case {
+        const char* name;
+        bool confirm; // a confirm on the first frame, else a fresh key press after the held one
+    } cases[] = {{"confirm", true}, {"fresh key", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyboard.Write(SDL_SCANCODE_A, {1.0f, 0.0f}); // held from before the credits opened
+        CreditsWindow& credits = Make({"Credits/A", "Credits/B"});
+        credits.Room = &room; // the menu's room is not open: the end of a run
+        credits.Inject(&navigation, nullptr);
+        credits.Owner().SetActive(true);
+        Frames(3);
+        EXPECT_FALSE(credits.IsCompleted()) << "the held key does not count";
+        if (c.confirm) {
+            navigation.confirm.Raise();
+        } else {
+            keyboard.Write(SDL_SCANCODE_A, {0.0f, 0.0f});
+            Frame();
+            EXPECT_FALSE(credits.IsCompleted()) << "letting go is no press";
+            keyboard.Write(SDL_SCANCODE_A, {1.0f, 0.0f});
+            Frame();
+        }
+        EXPECT_TRUE(credits.IsCompleted());
+        EXPECT_TRUE(closed.empty()) << "outside the menu the credits load the menu scene, they close no window";
+        keyboard.Write(SDL_SCANCODE_A, {0.0f, 0.0f});
+        credits.Owner().SetActive(false);
+    }
+    InputSystem::Main().Reset();
+}
+
 class WheelTest : public ScreensTest {
 protected:
     void SetUp() override
@@ -185,6 +249,21 @@ TEST_F(WheelTest, AnUnmountedTurretsSectorIsSkipped)
     wheel->OnAimInput({0.0f, 1.0f});
     EXPECT_EQ(wheel->ChosenTurret(), nullptr);
     EXPECT_FALSE(up->TurretIcon.Get(up->Owner())->ActiveSelf());
+}
+
+TEST_F(WheelTest, ReleasingTheStickClosesTheWindowWithTheHighlightedTurretChosen)
+{
+    WindowAsset window;
+    wheel->Window = &window;
+    std::vector<std::string> closed;
+    auto listen = WindowsAggregator::OnCloseWindowInternal.AddScoped([&](const std::string& id) { closed.push_back(id); });
+    wheel->OnAimInput({0.0f, 0.0f});
+    EXPECT_TRUE(closed.empty()) << "a stick at rest with nothing highlighted closes nothing";
+    wheel->OnAimInput({0.05f, 0.9f});
+    ASSERT_EQ(wheel->ChosenTurret(), &railgun);
+    wheel->OnAimInput({0.0f, 0.0f});
+    EXPECT_EQ(closed, (std::vector<std::string>{window.ID()}));
+    EXPECT_EQ(wheel->ChosenTurret(), &railgun) << "the turret service reads it once the window has closed";
 }
 
 TEST_F(WheelTest, TheMouseInsideTheDeadZonePicksNothing)

@@ -2,6 +2,8 @@
 // the page flipper, the letter pulse by code point, the version label and the panel hider.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -10,6 +12,9 @@
 #include "game/screens/animation/TextLetterUpperAnimation.h"
 #include "game/screens/hud/LoreSlider.h"
 #include "game/screens/hud/PagesUI.h"
+#include "game/screens/hud/ShowObjectPlayerOffsetTriggerView.h"
+#include "game/core/contacts/Trigger.h"
+#include "game/screens/sprites/ShowObjectOnTrigger.h"
 #include "game/screens/hud/WindowElementHiderUI.h"
 #include "game/ui/windows/WindowAsset.h"
 #include "game/ui/windows/WindowsAggregator.h"
@@ -163,6 +168,33 @@ TEST_F(WidgetsTest, ThePanelHidesOnlyForTheTalentWindow)
     EXPECT_FALSE(panel.ActiveSelf());
     WindowsAggregator::OnCloseWindow.Raise("talents");
     EXPECT_TRUE(panel.ActiveSelf());
+}
+
+TEST_F(WidgetsTest, TriggerViewsLeaveTheirTriggerWhenDestroyed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(engine::SceneObject&)> add;
+    } cases[] = {
+        {"offset view", [](engine::SceneObject& o) { o.AddComponent<ShowObjectPlayerOffsetTriggerView>().Trigger.Path = ".."; }},
+        {"show on trigger", [](engine::SceneObject& o) { o.AddComponent<ShowObjectOnTrigger>().Trigger.Path = ".."; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SceneObject& zone = Object("Zone");
+        auto& trigger = zone.AddComponent<Trigger>();
+        engine::SceneObject& view = Object("View", &zone);
+        c.add(view);
+        Frame();
+        ASSERT_EQ(trigger.HandlerEnter().size(), 1u);
+        ASSERT_EQ(trigger.HandlerExit().size(), 1u);
+        scene->Destroy(view);
+        Frame();
+        EXPECT_TRUE(trigger.HandlerEnter().empty()) << "no dangling handler is left to call";
+        EXPECT_TRUE(trigger.HandlerExit().empty());
+        scene->Destroy(zone);
+        Frame();
+    }
 }
 
 } // namespace
