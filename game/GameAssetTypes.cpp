@@ -3,6 +3,7 @@
 #include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
 #include "engine/ui/UiAssetTypes.h"
+#include "game/abilities/shop/ShopAbilitiesAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterWallAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
+    RegisterShopAbilitiesAssetTypes(registry);
 }
 
 } // namespace durnhold

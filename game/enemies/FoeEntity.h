@@ -24,6 +24,7 @@
 #include "game/core/session/IDayNotifier.h"
 #include "game/core/session/SessionEntityBase.h"
 #include "game/enemies/EnemyFactory.h"
+#include "game/units/IEnemyRoster.h"
 
 namespace durnhold {
 
@@ -45,7 +46,11 @@ class Waypoint;
 class WaveSetting;
 class WorldEntity;
 
-class FoeEntity : public SessionEntityBase, public IDayNotifier, public engine::di::IDisposable, public engine::Object {
+class FoeEntity : public SessionEntityBase,
+                  public IDayNotifier,
+                  public engine::di::IDisposable,
+                  public engine::Object,
+                  public IEnemyRoster {
 public:
     static constexpr float StackedEnemyPositionX = -0.2f; // world x beyond which a live enemy counts as stray
     static constexpr float KillStackedCooldown = 5.0f;    // s between stray sweeps
@@ -111,6 +116,8 @@ public:
 
     const std::vector<std::unique_ptr<UnitEntity>>& EnemyEntities() const { return m_EnemyEntities; }
     const std::vector<std::unique_ptr<EnemyAi>>& EnemyAIs() const { return m_EnemyAIs; }
+    // IEnemyRoster
+    std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const override { return m_EnemyEntities; }
     bool HasEnemy() const { return !m_EnemyEntities.empty(); }
 
     bool WaveSpawned() const { return m_WaveSpawned; }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/di/Container.h"
+#include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/enemies/FoeEntity.h"
@@ -36,7 +37,12 @@
 
 namespace durnhold {
 
-PlayerAbilityTable GameEntitiesInstaller::HeroAbilities() { return {}; }
+PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
+{
+    PlayerAbilityTable table;
+    table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
+    return table;
+}
 
 // The camera service and the aim cursor that reads its camera, in their place among the run services (after the
 // clock, before the hero). The cursor draws in this scene whichever scene is active while the run comes up.

@@ -4,6 +4,7 @@
 // shop's abilities.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
+#include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 
 namespace durnhold {
 
@@ -11,9 +12,12 @@ class GameSceneInstaller final : public engine::Installer {
 public:
     DURN_DESCRIBABLE(GameSceneInstaller)
 
+    TeslaCoilAbilityDescription* TeslaCoil = nullptr;
+
     template <class V>
-    void Describe(V&)
+    void Describe(V& v)
     {
+        v("TeslaCoil", TeslaCoil);
     }
 
     void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;
