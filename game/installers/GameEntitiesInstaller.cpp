@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/di/Container.h"
+#include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/core/difficulty/DifficultyContainer.h"
@@ -40,6 +41,7 @@ namespace durnhold {
 PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
 {
     PlayerAbilityTable table;
+    table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     return table;
 }

@@ -21,6 +21,7 @@ T& Described(T* description, const char* field)
 void GameSceneInstaller::InstallBindings(engine::di::Container& container, engine::Scene*)
 {
     container.Bind<TeslaCoilAbilityDescription>().FromExisting(&Described(TeslaCoil, "TeslaCoil"));
+    container.Bind<SeismicGeneratorShopAbilityDescription>().FromExisting(&Described(SeismicGenerator, "SeismicGenerator"));
 }
 
 } // namespace durnhold

@@ -4,6 +4,7 @@
 // shop's abilities.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
+#include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 
 namespace durnhold {
@@ -13,11 +14,13 @@ public:
     DURN_DESCRIBABLE(GameSceneInstaller)
 
     TeslaCoilAbilityDescription* TeslaCoil = nullptr;
+    SeismicGeneratorShopAbilityDescription* SeismicGenerator = nullptr;
 
     template <class V>
     void Describe(V& v)
     {
         v("TeslaCoil", TeslaCoil);
+        v("SeismicGenerator", SeismicGenerator);
     }
 
     void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;
