@@ -49,6 +49,13 @@ void DurnholdGame::Boot(engine::Application& app)
     m_Physics->AttachTo(app);
     // The wall's collision tile map lies on this layer.
     m_Physics->SetLayerName(15, "WorldCollision");
+    // The Spider's unloading point, which the hero's gun touches to hand its storage in.
+    m_Physics->SetLayerName(12, "ResourceComputer");
+    // The blockers closed at docked cave entrances stop what comes from outside, not the hero walking in to
+    // drill nor the loot it brings out.
+    m_Physics->SetLayerName(13, "EntranceBlocker");
+    m_Physics->IgnoreLayerCollision(13, 8);
+    m_Physics->IgnoreLayerCollision(13, 10);
 
     // Input: the devices and the input script feed the input system at the start of every frame; the
     // project's input services (bound by its installers) each build their own copy of the actions.

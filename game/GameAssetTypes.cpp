@@ -3,6 +3,7 @@
 #include "engine/scene/SceneAssetTypes.h"
 #include "engine/templates/TemplateAssetTypes.h"
 #include "engine/ui/UiAssetTypes.h"
+#include "game/abilities/AbilitiesAssetTypes.h"
 #include "game/abilities/shop/ShopAbilitiesAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
@@ -13,6 +14,7 @@
 #include "game/input/InputAssetTypes.h"
 #include "game/installers/InstallerAssetTypes.h"
 #include "game/porting/PortingAssetTypes.h"
+#include "game/screens/wallet/WalletComponentTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
@@ -40,6 +42,8 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterWallAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
+    RegisterAbilitiesAssetTypes(registry);
+    RegisterWalletComponentTypes();
     RegisterShopAbilitiesAssetTypes(registry);
 }
 

@@ -5,9 +5,12 @@
 // (itself or through a component) is deactivated. A routine may co_await another routine: the inner one runs
 // as part of it, its waits keep their meaning and its failure comes out of the co_await. The frame is allocated once when the routine is made; waiting allocates nothing.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/async/TaskFramePool.h"
 
 namespace engine::async {
 
@@ -32,6 +35,10 @@ public:
         RoutineState* state = &ownState;  // the outermost routine's state once awaited by another routine
         std::coroutine_handle<> continuation;
         std::exception_ptr failure;
+
+        // Frames come from the tasks' pool, so a routine started for every sound or hit costs no heap once warm.
+        static void* operator new(std::size_t size) { return TaskFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { TaskFramePool::Free(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -8,13 +8,26 @@
 
 namespace engine::audio {
 namespace {
-std::string Seconds(double s)
+void AppendSeconds(std::string& line, double s)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", s);
-    return text;
+    line += text;
 }
+void AppendInt(std::string& line, int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    line += text;
+}
+constexpr std::size_t ReservedLine = 256;
 } // namespace
+
+RecordingAudioBackend::RecordingAudioBackend()
+{
+    m_Sounds.reserve(MaxRecords + 64);
+    m_Line.reserve(ReservedLine);
+}
 
 RecordedSound* RecordingAudioBackend::Find(int voice)
 {
@@ -41,8 +54,17 @@ void RecordingAudioBackend::Start(int voice, const VoiceStart& start)
     sound.startedAt = Time::RealTime();
     sound.gain = start.gain;
     sound.pan = start.pan;
-    Logger::Info("Audio (recorded): \"" + sound.clip + "\" starts on voice " + std::to_string(voice)
-                 + (sound.group.empty() ? std::string() : " in " + sound.group) + (sound.looping ? ", looping" : ""));
+    m_Line.assign("Audio (recorded): \"");
+    m_Line += sound.clip;
+    m_Line += "\" starts on voice ";
+    AppendInt(m_Line, voice);
+    if (!sound.group.empty()) {
+        m_Line += " in ";
+        m_Line += sound.group;
+    }
+    if (sound.looping)
+        m_Line += ", looping";
+    Logger::Info(m_Line);
     m_Sounds.push_back(std::move(sound));
     Trim();
 }
@@ -75,8 +97,14 @@ void RecordingAudioBackend::Stop(int voice, bool reachedEnd)
     sound->active = false;
     sound->paused = false;
     sound->reachedEnd = reachedEnd;
-    Logger::Info("Audio (recorded): \"" + sound->clip + "\" " + (reachedEnd ? "ended" : "stopped") + " on voice "
-                 + std::to_string(voice) + " after " + Seconds(sound->heard) + " s");
+    m_Line.assign("Audio (recorded): \"");
+    m_Line += sound->clip;
+    m_Line += reachedEnd ? "\" ended on voice " : "\" stopped on voice ";
+    AppendInt(m_Line, voice);
+    m_Line += " after ";
+    AppendSeconds(m_Line, sound->heard);
+    m_Line += " s";
+    Logger::Info(m_Line);
 }
 
 void RecordingAudioBackend::Advance(double seconds)

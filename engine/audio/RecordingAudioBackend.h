@@ -1,7 +1,6 @@
 #pragma once
 // The back end of headless runs: plays nothing and writes down every sound that would have played, on which
 // voice and group, and for how long it was heard, so tests can assert on what the player would hear.
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +25,7 @@ struct RecordedSound {
 
 class RecordingAudioBackend final : public AudioBackend {
 public:
+    RecordingAudioBackend();
     std::string_view Name() const override { return "recorder"; }
     void Start(int voice, const VoiceStart& start) override;
     void SetGain(int voice, float gain, float pan) override;
@@ -35,7 +35,7 @@ public:
     void Advance(double seconds) override;
 
     // Oldest first. Old finished records are dropped past MaxRecords so a long run stays small.
-    const std::deque<RecordedSound>& Sounds() const { return m_Sounds; }
+    const std::vector<RecordedSound>& Sounds() const { return m_Sounds; }
     // The sound now on a voice, or null.
     const RecordedSound* OnVoice(int voice) const;
     // Sounds of a clip still on their voices, oldest first.
@@ -51,7 +51,10 @@ private:
     RecordedSound* Find(int voice);
     void Trim();
 
-    std::deque<RecordedSound> m_Sounds;
+    // Reserved up front and trimmed in place, and the log line built in a buffer kept between sounds: a
+    // headless run that plays a sound every few frames records it without the heap.
+    std::vector<RecordedSound> m_Sounds;
+    std::string m_Line;
 };
 
 } // namespace engine::audio

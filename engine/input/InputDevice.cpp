@@ -31,8 +31,13 @@ float Clean(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 InputDevice::InputDevice(int id, DeviceLayout layout, std::string displayName, std::string manufacturer)
     : m_Id(id), m_Layout(layout), m_DisplayName(std::move(displayName)), m_Manufacturer(std::move(manufacturer)),
-      m_Raw(RawCount(layout), 0.0f)
+      m_Raw(RawCount(layout), 0.0f), m_DownAt(layout == DeviceLayout::Keyboard ? RawCount(layout) : 0, 0)
 {
+}
+
+bool InputDevice::WentDown(std::uint16_t control) const
+{
+    return m_Update != 0 && control < m_DownAt.size() && m_DownAt[control] == m_Update;
 }
 
 void InputDevice::SetRaw(size_t i, float v)
@@ -130,6 +135,8 @@ bool InputDevice::Write(std::uint16_t control, Vec2 value)
         SetRaw(control, std::clamp(v, 0.0f, 1.0f));
         const bool now = Raw(control) > 0.0f;
         m_KeysDown += (now ? 1 : 0) - (was ? 1 : 0);
+        if (now && !was && control < m_DownAt.size())
+            m_DownAt[control] = m_Update;
         return true;
     }
     case DeviceLayout::Mouse:

@@ -27,6 +27,12 @@ public:
     bool Write(std::uint16_t control, Vec2 value);
     static bool IsWritable(DeviceLayout layout, std::uint16_t control);
 
+    // Keyboard: the key went down during the input system's latest update (a press and release within it
+    // still counts); false for other layouts and controls.
+    bool WentDown(std::uint16_t control) const;
+    // The input system numbers its updates; key presses are stamped with the running one.
+    void BeginUpdate(std::uint64_t update) { m_Update = update; }
+
 private:
     float Raw(size_t i) const { return i < m_Raw.size() ? m_Raw[i] : 0.0f; }
     void SetRaw(size_t i, float v);
@@ -39,6 +45,8 @@ private:
     std::string m_Manufacturer;
     std::vector<float> m_Raw; // the stored controls; the rest are read from these
     int m_KeysDown = 0;      // keyboard: scancodes held, for anyKey
+    std::vector<std::uint64_t> m_DownAt; // keyboard: the update in which each key last went down
+    std::uint64_t m_Update = 0;
 };
 
 } // namespace engine::input

@@ -31,6 +31,7 @@ InputDevice& InputSystem::AddDevice(DeviceLayout layout, std::string displayName
 {
     m_Devices.push_back(std::make_unique<InputDevice>(m_NextDeviceId++, layout, std::move(displayName), std::move(manufacturer)));
     InputDevice& device = *m_Devices.back();
+    device.BeginUpdate(m_UpdateCount);
     OnDeviceChange.Raise(device, InputDeviceChange::Added);
     return device;
 }
@@ -84,9 +85,17 @@ void InputSystem::QueueTouch(TouchPhase phase, std::int64_t finger, Vec2 positio
     m_Queue.push_back({.kind = QueuedInput::Kind::Touch, .phase = phase, .finger = finger, .value = position});
 }
 
+bool InputSystem::KeyWentDown(std::uint16_t scancode) const
+{
+    const InputDevice* keyboard = FirstDevice(DeviceLayout::Keyboard);
+    return keyboard && keyboard->WentDown(scancode);
+}
+
 void InputSystem::Update()
 {
     ++m_UpdateCount;
+    for (const auto& device : m_Devices)
+        device->BeginUpdate(m_UpdateCount);
     m_Updating = true;
     auto settle = [this] {
         // Overrides, removed devices and maps just enabled: look at every action once more.

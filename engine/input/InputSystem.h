@@ -45,6 +45,8 @@ public:
     void QueueTouch(TouchPhase phase, std::int64_t finger, Vec2 position);
     void Update();
     std::uint64_t UpdateCount() const { return m_UpdateCount; }
+    // The first keyboard's key (an SDL scancode) went down during the latest update: once per frame.
+    bool KeyWentDown(std::uint16_t scancode) const;
 
     // The gamepad that on-screen controls write to; added with the first user, removed after the last.
     InputDevice& AcquireOnScreenGamepad();

@@ -13,12 +13,22 @@ class PlayerDescription : public UnitDescription {
 public:
     DURN_ASSET(PlayerDescription)
 
+    // The tools' own descriptions, each of its tool's type (the tools live above the hero service); the
+    // composition binds each by that type.
+    AbilityDescription* DrillDescription = nullptr;
+    AbilityDescription* DragDescription = nullptr;
+    BalanceObject* WalletDescription = nullptr;
+    AbilityDescription* ResourceHoover = nullptr;
     std::vector<AbilityDescription*> AbilitiesDescriptions;
 
     template <class V>
     void Describe(V& v)
     {
         UnitDescription::Describe(v);
+        v("DrillDescription", DrillDescription);
+        v("DragDescription", DragDescription);
+        v("WalletDescription", WalletDescription);
+        v("ResourceHoover", ResourceHoover);
         v("AbilitiesDescriptions", AbilitiesDescriptions);
     }
 };

@@ -3,11 +3,16 @@
 #include <memory>
 
 #include "engine/di/Container.h"
+#include "game/abilities/drill/UnitDrillingEntity.h"
+#include "game/abilities/hoover/ResourceHooverEntity.h"
+#include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
+#include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/enemies/FoeEntity.h"
+#include "game/installers/FoeWaveNotifier.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/hero/AbilityRegisterHandler.h"
@@ -27,9 +32,14 @@
 #include "game/input/interfaces/ISpiderInput.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderEntity.h"
+#include "game/spider/turrets/TurretEntity.h"
+#include "game/spider/turrets/TurretSettings.h"
+#include "game/input/interfaces/ITurretInput.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/wall/ISpiderEntity.h"
+#include "game/wall/scrap/DraggingStorage.h"
+#include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/weather/WallWeather.h"
 #include "game/wall/world/WorldEntity.h"
@@ -41,6 +51,9 @@ namespace durnhold {
 PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
 {
     PlayerAbilityTable table;
+    table.Set<UnitDrillingEntity>(PlayerAbilitySlot::UnitDrillingEntity);
+    table.Set<PlayerDraggingWalletEntity>(PlayerAbilitySlot::PlayerDraggingWalletEntity);
+    table.Set<ResourceHooverEntity>(PlayerAbilitySlot::ResourceHooverEntity);
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     return table;
@@ -81,6 +94,14 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<AbilityRegisterHandler>()
         .FromNew<std::vector<ITalentContainer*>, TalentInjector&>()
         .CopyIntoDirectSubContainers();
+    // The turrets mount on the machine once it is made; the machine switches their control.
+    container.Bind<TurretEntity>()
+        .As<ISessionEntity>()
+        .As<ITalentContainer>()
+        .FromMethod([scene](Container& c) {
+            return std::make_shared<TurretEntity>(c.Resolve<PlayerEntity>(), c.Resolve<ITurretInput>(), c.Resolve<TurretSettings>(),
+                                                  c.Resolve<CursorEntity>(), c.Resolve<TimeEntity>(), c.Resolve<TalentInjector>(), scene);
+        });
     // The Spider service makes its machine when the wall has built its starting tier, and reports ready once
     // the machine's first undock has ended: the run comes up only then.
     container.Bind<SpiderEntity>()
@@ -91,14 +112,21 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISpiderTouchState>()
         .As<ISpiderCameraTarget>()
         .As<ISpiderMachine>()
-        .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, SpiderDescription&, PlayerDescription&,
-                  ProfileEntityContainer&>();
+        .As<ITalentContainer>()
+        .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, TurretEntity&, SpiderDescription&,
+                  PlayerDescription&, ProfileEntityContainer&>();
     // The enemy roster after the Spider service: when the wall is created the machine is made first, so the
     // roster finds the waypoints and spawn points it carries.
     container.Bind<FoeEntity>()
         .As<ISessionEntity>()
         .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
                  ProfileEntityContainer&>();
+    // The Spider's camera hears the roster's waves through the notice the floors below it know.
+    container.Bind<FoeWaveNotifier>().As<IWaveNotifier>().FromNew<FoeEntity&>();
+    // What is handed in at the machine is announced through the scrap provider, after the Spider among the
+    // run services; the wallet it feeds.
+    container.Bind<ScrapProvider>().As<ISessionEntity>();
+    container.Bind<PlayerWalletEntity>();
     // The weather sees the world's wall; the Spider hears of rain and snow.
     container.Bind<WallWeather>().As<IWeatherWall>().FromNew<WorldEntity&>();
     container.Bind<WeatherEntity>()
@@ -108,6 +136,8 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
     container.Bind<DungeonEntranceBlockerEntity>()
         .As<ISessionEntity>()
         .FromNew<DungeonEntranceBlockerSetting&, ISpiderEntity*, WorldEntity&>();
+    // The items dragged on links (none yet).
+    container.Bind<DraggingStorage>();
 }
 
 } // namespace durnhold

@@ -10,6 +10,7 @@
 #include "game/wall/blockers/DungeonEntranceBlockerSetting.h"
 #include "game/input/cursor/CursorSettings.h"
 #include "game/spider/machine/SpiderDescription.h"
+#include "game/spider/turrets/TurretSettings.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
@@ -27,6 +28,7 @@ public:
     durnhold::DungeonEntranceBlockerSetting* DungeonEntranceBlockerSetting = nullptr;
     durnhold::CursorSettings* CursorSettings = nullptr;
     durnhold::SpiderDescription* SpiderDescription = nullptr;
+    durnhold::TurretSettings* TurretSettings = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -40,6 +42,7 @@ public:
         v("DungeonEntranceBlockerSetting", DungeonEntranceBlockerSetting);
         v("CursorSettings", CursorSettings);
         v("SpiderDescription", SpiderDescription);
+        v("TurretSettings", TurretSettings);
     }
 };
 

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/di/Container.h"
+#include "game/abilities/drill/DrillDescription.h"
+#include "game/abilities/hoover/ResourceHooverDescription.h"
+#include "game/abilities/wallet/PlayerWalletDescription.h"
 #include "game/core/log/Log.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/input/cursor/CursorSettings.h"
@@ -16,6 +19,21 @@ namespace durnhold {
 namespace {
 // The member, or (with one line naming the file and field) an empty one for the process: the run comes up
 // without what it describes instead of not at all.
+// The hero description's tool description as its tool's type, or (with a warning naming the file and field)
+// an empty one for the process: the tool then works with the defaults.
+template <class T, class Field>
+T& Tool(const PlayerDescription& player, Field* field, const char* name)
+{
+    if (auto* typed = dynamic_cast<T*>(field))
+        return *typed;
+    // A missing hero description has been reported already.
+    if (!player.AssetPath().empty())
+        Log::w(player.AssetPath() + ": field '" + name + "': " + (field ? "not a " : "missing, expected a ") + std::string(T::StaticTypeName)
+           + "; the tool works with the defaults");
+    static T empty; // no registry holds it
+    return empty;
+}
+
 template <class T>
 T& Member(const SettingsContainer* settings, T* SettingsContainer::*member, const char* field, const char* without)
 {
@@ -47,10 +65,18 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
         &Member(Settings, &SettingsContainer::CursorSettings, "CursorSettings", "the cursor has no look"));
     container.Bind<SpiderDescription>().FromExisting(
         &Member(Settings, &SettingsContainer::SpiderDescription, "SpiderDescription", "the run has no Spider"));
+    container.Bind<TurretSettings>().FromExisting(
+        &Member(Settings, &SettingsContainer::TurretSettings, "TurretSettings", "the Spider has no turrets"));
     container.Bind<WeatherSetting>().FromExisting(
         &Member(Settings, &SettingsContainer::WeatherSetting, "WeatherSetting", "the weather changes with the default timing"));
     container.Bind<DungeonEntranceBlockerSetting>().FromExisting(&Member(
         Settings, &SettingsContainer::DungeonEntranceBlockerSetting, "DungeonEntranceBlockerSetting", "the cave entrances get no blockers"));
+
+    container.Bind<DrillDescription>().FromExisting(&Tool<DrillDescription>(player, player.DrillDescription, "DrillDescription"));
+    container.Bind<ResourceHooverDescription>().FromExisting(
+        &Tool<ResourceHooverDescription>(player, player.ResourceHoover, "ResourceHoover"));
+    container.Bind<PlayerWalletDescription>().FromExisting(
+        &Tool<PlayerWalletDescription>(player, player.WalletDescription, "WalletDescription"));
 
     // The hero's ability descriptions last, in list order.
     for (AbilityDescription* ability : player.AbilitiesDescriptions)

@@ -36,6 +36,19 @@
 #include "game/spider/shop/ShopRelicBehaviour.h"
 #include "game/spider/shop/ShopRelicElement.h"
 #include "game/spider/shop/ShopStarter.h"
+#include "game/spider/turrets/BalisticTrajectoryPainter.h"
+#include "game/spider/turrets/BomberDescription.h"
+#include "game/spider/turrets/ClusterGrenadeLauncherDescription.h"
+#include "game/spider/turrets/RailgunDescription.h"
+#include "game/spider/turrets/StakesThrowerDescription.h"
+#include "game/spider/turrets/TurretBomber.h"
+#include "game/spider/turrets/TurretClusterGrenadeLauncher.h"
+#include "game/spider/turrets/TurretDescription.h"
+#include "game/spider/turrets/TurretGun.h"
+#include "game/spider/turrets/TurretPoint.h"
+#include "game/spider/turrets/TurretRailgun.h"
+#include "game/spider/turrets/TurretSettings.h"
+#include "game/spider/turrets/TurretStakesThrower.h"
 
 namespace durnhold {
 
@@ -76,6 +89,19 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<ShopStarter>();
     components.Register<ShopRelicBehaviour>();
     components.Register<ShopAbilityDescriptionPopup>();
+    r.RegisterType<TurretDescription>();
+    r.RegisterType<BomberDescription>();
+    r.RegisterType<ClusterGrenadeLauncherDescription>();
+    r.RegisterType<RailgunDescription>();
+    r.RegisterType<StakesThrowerDescription>();
+    r.RegisterType<TurretSettings>();
+    components.Register<TurretPoint>();
+    components.Register<TurretGun>();
+    components.Register<TurretBomber>();
+    components.Register<TurretClusterGrenadeLauncher>();
+    components.Register<TurretRailgun>();
+    components.Register<TurretStakesThrower>();
+    components.Register<BalisticTrajectoryPainter>();
 }
 
 } // namespace durnhold

@@ -8,6 +8,8 @@
 #include "game/wall/loot/ResourceView.h"
 #include "game/wall/relics/RelicsSettings.h"
 #include "game/wall/relics/ShopRelicsSettings.h"
+#include "game/wall/scrap/Harvest.h"
+#include "game/wall/scrap/LinkView.h"
 #include "game/worldgen/debug/GizmosRender.h"
 
 namespace durnhold {
@@ -22,6 +24,8 @@ void RegisterWallAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<GizmosRender>();
     components.Register<CreateObjectTierBorder>();
     registry.RegisterType<DungeonEntranceBlockerSetting>();
+    components.Register<Harvest>();
+    components.Register<LinkView>();
     // Where hits on objects other than units land (the Spider's hull).
     components.Register<HubContactReceiver>();
 }

@@ -23,9 +23,16 @@ std::vector<engine::Vec3Int> Vector3Extensions::GetCirclePoints(engine::Vec3Int 
 
 std::vector<engine::Vec2> Vector3Extensions::GetCirclePoints(engine::Vec2 centre, float radius, float step)
 {
+    std::vector<engine::Vec2> out;
+    GetCirclePoints(centre, radius, step, out);
+    return out;
+}
+
+void Vector3Extensions::GetCirclePoints(engine::Vec2 centre, float radius, float step, std::vector<engine::Vec2>& out)
+{
+    out.clear();
     if (!(step > 0.0f) || !std::isfinite(step) || !std::isfinite(radius) || !std::isfinite(centre.x) || !std::isfinite(centre.y))
         throw std::invalid_argument("GetCirclePoints needs a positive, finite step");
-    std::vector<engine::Vec2> out;
     const float r2 = radius * radius;
     // a and b only grow, so every point is new; a step lost in rounding would never end the walk.
     for (float a = centre.x - radius; a <= centre.x + radius; a += step) {
@@ -39,7 +46,6 @@ std::vector<engine::Vec2> Vector3Extensions::GetCirclePoints(engine::Vec2 centre
                 out.emplace_back(a, b);
         }
     }
-    return out;
 }
 
 } // namespace durnhold

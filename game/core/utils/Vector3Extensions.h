@@ -14,6 +14,9 @@ public:
     // Points of the lattice from centre - radius in steps of `step` on each axis that lie strictly inside
     // the circle. Throws std::invalid_argument when step is not positive or too small to advance the walk.
     static std::vector<engine::Vec2> GetCirclePoints(engine::Vec2 centre, float radius, float step);
+    // The same points in the same order, written into out (cleared first): a reused buffer allocates
+    // nothing once it has held a disc of that size.
+    static void GetCirclePoints(engine::Vec2 centre, float radius, float step, std::vector<engine::Vec2>& out);
 };
 
 } // namespace durnhold

@@ -78,12 +78,28 @@ void FxExplosion::BlowUp(float radius)
         }
         x += Density + Random01() / DensityOffset;
     }
+    ReserveBursts(r, s);
     // A uniform shuffle, as ordering by fresh random keys gives.
     auto& random = engine::Random::Global();
     for (std::size_t i = m_Points.size(); i > 1; --i)
         std::swap(m_Points[i - 1], m_Points[static_cast<std::size_t>(random.Next(static_cast<int>(i)))]);
     m_Scattering = true;
     OnUpdate(); // the scatter starts at once, as the routine's first step runs when it is started
+}
+
+void FxExplosion::ReserveBursts(float radius, float size)
+{
+    if (!View || !(radius > size) || !(Density > 0.0f))
+        return;
+    // The most bursts a disc of this radius can take (the grid steps at least Density apart), for a few
+    // effects at once: their scatter and wait are random, so the most ever out would otherwise keep rising
+    // for a while and each new height would make copies in the middle of play.
+    const float side = std::ceil(2.0f * (radius - size) / Density) + 1.0f;
+    const float most = std::min(side * side + 1.0f, static_cast<float>(MaxReservedBursts));
+    const std::size_t want = static_cast<std::size_t>(most) * ConcurrentEffects;
+    engine::TemplatePool& pool = Owner().OwnerScene().Pools().For(*View);
+    if (pool.Size() < want)
+        pool.Reserve(want);
 }
 
 void FxExplosion::OnUpdate()

@@ -26,6 +26,8 @@ public:
     static constexpr float BlowsDelayTimeMultiplier = 10.0f; // divisor of the random wait between bursts
     static constexpr float DefaultDensity = 0.7f;
     static constexpr float DefaultDensityOffset = 6.0f;
+    static constexpr std::size_t ConcurrentEffects = 6; // effects of one burst template reserved for at once
+    static constexpr std::size_t MaxReservedBursts = 256; // bursts reserved per effect at most
 
     const engine::templates::Template* View = nullptr; // one burst
     float ExplosionSize = 0.0f;  // radius of one burst; the scatter keeps this far inside the explosion radius
@@ -62,6 +64,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void ReserveBursts(float radius, float size);
     void MakeBurst(const engine::Vec2* at);
     void Remove();
 

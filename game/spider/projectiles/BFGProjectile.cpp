@@ -14,6 +14,7 @@
 #include "game/spider/projectiles/HealthReceiverLookup.h"
 #include "game/spider/projectiles/ProjectileDescription.h"
 #include "game/units/health/HealthActions.h"
+#include "game/wall/scrap/LinkView.h"
 
 namespace durnhold {
 namespace {
@@ -146,6 +147,9 @@ void BFGProjectile::Strike(const EnemyContainer& entry)
     if (LightingPrefab) {
         engine::SceneObject& self = Owner();
         engine::SceneObject& lightning = self.OwnerScene().Pools().Take(*LightingPrefab, self.Position(), 0.0f, &self);
+        // Stretched from the ball to the struck enemy every physics step while it shows.
+        if (LinkView* link = lightning.GetComponent<LinkView>())
+            link->Init(&self, entry.Transform.Get());
         m_Lightnings.push_back({engine::Ref<engine::SceneObject>(&lightning), engine::Time::TimeSinceLevelLoad() + LinkLifetime});
     }
     if (LightningClip.Clip)

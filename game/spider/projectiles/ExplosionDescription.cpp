@@ -28,7 +28,12 @@ Explosion* ExplosionDescription::Show(engine::Scene& scene, engine::Vec2 point, 
         Log::e(AssetName() + ": Prefab is not set; no explosion is shown");
         return nullptr;
     }
-    engine::SceneObject& copy = scene.Pools().Take(*Prefab, point, 0.0f);
+    // A few explosions are out at once from the first (a salvo, a row of shots ending), made up front rather
+    // than as each new one is needed in play.
+    engine::TemplatePool& pool = scene.Pools().For(*Prefab);
+    if (pool.Size() < ReservedExplosions)
+        pool.Reserve(ReservedExplosions);
+    engine::SceneObject& copy = pool.Take(point, 0.0f);
     auto* explosion = copy.GetComponent<Explosion>();
     if (!explosion) {
         Log::e(AssetName() + ": Prefab " + Prefab->AssetName() + " has no Explosion; no explosion is shown");

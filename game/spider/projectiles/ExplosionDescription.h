@@ -1,5 +1,7 @@
 #pragma once
 // A designer's kind of explosion: its template, damage, zone radius and how long zone and object last.
+#include <cstddef>
+
 #include "engine/core/Math.h"
 #include "engine/templates/Template.h" // complete: the field list resolves references by type
 #include "engine/physics/PhysicsLayers.h"
@@ -16,6 +18,7 @@ class Explosion;
 class ExplosionDescription : public BalanceObject {
 public:
     DURN_ASSET(ExplosionDescription)
+    static constexpr std::size_t ReservedExplosions = 8; // copies made at the first explosion of a kind
 
     engine::templates::Template* Prefab = nullptr; // a template with an Explosion on its root
     engine::Vec2 Damage;            // (min, max)

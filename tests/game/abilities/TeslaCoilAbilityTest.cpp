@@ -198,7 +198,6 @@ TEST_F(TeslaCoilAbilityTest, DisposingMidChainStopsItsRoutinesAndFinishedOnesLea
 TEST_F(TeslaCoilAbilityTest, AStruckEnemyThatIsGoneLeavesTheChainJumpingFromWhereItStood)
 {
     UnitEntity& first = Enemy(0, {1.0f, 0.5f});
-    UnitEntity& second = Enemy(0, {2.0f, 0.5f});
     OneChainTier(2.0f);
     Tier(description->DistanceTag, 1.5f);
     ASSERT_GT(coil->Activate(), 0.0f);
@@ -208,7 +207,6 @@ TEST_F(TeslaCoilAbilityTest, AStruckEnemyThatIsGoneLeavesTheChainJumpingFromWher
     UnitEntity& third = Enemy(0, {2.0f, 0.5f});
     game->Frames(30);
     EXPECT_TRUE(Hurt(third));
-    (void)second;
 }
 
 } // namespace

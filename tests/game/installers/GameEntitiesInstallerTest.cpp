@@ -28,7 +28,7 @@ TEST(GameEntitiesInstallerTest, AMissingHeroIsReportedAndTheRunComesUpWithoutIt)
          R"({"$type": "SettingsContainer", "TimeSettings": "Settings/TimeSettings", "World": "World/World",
              "TalentTreeDescription": "Talents/TalentTree", "DifficultyContainer": "Settings/DifficultyContainer",
              "WeatherSetting": "Settings/WeatherSetting", "CursorSettings": "Settings/CursorSettings",
-             "SpiderDescription": "Spider/SpiderDescription",
+             "SpiderDescription": "Spider/SpiderDescription", "TurretSettings": "Spider/Turrets/TurretSettings",
              "DungeonEntranceBlockerSetting": "Settings/DungeonEntranceBlockerSetting"})",
          "Settings/SettingsContainer: field 'PlayerDescription': missing, the run has no hero"},
         {"Hero/PlayerDescription.json", R"({"$type": "PlayerDescription", "MovementSpeed": 3, "Health": 100})",

@@ -28,10 +28,12 @@
 #include "game/input/cursor/CursorEntity.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderEntity.h"
+#include "game/spider/turrets/TurretEntity.h"
 #include "game/hero/talents/TalentInjector.h"
 #include "game/hero/talents/TalentTreeDescription.h"
 #include "game/installers/SettingsContainer.h"
 #include "game/wall/blockers/DungeonEntranceBlockerEntity.h"
+#include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
@@ -86,16 +88,18 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 9u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 11u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
     EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
     EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<FoeEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<TurretEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<FoeEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<ScrapProvider>()));
+    EXPECT_EQ(gameRegistrar.Entities()[9], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[10], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
     EXPECT_EQ(&gameContainer.Resolve<SpiderDescription>(), settings.SpiderDescription);
     EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
     // The run comes up once the world has built its starting tier, however many frames that takes.
@@ -113,8 +117,12 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
         << "windows that cut the hero off from movement reach the hero service";
     EXPECT_NE(gameContainer.Resolve<PlayerEntity>().HeroEntity(), nullptr) << "the run made its hero";
     EXPECT_EQ(project.TryResolve<PlayerEntity>(), nullptr) << "the hero service is the game scene's";
-    EXPECT_TRUE(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().empty())
-        << "no talent-bearing service of the scene is built yet";
+    ASSERT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().size(), 2u);
+    EXPECT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers()[0],
+              static_cast<ITalentContainer*>(&gameContainer.Resolve<TurretEntity>()));
+    EXPECT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers()[1],
+              static_cast<ITalentContainer*>(&gameContainer.Resolve<SpiderEntity>()))
+        << "the turrets and the Spider take their bought talents";
 
     // The roster plays the chosen profile's difficulty (Normal without one) and knows the Spider's markers.
     const FoeEntity& foe = gameContainer.Resolve<FoeEntity>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/TemplatePool.h"
 #include "game/spider/effects/FxExplosion.h"
@@ -13,6 +14,7 @@
 #include "game/spider/projectiles/LaserDescription.h"
 #include "game/spider/projectiles/Projectile.h"
 #include "game/spider/projectiles/ProjectileDescription.h"
+#include "game/wall/scrap/LinkView.h"
 #include "tests/game/spider/CarriersTestSupport.h"
 
 namespace durnhold {
@@ -55,6 +57,35 @@ TEST(CarriersContentTest, TheGamesShotsBeamAndExplosionReachTheirTargets)
     EXPECT_GT(blast->FxExplosion()->BurstCount(), 5u);
     EXPECT_EQ(range.Errors(), 0u);
     EXPECT_EQ(range.Warnings(), 0u);
+}
+
+TEST(CarriersContentTest, TheLightningBallsLightningStretchesFromTheBallToTheEnemyItStrikes)
+{
+    engine::SortingLayers::Set({"Background", "Default", "Wall", "Wow", "Tilemap", "Units", "Effects", "Fx", "Foreground"});
+    carrierstest::Range range(DURNHOLD_SOURCE_DIR "/content");
+    auto* ball = range.assets.Load<ProjectileDescription>("Spider/Projectiles/LightningBall");
+    ASSERT_NE(ball, nullptr);
+    range.AddTarget("Target", {-10.0f, 0.0f}, 1000.0f, false, {0.5f, 0.5f}, 10); // on the enemies' layer
+    range.Frames(1);
+    auto* b = dynamic_cast<BFGProjectile*>(ball->Launch(range.scene, {-16.0f, 0.0f}, {1.0f, 0.0f}, 5.0f));
+    ASSERT_NE(b, nullptr);
+    b->SetDamage(1.0f);
+    LinkView* link = nullptr;
+    for (int i = 0; i < 60 && !link; ++i) {
+        range.Frame();
+        for (engine::SceneObject* child : b->Owner().Children())
+            if (auto* l = child->GetComponent<LinkView>(); l && child->ActiveSelf())
+                link = l;
+    }
+    ASSERT_NE(link, nullptr) << "a strike shows a lightning";
+    range.Frame();
+    ASSERT_NE(link->View(), nullptr);
+    // Placed in the physics step, before the ball's own move in it (the link rides on the ball).
+    const float step = 0.2f;
+    EXPECT_NEAR(link->Owner().Position().x, b->Owner().Position().x, 1e-4f) << "it starts at the ball";
+    EXPECT_NEAR(link->View()->Size().x, -10.0f - b->Owner().Position().x, step) << "it reaches the enemy";
+    EXPECT_NEAR(link->Owner().Rotation(), 0.0f, 1e-3f) << "pointing at it";
+    EXPECT_EQ(range.Errors(), 0u);
 }
 
 } // namespace

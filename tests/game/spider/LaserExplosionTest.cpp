@@ -170,8 +170,9 @@ TEST(FxExplosionTest, ScattersBurstsInsideTheDiscOrShowsOnlyTheCentralOne)
         range.Frames(200); // every burst (each wait is at most 0.05 s) and then 2 s
         EXPECT_EQ(fx->BurstCount(), fx->Points().size() + 1);
         EXPECT_FALSE(object.ActiveSelf()) << "gone after its destroy time";
-        EXPECT_EQ(range.scene.Pools().For(*range.assets.Load<engine::templates::Template>("Templates/Burst")).Available(),
-                  fx->BurstCount()) << "every burst is back";
+        const engine::TemplatePool& bursts = range.scene.Pools().For(*range.assets.Load<engine::templates::Template>("Templates/Burst"));
+        EXPECT_GE(bursts.Size(), fx->BurstCount()) << "made up front, for a few effects at once";
+        EXPECT_EQ(bursts.Available(), bursts.Size()) << "every burst is back";
         EXPECT_EQ(range.Errors(), c.errors);
         if (c.errors) {
             const bool offset = c.fields.find("Offset") != std::string::npos;

@@ -35,6 +35,25 @@ TEST(Vector3Extensions, FloatCircleWalksTheLatticeAndRefusesAStepThatCannotAdvan
     EXPECT_THROW(Vector3Extensions::GetCirclePoints(engine::Vec2{1.0e8f, 0.0f}, 1.0f, 1.0e-3f), std::invalid_argument);
 }
 
+TEST(Vector3Extensions, FloatCircleIntoAReusedBufferGivesTheSamePointsInTheSameOrder)
+{
+    const engine::Vec2 centre{3.3f, -1.7f};
+    const auto fresh = Vector3Extensions::GetCirclePoints(centre, 0.2f, 0.05f);
+    std::vector<engine::Vec2> buffer{{9.0f, 9.0f}};
+    Vector3Extensions::GetCirclePoints(centre, 0.2f, 0.05f, buffer);
+    ASSERT_EQ(buffer.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(buffer[i].x, fresh[i].x);
+        EXPECT_EQ(buffer[i].y, fresh[i].y);
+    }
+    const auto* storage = buffer.data();
+    Vector3Extensions::GetCirclePoints(centre, 0.2f, 0.05f, buffer);
+    EXPECT_EQ(buffer.data(), storage) << "the disc again fits the buffer it had";
+    EXPECT_EQ(buffer.size(), fresh.size());
+    EXPECT_THROW(Vector3Extensions::GetCirclePoints(centre, 0.2f, 0.0f, buffer), std::invalid_argument);
+    EXPECT_TRUE(buffer.empty());
+}
+
 TEST(VectorExt, RotatesCounterClockwiseInDegrees)
 {
     const engine::Vec2 quarter = VectorExt::Rotate({1.0f, 0.0f}, 90.0f);

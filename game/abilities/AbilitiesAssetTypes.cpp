@@ -1,0 +1,27 @@
+#include "game/abilities/AbilitiesAssetTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "game/abilities/drill/DrillDescription.h"
+#include "game/abilities/drill/DrillGun.h"
+#include "game/abilities/hoover/HooverItem.h"
+#include "game/abilities/hoover/ResourceHooverDescription.h"
+#include "game/abilities/hoover/ResourceHooverUI.h"
+#include "game/abilities/wallet/BeautyPickupUI.h"
+#include "game/abilities/wallet/PlayerWalletDescription.h"
+
+namespace durnhold {
+
+void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
+{
+    registry.RegisterType<DrillDescription>();
+    registry.RegisterType<ResourceHooverDescription>();
+    registry.RegisterType<PlayerWalletDescription>();
+    auto& components = engine::templates::ComponentRegistry::Main();
+    components.Register<DrillGun>();
+    components.Register<HooverItem>();
+    components.Register<ResourceHooverUI>();
+    components.Register<BeautyPickupUI>();
+}
+
+} // namespace durnhold
