@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "game/abilities/drill/UnitDrillingEntity.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
+#include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/core/camera/CameraEntity.h"
@@ -51,6 +52,7 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<UnitDrillingEntity>(PlayerAbilitySlot::UnitDrillingEntity);
     table.Set<PlayerDraggingWalletEntity>(PlayerAbilitySlot::PlayerDraggingWalletEntity);
     table.Set<ResourceHooverEntity>(PlayerAbilitySlot::ResourceHooverEntity);
+    table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
     return table;
 }
 
