@@ -35,6 +35,7 @@ protected:
         ASSERT_NE(m_Salute, nullptr);
         m_Description = dynamic_cast<CascadingSaluteDescription*>(m_Salute->AbilityDescription());
         ASSERT_NE(m_Description, nullptr) << "the hero's description lists the salute";
+        ASSERT_NE(m_Description->AttackAction, nullptr) << "the salvo's tree loaded";
     }
 
     // Puts the hull at `from` of 100 and hits it down to `to`; answers whether a salvo left.
