@@ -13,6 +13,7 @@
 #include "game/input/InputAssetTypes.h"
 #include "game/installers/InstallerAssetTypes.h"
 #include "game/porting/PortingAssetTypes.h"
+#include "game/screens/ScreensAssetTypes.h"
 #include "game/screens/wallet/WalletComponentTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterWallAssetTypes(registry);
     RegisterHeroAssetTypes(registry);
     RegisterEnemiesAssetTypes(registry);
+    RegisterScreensAssetTypes(registry);
     RegisterAbilitiesAssetTypes(registry);
     RegisterWalletComponentTypes();
 }

@@ -25,7 +25,7 @@ std::string UsageText()
            "  --input-script FILE timed input events\n"
            "  --mobile            the phone layout and touch controls, on any platform\n"
            "  --scene NAME        switch to that scene once the first one is up (developers)\n"
-           "  --size WxH          window size\n";
+           "  --size WxH          window size (also the picture size of a headless run)\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, AppOptions& options, std::string& message)
@@ -80,6 +80,7 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& options, std
                 message = "--size needs WIDTHxHEIGHT, got " + v;
                 return false;
             }
+            options.sizeGiven = true;
         } else {
             message = "unknown option " + a + "\n" + UsageText();
             return false;

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string scene;                   // a scene to switch to once the first one is up; empty: none
     int width = 1280;                    // window size in pixels
     int height = 720;
+    bool sizeGiven = false;              // --size was passed: headless runs use it instead of 1920 x 1080
     float headlessFrameTime = 1.0f / 60.0f; // s per frame when headless
 };
 

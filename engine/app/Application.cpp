@@ -83,10 +83,11 @@ bool Application::Start()
         m_Render = CreateWindowBackend("Durnhold", m_Options.width, m_Options.height);
     if (!m_Render) {
         m_Headless = true;
-        m_Render = m_Options.screenshot.empty() ? CreateNullBackend(HeadlessWidth, HeadlessHeight)
-                                                : CreateSoftwareBackend(HeadlessWidth, HeadlessHeight);
+        const int w = m_Options.sizeGiven ? m_Options.width : HeadlessWidth;
+        const int h = m_Options.sizeGiven ? m_Options.height : HeadlessHeight;
+        m_Render = m_Options.screenshot.empty() ? CreateNullBackend(w, h) : CreateSoftwareBackend(w, h);
         if (!m_Render)
-            m_Render = CreateNullBackend(HeadlessWidth, HeadlessHeight);
+            m_Render = CreateNullBackend(w, h);
     }
     // Only --headless records instead of playing: a run that merely lacks a display still has its sound.
     // The system advances after the frame's updates, so a clip started this frame is heard from this frame.

@@ -60,6 +60,8 @@ public:
 
     const AppOptions& Options() const { return m_Options; }
     bool IsHeadless() const { return m_Headless; }
+    // Frames stepped by hand (tests) skip drawing while this is set; the screenshot's frame clears it.
+    void SetSkipDraw(bool skip) { m_SkipDraw = skip; }
     SceneManager& Scenes() { return m_Scenes; }
     RenderBackend& Render() { return *m_Render; }
     // The audio device, or the recorder of a headless run; null before Start.

@@ -45,7 +45,7 @@ void FieldReader::Error(const std::string& path, const std::string& message)
 
 void FieldReader::ReportUnknownFields()
 {
-    if (!m_Object.is_object())
+    if (s_TrustedDepth > 0 || !m_Object.is_object())
         return;
     for (auto it = m_Object.begin(); it != m_Object.end(); ++it) {
         if (it.key() == "$type" || m_Described.count(it.key()))

@@ -58,7 +58,8 @@ public:
     template <class T>
     void operator()(std::string_view name, T& field)
     {
-        m_Described.insert(std::string(name));
+        if (s_TrustedDepth == 0)
+            m_Described.insert(std::string(name));
         if (!m_Object.is_object())
             return;
         auto it = m_Object.find(name);
@@ -78,6 +79,17 @@ public:
 
     // While one is alive on this thread, errors are counted but not logged: for data re-read after its
     // errors were already reported once (every copy made from a template).
+    // While one is alive on this thread, the data read is known to have been checked already (a template's
+    // copy, whose tree was checked when it was read): no field names are collected and no unknown field is
+    // looked for, which makes copying a template much cheaper.
+    class TrustedScope {
+    public:
+        TrustedScope() { ++s_TrustedDepth; }
+        ~TrustedScope() { --s_TrustedDepth; }
+        TrustedScope(const TrustedScope&) = delete;
+        TrustedScope& operator=(const TrustedScope&) = delete;
+    };
+
     class QuietScope {
     public:
         QuietScope() { ++s_QuietDepth; }
@@ -339,6 +351,7 @@ private:
     std::set<std::string> m_Described;
     std::shared_ptr<size_t> m_Errors;
     static inline thread_local int s_QuietDepth = 0;
+    static inline thread_local int s_TrustedDepth = 0;
 };
 
 } // namespace engine::assets

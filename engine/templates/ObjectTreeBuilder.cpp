@@ -40,6 +40,7 @@ void Fill(const ObjectNode& node, SceneObject& object, const BuildContext& conte
         std::optional<assets::FieldReader::QuietScope> quiet;
         if (entry.HadErrors)
             quiet.emplace();
+        const assets::FieldReader::TrustedScope trusted;
         try {
             entry.Type->Fields(component).ReadFields(reader);
         } catch (const std::exception& e) {

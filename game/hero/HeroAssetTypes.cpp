@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/hero/InputMovingSound.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/conditions/IsAbilityUnlocked.h"
 #include "game/hero/UnitMovingHandlerAnimation.h"
@@ -26,6 +27,7 @@ void RegisterHeroAssetTypes(engine::assets::AssetRegistry& registry)
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<UnitMovingHandlerAnimation>();
     components.Register<UnsubscribePlayerTriggerView>();
+    components.Register<InputMovingSound>();
 }
 
 } // namespace durnhold

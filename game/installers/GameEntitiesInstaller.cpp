@@ -11,6 +11,7 @@
 #include "game/core/camera/CameraEntity.h"
 #include "game/core/difficulty/DifficultyContainer.h"
 #include "game/enemies/FoeEntity.h"
+#include "game/installers/FoeWaveNotifier.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/hero/AbilityRegisterHandler.h"
@@ -28,6 +29,7 @@
 #include "game/input/interfaces/IAimInput.h"
 #include "game/input/interfaces/IMovementInput.h"
 #include "game/input/interfaces/ISpiderInput.h"
+#include "game/screens/talents/TalentInjectUI.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/spider/turrets/TurretEntity.h"
@@ -71,6 +73,9 @@ void GameEntitiesInstaller::BindCamera(engine::di::Container& container, engine:
 void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, engine::Scene* scene)
 {
     using engine::di::Container;
+    // The HUD's talent service comes first among the run services, so every HUD element made with the scene
+    // can register with it.
+    container.Bind<TalentInjectUI>().As<ISessionEntity>().As<ITalentContainer>();
     BindCamera(container, scene);
 
     container.Bind<InjectedCreatingPrefabsFactory>();
@@ -109,6 +114,7 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISpiderTouchState>()
         .As<ISpiderCameraTarget>()
         .As<ISpiderMachine>()
+        .As<ITalentContainer>()
         .FromNew<ISpiderInput&, TimeEntity&, WorldEntity&, CursorEntity&, PlayerEntity&, TurretEntity&, SpiderDescription&,
                   PlayerDescription&, ProfileEntityContainer&>();
     // The enemy roster after the Spider service: when the wall is created the machine is made first, so the
@@ -117,6 +123,8 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ISessionEntity>()
         .FromNew<DifficultyContainer&, WorldEntity&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerEntity&,
                  ProfileEntityContainer&>();
+    // The Spider's camera hears the roster's waves through the notice the floors below it know.
+    container.Bind<FoeWaveNotifier>().As<IWaveNotifier>().FromNew<FoeEntity&>();
     // What is handed in at the machine is announced through the scrap provider, after the Spider among the
     // run services; the wallet it feeds.
     container.Bind<ScrapProvider>().As<ISessionEntity>();

@@ -1,9 +1,13 @@
 #include "game/spider/machine/Spider.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "engine/async/Scheduler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
@@ -11,12 +15,14 @@
 #include "game/wall/contacts/HubContactReceiver.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/core/log/Log.h"
 #include "game/spider/shop/ShopPoint.h"
 #include "game/spider/machine/AttachingCallbackBehaviour.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderDrillView.h"
 #include "game/units/IUnitEntity.h"
+#include "game/spider/machine/SpiderDamageView.h"
 #include "game/units/points/SpawnPointsHolder.h"
 #include "game/units/points/WaypointsHolder.h"
 
@@ -31,9 +37,21 @@ constexpr const char* MovingTag = "Moving";
 constexpr const char* DockingTag = "Docking";
 constexpr const char* UndockingTag = "Undocking";
 constexpr const char* DockingRayTag = "DockingRay";
+constexpr const char* DeathTag = "Death";
+constexpr const char* DashPrepareTag = "Dash_Prepare";
+constexpr const char* DashEndTag = "Dash_End";
+constexpr const char* InsidesHidingSnowTag = "InsidesHidingSnow";
+constexpr const char* DeathTrigger = "Death";
+constexpr const char* DashDownTrigger = "DashDownTrigger";
+constexpr const char* DashDownName = "DashDown";
+constexpr const char* DashUpName = "DashUp";
 } // namespace
 
-void Spider::Inject(engine::PhysicsWorld* physics) { m_Physics = physics; }
+void Spider::Inject(engine::PhysicsWorld* physics, InjectedCreatingPrefabsFactory* factory)
+{
+    m_Physics = physics;
+    m_Factory = factory;
+}
 
 void Spider::OnCreated()
 {
@@ -57,18 +75,28 @@ void Spider::OnDestroyed()
     }
     for (Pending& pending : m_Pending)
         pending.callback = nullptr;
+    if (HubContactReceiver* contact = ContactReceiver())
+        contact->Init(nullptr);
+    CleanUpHook();
 }
 
-void Spider::Init(const SpiderDescription& description, IUnitEntity* hero, BlockingRule checkBlockingMove)
+void Spider::Init(const SpiderDescription& description, IUnitEntity* hero, ReceiverGetter getBlockFunc, BlockingRule checkBlockingMove,
+                  IHealthReceiver* receiver, HealthEntity* internalHealth)
 {
     m_Description = &description;
     m_Hero = hero;
     m_CheckBlockedMoving = std::move(checkBlockingMove);
+    m_Receiver = receiver;
+    if (SpiderDamageView* damage = Owner().GetComponent<SpiderDamageView>(); damage && internalHealth)
+        damage->Init(*internalHealth);
+    // Enemy hits on the hull reach the machine service.
+    if (HubContactReceiver* contact = ContactReceiver())
+        contact->Init([getBlockFunc = std::move(getBlockFunc)](engine::Vec3) { return getBlockFunc ? getBlockFunc() : nullptr; });
     // Enemies bump into the hull and hit it; the hero climbs in and out through it.
-    if (HubContactReceiver* receiver = ContactReceiver(); receiver && m_Physics)
+    if (HubContactReceiver* contact = ContactReceiver(); contact && m_Physics)
         for (int layer = 0; layer < 32; ++layer)
             if (PlayerLayerMask & (engine::LayerMask{1} << layer))
-                m_Physics->IgnoreLayerCollision(receiver->Owner().Layer(), layer);
+                m_Physics->IgnoreLayerCollision(contact->Owner().Layer(), layer);
 }
 
 HubContactReceiver* Spider::ContactReceiver() const
@@ -76,6 +104,20 @@ HubContactReceiver* Spider::ContactReceiver() const
     engine::SceneObject* object = Find(ContactReceiverPath);
     return object ? object->GetComponent<HubContactReceiver>() : nullptr;
 }
+
+engine::Collider* Spider::HealthCollider() const
+{
+    engine::SceneObject* object = Find(ContactReceiverPath);
+    return object ? object->GetComponent<engine::Collider>() : nullptr;
+}
+
+engine::Vec2 Spider::MineFieldSpawnPoint() const
+{
+    engine::SceneObject* point = Find(MineSpawnPointPath);
+    return point ? point->Position() : Position();
+}
+
+engine::SceneObject* Spider::Hook() const { return m_Hook.Get(); }
 
 engine::SceneObject* Spider::Find(const std::string& path) const { return path.empty() ? nullptr : Owner().FindChild(path); }
 
@@ -200,7 +242,7 @@ void Spider::FinishMoving(bool forced)
 void Spider::OnUpdate()
 {
     Move();
-    const double now = engine::Time::TimeSinceLevelLoad();
+    const double now = engine::Time::TimeSinceStart();
     for (int slot = 0; slot < SlotCount; ++slot) {
         Pending& pending = m_Pending[static_cast<std::size_t>(slot)];
         if (pending.callback && now >= pending.deadline) {
@@ -267,7 +309,7 @@ void Spider::Wait(Slot slot, const char* name, Callback callback, const engine::
     Pending& pending = m_Pending[static_cast<std::size_t>(slot)];
     pending.name = name;
     pending.callback = std::move(callback);
-    pending.deadline = engine::Time::TimeSinceLevelLoad() + bound;
+    pending.deadline = engine::Time::TimeSinceStart() + bound;
 }
 
 void Spider::Fire(Slot slot)
@@ -295,7 +337,7 @@ void Spider::Dock(Callback onDockingAnimationCompleted, Callback onDockingRaySta
     Wait(RaySlot, "ray", std::move(onDockingRayStarted), animator, DockingRayTag);
     Wait(DockSlot, "dock", std::move(onDockingAnimationCompleted), animator, DockingTag);
     // The bound of the dock counts from the ray's end: the dock animation follows the ray's.
-    m_Pending[DockSlot].deadline += m_Pending[RaySlot].deadline - engine::Time::TimeSinceLevelLoad();
+    m_Pending[DockSlot].deadline += m_Pending[RaySlot].deadline - engine::Time::TimeSinceStart();
     if (animator)
         animator->SetTrigger(OnDock);
 }
@@ -404,6 +446,128 @@ void Spider::OnAnimatorExitState(engine::Animator& animator, const engine::Anima
         Fire(UndockSlot);
     else if (state.IsTag(MovingTag))
         FinishMoving(false);
+    else if (state.IsTag(DeathTag))
+        Fire(DeathSlot);
+    else if (state.IsTag(DashPrepareTag))
+        Fire(DashStartSlot);
+    else if (state.IsTag(DashEndTag))
+        Fire(DashEndSlot);
+    else if (state.IsTag(InsidesHidingSnowTag))
+        SetSnowState(false);
+}
+
+// Death and dashes ---------------------------------------------------------------------------------------
+
+void Spider::Kill(Callback onDeathAnimationCompletedCallback, bool isSilent)
+{
+    (void)isSilent; // the machine has no death sound yet
+    FinishMoving(true);
+    engine::Animator* animator = Animator();
+    Wait(DeathSlot, "death", std::move(onDeathAnimationCompletedCallback), animator, DeathTag);
+    if (animator)
+        animator->SetTrigger(DeathTrigger);
+}
+
+void Spider::Dash(Callback onDashStartCallback, Callback onDashEndCallback, bool isDown)
+{
+    FinishMoving(true);
+    IsDash = true;
+    engine::Animator* animator = Animator();
+    Wait(DashStartSlot, "dash start", [this, isDown, onDashStartCallback = std::move(onDashStartCallback)] {
+        FinishMoving(true);
+        ShowGadgetPoints(false);
+        if (isDown)
+            MakeHook();
+        if (onDashStartCallback)
+            onDashStartCallback();
+    }, animator, DashPrepareTag);
+    // The end part waits for EndDash: its bound counts from there.
+    Pending& end = m_Pending[DashEndSlot];
+    end.name = "dash end";
+    end.callback = [this, onDashEndCallback = std::move(onDashEndCallback)] {
+        FinishMoving(true);
+        ShowGadgetPoints(true);
+        if (onDashEndCallback)
+            onDashEndCallback();
+    };
+    end.deadline = std::numeric_limits<double>::infinity();
+    if (animator) {
+        animator->SetBool(isDown ? DashDownName : DashUpName, true);
+        animator->SetTrigger(DashDownTrigger);
+    }
+}
+
+void Spider::EndDash(bool isDown)
+{
+    FinishMoving(true);
+    engine::Animator* animator = Animator();
+    if (m_Pending[DashEndSlot].callback) {
+        Callback end = std::move(m_Pending[DashEndSlot].callback);
+        m_Pending[DashEndSlot].callback = nullptr;
+        Wait(DashEndSlot, "dash end", std::move(end), animator, DashEndTag);
+    }
+    if (animator) {
+        animator->SetBool(DashDownName, false);
+        animator->SetBool(DashUpName, false);
+    }
+    if (isDown) {
+        if (m_HookReturn)
+            engine::async::Scheduler::Main().Stop(m_HookReturn);
+        m_HookReturn = engine::async::Scheduler::Main().Start(*this, HookReturn());
+    } else {
+        IsDash = false;
+    }
+}
+
+void Spider::ShowGadgetPoints(bool state)
+{
+    for (const std::string* path : {&BombSpawnerPath, &MineSpawnPointPath, &DocStantionSpawnerPath, &SeismicGeneratorSpawnerPath})
+        if (engine::SceneObject* point = Find(*path))
+            point->SetActive(state);
+}
+
+void Spider::MakeHook()
+{
+    CleanUpHook();
+    if (!m_Description || !m_Factory)
+        return;
+    engine::SceneObject* point = Find(DashCreatingPointPath);
+    const engine::Vec2 at = point ? point->Position() : Position();
+    if (m_Description->HookPrefab)
+        m_Hook = m_Factory->Instantiate(*m_Description->HookPrefab, at, point ? point->Rotation() : 0.0f);
+    if (m_Description->DashLink && m_Hook.Get())
+        m_Link = m_Factory->Instantiate(*m_Description->DashLink, at, 0.0f);
+}
+
+engine::async::Routine Spider::HookReturn()
+{
+    if (m_Hook.Get()) {
+        const engine::Vec2 start = m_Hook->Position();
+        const double hangUntil = engine::Time::RealTime() + HookReelDelay;
+        while (engine::Time::RealTime() < hangUntil)
+            co_await engine::async::NextFrame{};
+        float t = 0.0f;
+        while (m_Hook.Get() && (m_Link.Get() || !m_Description || !m_Description->DashLink) && t < 1.0f) {
+            engine::SceneObject* point = Find(LinkPointPath);
+            const engine::Vec2 end = point ? point->Position() : Position();
+            const float k = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+            m_Hook->SetPosition({start.x + (end.x - start.x) * k, start.y + (end.y - start.y) * k});
+            co_await engine::async::NextFrame{};
+            t += engine::Time::DeltaTime() * HookReelRate;
+        }
+    }
+    CleanUpHook();
+    IsDash = false;
+}
+
+void Spider::CleanUpHook()
+{
+    if (engine::SceneObject* hook = m_Hook.Get())
+        hook->OwnerScene().Destroy(*hook);
+    if (engine::SceneObject* link = m_Link.Get())
+        link->OwnerScene().Destroy(*link);
+    m_Hook = {};
+    m_Link = {};
 }
 
 } // namespace durnhold

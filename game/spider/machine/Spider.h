@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/Describable.h"
+#include "engine/async/Routine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -22,10 +23,12 @@
 #include "game/core/components/IStateMachineExitReceiver.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
 #include "game/core/contacts/ICollisionTriggerExit.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h" // complete: the container injects it
 #include "game/wall/ISpiderEntity.h"
 
 namespace engine {
 class Animator;
+class Collider;
 class SceneObject;
 } // namespace engine
 
@@ -33,7 +36,9 @@ namespace durnhold {
 
 class AttachingCallbackBehaviour;
 class CollisionTriggerBase;
+class HealthEntity;
 class HubContactReceiver;
+class IHealthReceiver;
 class IUnitEntity;
 class SpawnPointsHolder;
 class SpiderDescription;
@@ -53,6 +58,9 @@ public:
 
     using Callback = std::function<void()>;
     using BlockingRule = std::function<bool(std::span<const engine::RaycastHit> hits, bool isStep)>;
+    using ReceiverGetter = std::function<IHealthReceiver*()>;
+    static constexpr double HookReelDelay = 1.2; // s of real time the hook hangs before it is reeled in
+    static constexpr float HookReelRate = 4.0f;   // of the way to the machine per s
     static constexpr int MaxRayHits = 16;          // hits one blocking ray reports
     static constexpr double SequenceMargin = 0.5;  // s of game time past an animation's length
     static constexpr double SequenceFallback = 3.0; // s of game time without a tagged state to measure
@@ -70,6 +78,12 @@ public:
     std::string SnowViewPath = "Snow";    // snow on the machine
     std::string ShopPath = "Shop";        // the relic shop point
     std::vector<std::string> RainFxs;     // rain effects, by path
+    std::string DashCreatingPointPath = "DashPoint"; // where the dash-down hook is made
+    std::string LinkPointPath = "PlayerModule";      // the machine's end of the hook's link
+    std::string BombSpawnerPath = "Gadgets/Bomb";     // the gadgets' spawn points, hidden during a dash
+    std::string DocStantionSpawnerPath = "Gadgets/DocStantion";
+    std::string SeismicGeneratorSpawnerPath = "Gadgets/SeismicGenerator";
+    std::string MineSpawnPointPath = "Gadgets/Mine";
     engine::LayerMask PlayerLayerMask = 1u << 8; // layers counted as the hero
     engine::LayerMask EnemyLayerMask = 1u << 9;  // layers the blocking rays hit
     float RaycastDistance = 7.0f;                // length of the blocking rays
@@ -88,15 +102,23 @@ public:
         v("ContactReceiver", ContactReceiverPath);
         v("SnowView", SnowViewPath);
         v("RainFxs", RainFxs);
+        v("DashCreatingPoint", DashCreatingPointPath);
+        v("LinkPoint", LinkPointPath);
+        v("BombSpawner", BombSpawnerPath);
+        v("DocStantionSpawner", DocStantionSpawnerPath);
+        v("SeismicGeneratorSpawner", SeismicGeneratorSpawnerPath);
+        v("MineSpawnPoint", MineSpawnPointPath);
         v("PlayerLayerMask", PlayerLayerMask);
         v("EnemyLayerMask", EnemyLayerMask);
         v("RaycastDistance", RaycastDistance);
         v("Shop", ShopPath);
     }
 
-    void Inject(engine::PhysicsWorld* physics);
-    // The description, the hero, the blocking rule.
-    void Init(const SpiderDescription& description, IUnitEntity* hero, BlockingRule checkBlockingMove);
+    void Inject(engine::PhysicsWorld* physics, InjectedCreatingPrefabsFactory* factory);
+    // The description, the hero, what enemy hits reach, the blocking rule, the machine as a health receiver
+    // and the hull its damage look follows.
+    void Init(const SpiderDescription& description, IUnitEntity* hero, ReceiverGetter getBlockFunc, BlockingRule checkBlockingMove,
+              IHealthReceiver* receiver, HealthEntity* internalHealth);
 
     // Walking, one step at a time.
     void TryStartMoving(float move, float moveSpeed);
@@ -116,6 +138,13 @@ public:
     void Attaching(Callback attachingCallback);
     void Deattaching(Callback attachingCallback);
 
+    // The death animation; the callback runs once it has ended (or at its bound).
+    void Kill(Callback onDeathAnimationCompletedCallback, bool isSilent);
+    // A dash: the start callback once the prepare part has ended, the end callback once the end part has.
+    // Both also run at their bound when the animation never reports.
+    void Dash(Callback onDashStartCallback, Callback onDashEndCallback, bool isDown);
+    void EndDash(bool isDown);
+
     engine::Vec2 PlayerModulePosition() const;
     engine::SceneObject* PlayerModulePoint() const;
     SpiderDrillView* DrillView() const;
@@ -128,12 +157,22 @@ public:
     SpawnPointsHolder* SpawnHolder() const override;
     HubContactReceiver* ContactReceiver() const;
     durnhold::WaypointsHolder* WaypointsHolder() const override;
+    engine::SceneObject* BombSpawnPoint() const { return Find(BombSpawnerPath); }
+    engine::SceneObject* DocStantionSpawnPoint() const { return Find(DocStantionSpawnerPath); }
+    engine::SceneObject* SeismicGeneratorSpawnPoint() const { return Find(SeismicGeneratorSpawnerPath); }
+    engine::Vec2 MineFieldSpawnPoint() const;
+    // The collider enemy hits land on: the one beside the contact receiver.
+    engine::Collider* HealthCollider() const;
+    IHealthReceiver* Receiver() const { return m_Receiver; }
+    // The dash-down hook, while one hangs.
+    engine::SceneObject* Hook() const;
 
     bool IsPlayerIntoModule = false;
     bool IsPlayerIntoSpider = false;
     bool IsMoving = false;
     bool IsStoping = false;
     bool CanFastMoving = false;
+    bool IsDash = false; // from a dash's start until its hook is reeled in
     float MoveDirection = 0.0f;
     float CurrentSpeed = 0.0f;
     engine::Event<bool> OnChangePlayerIntoPlayerState;
@@ -156,9 +195,9 @@ private:
     struct Pending {
         const char* name = "";
         Callback callback;
-        double deadline = 0.0; // s of game time since the scene loaded
+        double deadline = 0.0; // s of game time since the start: a scene becoming active does not move it
     };
-    enum Slot { DockSlot, UndockSlot, RaySlot, AttachSlot, DetachSlot, SlotCount };
+    enum Slot { DockSlot, UndockSlot, RaySlot, AttachSlot, DetachSlot, DeathSlot, DashStartSlot, DashEndSlot, SlotCount };
 
     void Wait(Slot slot, const char* name, Callback callback, const engine::Animator* animator, const char* tag);
     void Fire(Slot slot);
@@ -166,6 +205,10 @@ private:
     void Move();
     engine::Vec2 NextPosition(engine::Vec2 position);
     int CastBlockingRay(engine::Vec2 origin, engine::Vec2 direction);
+    void ShowGadgetPoints(bool state);
+    void MakeHook();
+    engine::async::Routine HookReturn();
+    void CleanUpHook();
     CollisionTriggerBase* FindTrigger(const std::string& path) const;
     engine::SceneObject* Find(const std::string& path) const;
 
@@ -173,6 +216,11 @@ private:
     IUnitEntity* m_Hero = nullptr;
     BlockingRule m_CheckBlockedMoving;
     engine::PhysicsWorld* m_Physics = nullptr;
+    InjectedCreatingPrefabsFactory* m_Factory = nullptr;
+    IHealthReceiver* m_Receiver = nullptr;
+    engine::Ref<engine::SceneObject> m_Hook;
+    engine::Ref<engine::SceneObject> m_Link;
+    engine::async::RoutineHandle m_HookReturn;
     bool m_StepEntered = false; // the running step's walking state has begun
     std::array<Pending, SlotCount> m_Pending;
     std::array<engine::RaycastHit, MaxRayHits> m_Hits{}; // the blocking rays' buffer

@@ -1,6 +1,8 @@
 #include "game/spider/machine/SpiderCameraState.h"
 
+#include "game/core/audio/IWaveNotifier.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/spider/machine/IBossSpawnNotifier.h"
 #include "game/spider/machine/SpiderEntity.h"
 
 namespace durnhold {
@@ -26,21 +28,47 @@ void SpiderCameraState::Fill()
     }
 }
 
-void SpiderCameraState::Inject(CameraEntity* camera, SpiderEntity* spider)
+void SpiderCameraState::Inject(CameraEntity* camera, SpiderEntity* spider, IWaveNotifier* foe, IBossSpawnNotifier* boss)
 {
     m_Spider = spider;
+    m_Foe = foe;
+    m_Boss = boss;
     Fill();
     m_Camera = camera;
     if (m_Camera)
         m_Camera->AddTrigger(this);
-    if (m_Spider)
-        m_Status = m_Spider->OnChangeStatus().AddScoped([this](SpiderStatus status) { OnChangeStatus(status); });
+    if (Enabled())
+        Subscribe();
     m_OnTriggerStart(MobilizedSpiderState);
 }
 
-void SpiderCameraState::OnDestroyed()
+void SpiderCameraState::Subscribe()
+{
+    if (m_Spider)
+        m_Status = m_Spider->OnChangeStatus().AddScoped([this](SpiderStatus status) { OnChangeStatus(status); });
+    if (m_Foe)
+        m_Wave = m_Foe->OnWaveSpawned().AddScoped([this](bool started) {
+            m_IsWave = started;
+            OnBattle(started);
+        });
+    if (m_Boss)
+        m_BossPhase = m_Boss->OnBossSpawnedStateChange().AddScoped([this](bool spawned) { OnBattle(spawned); });
+}
+
+void SpiderCameraState::OnEnabled() { Subscribe(); }
+
+void SpiderCameraState::OnDisabled()
 {
     m_Status.Disconnect();
+    m_Wave.Disconnect();
+    m_BossPhase.Disconnect();
+}
+
+bool SpiderCameraState::IsBattle() const { return m_IsWave || (m_Boss && m_Boss->IsSpawned()); }
+
+void SpiderCameraState::OnDestroyed()
+{
+    OnDisabled();
     if (m_Camera)
         m_Camera->RemoveTrigger(this);
     for (auto& [code, description] : m_CameraDescriptions)
@@ -49,10 +77,13 @@ void SpiderCameraState::OnDestroyed()
             spider->Inject(nullptr);
 }
 
-void SpiderCameraState::OnChangeStatus(SpiderStatus status)
+void SpiderCameraState::OnChangeStatus(SpiderStatus status) { SetState(status, IsBattle() ? TimeState::Night : TimeState::Day); }
+
+void SpiderCameraState::OnBattle(bool isBattle)
 {
-    // No wave or boss runs yet in this build of the run, so the day descriptions serve.
-    SetState(status, TimeState::Day);
+    // Only the notice's own flag counts: a wave ending during a boss phase gives the day's description.
+    if (m_Spider)
+        SetState(m_Spider->CurrentStatus(), isBattle ? TimeState::Night : TimeState::Day);
 }
 
 void SpiderCameraState::SetState(SpiderStatus status, TimeState time)

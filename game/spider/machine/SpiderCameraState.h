@@ -1,6 +1,6 @@
 #pragma once
-// On the Spider: picks the camera description for the machine's status, by day or in battle, and hands it to
-// the camera service as its trigger.
+// On the Spider: picks the camera description for the machine's status, by day or in battle (a night wave or
+// a boss phase running), and hands it to the camera service as its trigger.
 #include <map>
 
 #include "engine/assets/Describable.h"
@@ -8,10 +8,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ScopedConnection.h"
+#include "game/core/audio/IWaveNotifier.h" // complete: the container injects it
 #include "game/core/camera/CameraEntity.h"
 #include "game/core/camera/ICameraTrigger.h"
 #include "game/core/camera/SpiderCameraDescription.h"
 #include "game/porting/mobile/SpiderStatus.h"
+#include "game/spider/machine/IBossSpawnNotifier.h" // likewise
 #include "game/spider/machine/SpiderEntity.h"
 
 namespace durnhold {
@@ -61,8 +63,9 @@ public:
         v("WaitingIntoSpiderBattleState", WaitingIntoSpiderBattleState);
     }
 
-    // Registers with the camera and starts with the mobilized description.
-    void Inject(CameraEntity* camera, SpiderEntity* spider);
+    // Registers with the camera and starts with the mobilized description. Without a roster or a boss in the
+    // run, their battles never come.
+    void Inject(CameraEntity* camera, SpiderEntity* spider, IWaveNotifier* foe, IBossSpawnNotifier* boss);
     // A code without a description leaves the current one in place.
     void SetCamera(SpiderCamera code);
     void SetState(SpiderStatus status, TimeState time);
@@ -72,20 +75,32 @@ public:
     engine::Event<CameraDescriptionBase*>& OnTriggerStart() override { return m_OnTriggerStart; }
     engine::Event<CameraDescriptionBase*>& OnTriggerEnd() override { return m_OnTriggerEnd; }
 
+    // A night wave or a boss phase runs.
+    bool IsBattle() const;
+
 protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
     void Fill();
+    void Subscribe();
     void OnChangeStatus(SpiderStatus status);
+    void OnBattle(bool isBattle);
 
     CameraEntity* m_Camera = nullptr;
     SpiderEntity* m_Spider = nullptr;
+    IWaveNotifier* m_Foe = nullptr;
+    IBossSpawnNotifier* m_Boss = nullptr;
+    bool m_IsWave = false; // as the roster's last notice said
     std::map<SpiderCamera, CameraDescriptionBase*> m_CameraDescriptions;
     CameraDescriptionBase* m_Current = nullptr;
     engine::Event<CameraDescriptionBase*> m_OnTriggerStart;
     engine::Event<CameraDescriptionBase*> m_OnTriggerEnd;
     engine::ScopedConnection m_Status;
+    engine::ScopedConnection m_Wave;
+    engine::ScopedConnection m_BossPhase;
 };
 
 } // namespace durnhold

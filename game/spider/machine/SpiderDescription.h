@@ -6,6 +6,7 @@
 
 #include "engine/render/AnimationCurve.h"
 #include "engine/templates/Template.h"
+#include "game/core/achievements/Stat.h"
 #include "game/core/data/Tag.h"
 #include "game/hero/talents/AbilityDescription.h"
 #include "game/spider/shop/ShopRelicElement.h"
@@ -38,6 +39,9 @@ public:
     float DockingRangeInstant = 0.1f;                      // units: docking needs no approach within it
     std::vector<ShopRelicElement*> Relics;                 // relics whose tiers give the machine bonuses
     ShopRelicElement* FasterMovingRelic = nullptr;         // its tier above 2 enables the fast walk
+    engine::templates::Template* DashLink = nullptr;       // the link from the dash-down hook to the machine
+    engine::templates::Template* HookPrefab = nullptr;     // the dash-down hook; none: a dash down hangs none
+    Stat* StatDefeat = nullptr;                            // raised when the machine is destroyed
 
     const engine::templates::Template* Prefab() const override { return PrefabTemplate; }
     float SpawnRange() const override { return SpawnRangeValue; }
@@ -66,6 +70,9 @@ public:
         v("DockingRangeInstant", DockingRangeInstant);
         v("Relics", Relics);
         v("FasterMovingRelic", FasterMovingRelic);
+        v("DashLink", DashLink);
+        v("HookPrefab", HookPrefab);
+        v("StatDefeat", StatDefeat);
     }
 };
 

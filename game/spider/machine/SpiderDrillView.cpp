@@ -36,9 +36,9 @@ engine::async::Task<void> SpiderDrillView::Enable()
     CurrentState = State::Enabling;
     if (engine::SceneObject* body = Body())
         body->SetActive(true);
-    const double bound = engine::Time::TimeSinceLevelLoad() + AppearBound;
+    const double bound = engine::Time::TimeSinceStart() + AppearBound;
     while (CurrentState == State::Enabling) {
-        if (engine::Time::TimeSinceLevelLoad() >= bound) {
+        if (engine::Time::TimeSinceStart() >= bound) {
             Log::w("[SpiderDrillView] The ray's appear animation did not end in time; it shows now");
             CurrentState = State::Enabled;
             break;

@@ -7,7 +7,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "game/core/achievements/SdkController.h"
 #include "game/core/log/Log.h"
+#include "game/hero/talents/ParamData.h"
+#include "game/hero/talents/TalentDescription.h"
+#include "game/ui/windows/WindowsAggregator.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/PlayerEntity.h"
@@ -27,6 +31,7 @@
 #include "game/spider/machine/SpiderDrillEntity.h"
 #include "game/spider/shop/ShopRelicElement.h"
 #include "game/spider/shop/ShopRelicTiers.h"
+#include "game/spider/turrets/ITurret.h"
 #include "game/spider/turrets/TurretEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/settings/ShortAccess.h"
@@ -67,6 +72,7 @@ SpiderEntity::SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& w
     ShopRelicTiers::Restore(relics, profiles.ChooseEntity.get());
     if (m_Wall)
         m_WallCreated = m_Wall->OnWallCreated.AddScoped([this] { CreateSpider(); });
+    m_HullDeath = m_HealthInternal.OnDeath.AddScoped([this](const HealthChangeContext&) { OnDeath(); });
 }
 
 // The machine may stay in the scene a moment longer: its hull then stands for no one.
@@ -89,6 +95,7 @@ void SpiderEntity::Init(Callback callback)
     m_InputConnections.push_back(m_Input.OnPlayerAttaching().AddScoped([this] { AttachPlayer(); }));
     m_InputConnections.push_back(m_Input.OnPlayerDeattaching().AddScoped([this] { DeattachPlayer(); }));
     m_InputConnections.push_back(m_Input.OnShopOpening().AddScoped([this] { OpenShop(); }));
+    m_DayStarted = m_Time.OnDayStarted.AddScoped([this] { OnDayStarted(); });
     CheckRelics();
     // The wall may have built its starting tier, and the machine undocked, before the registry got here.
     if (m_IsReady)
@@ -173,11 +180,10 @@ void SpiderEntity::CreateSpider()
         return;
     }
     IUnitEntity* hero = m_Player.HeroEntity();
-    m_Spider->Init(m_Description, hero, [this](std::span<const engine::RaycastHit> hits, bool isStep) {
-        return OnBlockedMovingSpider(hits, isStep);
-    });
-    if (HubContactReceiver* receiver = m_Spider->ContactReceiver())
-        receiver->Init([this](engine::Vec3) -> IHealthReceiver* { return this; });
+    m_Spider->Init(
+        m_Description, hero, [this]() -> IHealthReceiver* { return this; },
+        [this](std::span<const engine::RaycastHit> hits, bool isStep) { return OnBlockedMovingSpider(hits, isStep); }, this,
+        &m_HealthInternal);
     m_Spider->UpdateFastMoving(m_Description.FasterMovingRelic ? m_Description.FasterMovingRelic->CurrentTier : 0);
     m_Drill = std::make_unique<SpiderDrillEntity>(m_World, DrillingDistance, DrillingTime, m_Spider->DrillView());
 
@@ -194,8 +200,6 @@ void SpiderEntity::CreateSpider()
     if (ShieldHealth > 0.0f)
         m_Shield.SetHealth(ShieldHealth, ShieldHealth);
     m_HealthInternal.SetHealth(m_HealthInternal.Max() + AdditiveHealth, m_HealthInternal.Current() + AdditiveHealth);
-    if (SpiderDamageView* damage = m_Spider->Owner().GetComponent<SpiderDamageView>())
-        damage->Init(m_HealthInternal);
 }
 
 void SpiderEntity::InitUndocking()
@@ -218,6 +222,8 @@ void SpiderEntity::Deinit(Callback callback)
 {
     m_InputConnections.clear();
     m_IntoSpider.Disconnect();
+    m_HullDeath.Disconnect();
+    m_DayStarted.Disconnect();
     m_Docking = {};
     m_Walk = {};
     m_Drilling = {};
@@ -348,6 +354,113 @@ bool SpiderEntity::OnBlockedMovingSpider(std::span<const engine::RaycastHit> hit
     return blocked;
 }
 
+// Hull, shield, talents and death ----------------------------------------------------------------------------
+
+IHealthReceiver* SpiderEntity::HeroReceiver() const { return dynamic_cast<UnitEntity*>(m_Player.HeroEntity()); }
+
+void SpiderEntity::OnDayStarted()
+{
+    if (!IsShieldOnDayStartedRefillLocked)
+        RefillShield();
+}
+
+void SpiderEntity::RefillShield()
+{
+    if (ShieldHealth > 0.0f)
+        m_Shield.Revive(HeroReceiver(), 1.0f);
+}
+
+const std::vector<TalentDescription*>& SpiderEntity::Talents() const { return m_Description.Talents; }
+
+void SpiderEntity::SetTalent(TalentDescription& talent)
+{
+    for (const ParamData& param : talent.Params) {
+        if (!param.Parameter)
+            continue;
+        if (param.Parameter == m_Description.HealTag) {
+            const float max = m_HealthInternal.Max();
+            m_HealthInternal.Set(max * param.Value + max * HealingPowerModifier + m_HealthInternal.Current(), HeroReceiver());
+        } else if (param.Parameter == m_Description.HealthTag) {
+            m_HealthInternal.SetHealth(m_HealthInternal.Max() + param.Value, m_HealthInternal.Current() + param.Value);
+        } else if (param.Parameter == m_Description.HealingPowerTag) {
+            HealingPowerModifier += param.Value;
+        }
+    }
+}
+
+void SpiderEntity::OnDeath()
+{
+    m_Turrets.SetActive(false);
+    m_HullDeath.Disconnect();
+    m_InputConnections.clear(); // nothing acts on a dying machine
+    m_MoveDirection = 0.0f;
+    durnhold::Spider* spider = Spider();
+    auto destroyed = [this] {
+        SdkController::StatIncrease(m_Description.StatDefeat);
+        OnSpiderDestroyed();
+        if (!IsShowingDeathScreen)
+            return;
+        // The death window comes with the screens: a scene without it says so and the run goes on.
+        if (const WindowsAggregator* windows = WindowsAggregator::Instance()) {
+            const bool listed = std::any_of(windows->Windows.begin(), windows->Windows.end(),
+                                            [](const WindowAsset* w) { return w && w->ID() == DeathScreen; });
+            if (!listed) {
+                Log::w(std::string("[SpiderEntity] The scene's windows hold no ") + DeathScreen + "; it is not shown");
+                return;
+            }
+        } else {
+            Log::w(std::string("[SpiderEntity] No window manager in the scene: the ") + DeathScreen + " window is not shown");
+        }
+        WindowsAggregator::SetWindow(DeathScreen, true);
+    };
+    if (!spider) {
+        destroyed();
+        return;
+    }
+    spider->FinishMoving(true);
+    spider->Kill(destroyed, false);
+}
+
+// Dashes -----------------------------------------------------------------------------------------------------
+
+void SpiderEntity::Dash(bool isUp, std::function<void()> onPrepareDashAnimationCallback)
+{
+    durnhold::Spider* spider = Spider();
+    if (!spider)
+        return;
+    const engine::Vec2 position = Position();
+    spider->MoveDirection = 0.0f;
+    spider->FinishMoving(false);
+    SetPosition(position);
+    m_IsCanChangingAttachingState = false;
+    m_IsDash = true;
+    m_Turrets.SetIsCanSwitchTurret(false);
+    spider->Dash(
+        [this, position, callback = std::move(onPrepareDashAnimationCallback)] {
+            SetPosition(position);
+            m_Turrets.SetActive(false);
+            if (ITurret* turret = m_Turrets.Turret())
+                turret->SetActive(false);
+            if (callback)
+                callback();
+        },
+        [this] {
+            m_Turrets.SetActive(true);
+            m_IsDash = false;
+            if (ITurret* turret = m_Turrets.Turret())
+                turret->SetActive(true);
+            m_Turrets.SetIsCanSwitchTurret(true);
+            m_IsCanChangingAttachingState = true;
+        },
+        !isUp);
+}
+
+void SpiderEntity::EndDash(bool isDown)
+{
+    if (durnhold::Spider* spider = Spider())
+        spider->EndDash(isDown);
+}
+
 // Docking ----------------------------------------------------------------------------------------------------
 
 void SpiderEntity::Docking()
@@ -399,14 +512,14 @@ engine::async::Task<void> SpiderEntity::DockingRoutine()
                 spider->SetPosition(finalPosition);
                 break;
             }
-            const double time = engine::Time::TimeSinceLevelLoad();
+            const double time = engine::Time::TimeSinceStart();
             const engine::Vec2 prevPosition = Position();
             MoveInternal(entrancePosY - Position().y >= 0.0f ? 1.0f : -1.0f);
             co_await engine::async::Delay(DockingStep);
             spider = Spider();
             if (!spider)
                 co_return;
-            if (DistanceSquared(prevPosition, Position()) < 1e-10f && engine::Time::TimeSinceLevelLoad() > time && spider->IsMoving) {
+            if (DistanceSquared(prevPosition, Position()) < 1e-10f && engine::Time::TimeSinceStart() > time && spider->IsMoving) {
                 Log::i("Docking Failed");
                 spider->MoveDirection = 0.0f;
                 spider->FinishMoving(false);
@@ -518,9 +631,9 @@ engine::async::Task<void> SpiderEntity::WalkToModule(std::function<void()> callB
         const float speed = m_PlayerDescription.MovementSpeed;
         const float distance = std::sqrt(DistanceSquared(hero->Position(), spider->PlayerModulePosition()));
         // A hero that cannot get there (stuck, or without speed) is seated at the bound.
-        const double bound = engine::Time::TimeSinceLevelLoad() + (speed > 0.0f ? 2.0 * distance / speed : 0.0) + 1.0;
+        const double bound = engine::Time::TimeSinceStart() + (speed > 0.0f ? 2.0 * distance / speed : 0.0) + 1.0;
         while (DistanceSquared(hero->Position(), spider->PlayerModulePosition()) > 0.1f) {
-            if (engine::Time::TimeSinceLevelLoad() >= bound) {
+            if (engine::Time::TimeSinceStart() >= bound) {
                 Log::w("[SpiderEntity] The walk to the player module did not end in time; the hero is seated");
                 break;
             }

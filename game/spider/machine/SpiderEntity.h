@@ -23,6 +23,7 @@
 #include "game/core/session/SessionEntityBase.h"
 #include "game/core/weather/IWeatherWall.h"
 #include "game/hero/ISpiderMachine.h"
+#include "game/hero/talents/ITalentContainer.h"
 #include "game/input/interfaces/ISpiderStatusSource.h"
 #include "game/porting/mobile/ISpiderTouchState.h"
 #include "game/units/health/HealthEntity.h"
@@ -51,10 +52,12 @@ class SpiderEntity final : public SessionEntityBase,
                            public ISpiderTouchState,
                            public ISpiderCameraTarget,
                            public ISpiderMachine,
+                           public ITalentContainer,
                            public IHealthReceiver,
                            public IHealthTransmitter {
 public:
     static constexpr double DockingStep = 0.05; // s of real time between the approach's steps
+    static constexpr const char* DeathScreen = "DeathScreen";
 
     SpiderEntity(ISpiderInput& input, TimeEntity& time, WorldEntity& world, CursorEntity& cursor, PlayerEntity& player,
                  TurretEntity& turrets, SpiderDescription& description, PlayerDescription& playerDescription, ProfileEntityContainer& profiles);
@@ -84,6 +87,17 @@ public:
     void MovingToPlayerModule(std::function<void()> callBack);
     // Small enemies in the way die, large ones block; with StepDamage 0 anything hit blocks.
     bool OnBlockedMovingSpider(std::span<const engine::RaycastHit> hits, bool isStep);
+
+    // The dash abilities' hooks: they own the motion, the machine plays its parts around it.
+    void Dash(bool isUp, std::function<void()> onPrepareDashAnimationCallback);
+    void EndDash(bool isDown);
+    // Revives the shield to full, when the machine has one.
+    void RefillShield();
+    void SetSpeedByCheats(float value) { SpeedMultipler += value; }
+
+    // ITalentContainer
+    const std::vector<TalentDescription*>& Talents() const override;
+    void SetTalent(TalentDescription& talent) override;
 
     // ISpiderStatusSource, ISpiderTouchState, ISpiderMachine
     SpiderStatus CurrentStatus() const override { return m_Status; }
@@ -126,15 +140,23 @@ public:
     durnhold::Spider* Spider() const;
     SpiderDrillEntity* Drill() const { return m_Drill.get(); }
     HealthEntity& HealthInternal() { return m_HealthInternal; }
+    HealthEntity& Shield() { return m_Shield; }
+    bool IsShowingDeathScreen = true;              // the machine's death opens the death window
+    bool IsShieldOnDayStartedRefillLocked = false; // a day's start leaves the shield as it is
+    float HealingPowerModifier = 0.0f;             // extra heal fraction from talents
 
     engine::Event<> OnUndockingCompleted;
     engine::Event<> onCaveOpening;
+    engine::Event<> OnSpiderDestroyed;
 
 private:
     void CheckRelics();
     void CreateSpider();
     void InitUndocking();
     void OnChangeIntoSpider(bool isInto);
+    void OnDayStarted();
+    void OnDeath();
+    IHealthReceiver* HeroReceiver() const;
     engine::async::Task<void> DockingRoutine();
     engine::async::Task<void> WalkToModule(std::function<void()> callBack);
     void Dock(engine::Vec2 finalPosition);
@@ -167,6 +189,8 @@ private:
     engine::ScopedConnection m_WallCreated;
     engine::ScopedConnection m_InitUndocking;
     engine::ScopedConnection m_IntoSpider;
+    engine::ScopedConnection m_HullDeath;
+    engine::ScopedConnection m_DayStarted;
     std::vector<engine::ScopedConnection> m_InputConnections;
     engine::async::Task<void> m_Docking;
     engine::async::Task<void> m_Walk;

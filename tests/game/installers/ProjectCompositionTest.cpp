@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/audio/GameAudioSettings.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/screens/talents/TalentInjectUI.h"
 #include "game/core/weather/WeatherEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/save/ISaveRepository.h"
@@ -88,18 +89,19 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
     // The clock first, then the scene's own run services in binding order.
     ASSERT_EQ(menuRegistrar.Entities().size(), 1u);
     EXPECT_EQ(menuRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    ASSERT_EQ(gameRegistrar.Entities().size(), 11u);
+    ASSERT_EQ(gameRegistrar.Entities().size(), 12u);
     EXPECT_EQ(gameRegistrar.Entities()[0], static_cast<ISessionEntity*>(clock));
-    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<TurretEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<FoeEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<ScrapProvider>()));
-    EXPECT_EQ(gameRegistrar.Entities()[9], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
-    EXPECT_EQ(gameRegistrar.Entities()[10], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[1], static_cast<ISessionEntity*>(&gameContainer.Resolve<TalentInjectUI>()));
+    EXPECT_EQ(gameRegistrar.Entities()[2], static_cast<ISessionEntity*>(&gameContainer.Resolve<CameraEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[3], static_cast<ISessionEntity*>(&gameContainer.Resolve<CursorEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[4], static_cast<ISessionEntity*>(&gameContainer.Resolve<PlayerEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[5], static_cast<ISessionEntity*>(&gameContainer.Resolve<WorldEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[6], static_cast<ISessionEntity*>(&gameContainer.Resolve<TurretEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[7], static_cast<ISessionEntity*>(&gameContainer.Resolve<SpiderEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[8], static_cast<ISessionEntity*>(&gameContainer.Resolve<FoeEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[9], static_cast<ISessionEntity*>(&gameContainer.Resolve<ScrapProvider>()));
+    EXPECT_EQ(gameRegistrar.Entities()[10], static_cast<ISessionEntity*>(&gameContainer.Resolve<WeatherEntity>()));
+    EXPECT_EQ(gameRegistrar.Entities()[11], static_cast<ISessionEntity*>(&gameContainer.Resolve<DungeonEntranceBlockerEntity>()));
     EXPECT_EQ(&gameContainer.Resolve<SpiderDescription>(), settings.SpiderDescription);
     EXPECT_EQ(&gameContainer.Resolve<CursorSettings>(), settings.CursorSettings);
     // The run comes up once the world has built its starting tier, however many frames that takes.
@@ -117,10 +119,11 @@ TEST_F(ProjectCompositionTest, EverySceneContainerHasItsOwnRegistrarAndTheProjec
         << "windows that cut the hero off from movement reach the hero service";
     EXPECT_NE(gameContainer.Resolve<PlayerEntity>().HeroEntity(), nullptr) << "the run made its hero";
     EXPECT_EQ(project.TryResolve<PlayerEntity>(), nullptr) << "the hero service is the game scene's";
-    ASSERT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers().size(), 1u);
-    EXPECT_EQ(gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers()[0],
-              static_cast<ITalentContainer*>(&gameContainer.Resolve<TurretEntity>()))
-        << "the turrets are the scene's one talent-bearing service so far";
+    const auto& talentContainers = gameContainer.Resolve<AbilityRegisterHandler>().TalentContainers();
+    ASSERT_EQ(talentContainers.size(), 3u) << "the HUD's talent service, the turrets and the Spider";
+    EXPECT_EQ(talentContainers[0], static_cast<ITalentContainer*>(&gameContainer.Resolve<TalentInjectUI>()));
+    EXPECT_EQ(talentContainers[1], static_cast<ITalentContainer*>(&gameContainer.Resolve<TurretEntity>()));
+    EXPECT_EQ(talentContainers[2], static_cast<ITalentContainer*>(&gameContainer.Resolve<SpiderEntity>()));
 
     // The roster plays the chosen profile's difficulty (Normal without one) and knows the Spider's markers.
     const FoeEntity& foe = gameContainer.Resolve<FoeEntity>();

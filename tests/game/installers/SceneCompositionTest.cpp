@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/camera/CameraEntity.h"
+#include "game/screens/talents/TalentInjectUI.h"
 #include "game/core/camera/ICameraTargets.h"
 #include "game/core/camera/PlayerCameraDescription.h"
 #include "game/core/camera/SpiderCameraDescription.h"
@@ -81,9 +82,10 @@ TEST_F(SceneCompositionTest, EachRunGetsFreshCopiesOfBothCameraDescriptionsAndIt
         EXPECT_EQ(&c.Resolve<SettingsContainer>(), settings);
         EXPECT_EQ(&c.Resolve<DifficultyContainer>(), settings->DifficultyContainer);
         const auto& entities = c.Resolve<SessionEntitiesRegisterHandler>().Entities();
-        ASSERT_GE(entities.size(), 2u);
+        ASSERT_GE(entities.size(), 3u);
         EXPECT_EQ(entities[0], static_cast<ISessionEntity*>(&game.Resolve<TimeEntity>()));
-        EXPECT_EQ(entities[1], static_cast<ISessionEntity*>(&c.Resolve<CameraEntity>()));
+        EXPECT_EQ(entities[1], static_cast<ISessionEntity*>(&c.Resolve<TalentInjectUI>())) << "the HUD's talent service first";
+        EXPECT_EQ(entities[2], static_cast<ISessionEntity*>(&c.Resolve<CameraEntity>()));
     }
     EXPECT_EQ(startAsset->Size, 7) << "the asset itself is never touched";
 }

@@ -3,6 +3,7 @@
 // at their bound when their animation never reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +17,22 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/audio/IWaveNotifier.h"
+#include "game/core/health/IContactHealthReceiverHandler.h"
+#include "game/hero/InputMovingSound.h"
+#include "game/input/interfaces/IMovementInput.h"
 #include "game/core/scenes/LoadSceneEntity.h"
+#include "game/core/time/TimeEntity.h"
+#include "game/enemies/FoeEntity.h"
+#include "game/hero/PlayerDescription.h"
+#include "game/hero/talents/ParamData.h"
+#include "game/hero/talents/TalentDescription.h"
+#include "game/spider/machine/IBossSpawnNotifier.h"
+#include "game/spider/machine/SpiderDescription.h"
+#include "game/spider/turrets/TurretEntity.h"
+#include "game/ui/windows/WindowsAggregator.h"
+#include "game/units/UnitDescription.h"
+#include "game/units/UnitViewCollider.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/spider/machine/Spider.h"
 #include "game/spider/machine/SpiderCameraState.h"
@@ -237,7 +253,21 @@ TEST_F(SpiderEntityTest, TheDrillCutsACellATenthOfASecondAndReportsTheCaveAfterI
     EXPECT_EQ(view->CurrentState, SpiderDrillView::State::Disabling);
     EXPECT_EQ(branch->Metadata()->Blocks.At(0, branch->Metadata()->EnterHeight), 9);
     EXPECT_GT(world->LevelResources().size(), looseBefore) << "the blocks' loot joins the loose loot";
-    ASSERT_TRUE(Within(1.0, [&] { return view->CurrentState == SpiderDrillView::State::Disabled; })) << "shrunk and gone";
+    // It shrinks a cell at a time over the drilling time, then plays its disappearing state (0.1 s).
+    EXPECT_FLOAT_EQ(view->Size(), 3.0f);
+    double shrunk[2] = {-1.0, -1.0};
+    double gone = -1.0;
+    ASSERT_TRUE(Within(1.0, [&] {
+        for (int i = 0; i < 2; ++i)
+            if (shrunk[i] < 0.0 && view->Size() <= 2.0f - static_cast<float>(i))
+                shrunk[i] = engine::Time::RealTime();
+        if (view->CurrentState == SpiderDrillView::State::Disabled)
+            gone = engine::Time::RealTime();
+        return gone >= 0.0;
+    })) << "shrunk and gone";
+    EXPECT_NEAR(shrunk[0] - opened, 0.1, 0.021);
+    EXPECT_NEAR(shrunk[1] - opened, 0.2, 0.021);
+    EXPECT_NEAR(gone - opened, 0.3 + 0.1, 0.041);
 
     // The entrance is open now: no ray, no report.
     bool again = false;
@@ -305,10 +335,10 @@ TEST_F(SpiderEntityTest, SequencesWhoseAnimationNeverEndsEndOnceAtTheirBound)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sequence);
-        const double begin = engine::Time::TimeSinceLevelLoad();
+        const double begin = engine::Time::TimeSinceStart();
         c.start();
         ASSERT_TRUE(Within(c.bound + 1.0, c.ended));
-        EXPECT_NEAR(engine::Time::TimeSinceLevelLoad() - begin, c.bound, 0.05);
+        EXPECT_NEAR(engine::Time::TimeSinceStart() - begin, c.bound, 0.05);
         EXPECT_TRUE(spider->IsCanChangingAttachingState()) << "the lock is given back";
         EXPECT_EQ(log->Count(std::string("[Spider] The ") + c.sequence + " sequence did not end in time; it ends now"), 1u);
     }
@@ -332,7 +362,7 @@ TEST_F(SpiderEntityTest, TheCameraStatePicksTheDescriptionOfTheStatusByDayOrNigh
     std::vector<CameraDescriptionBase*> started, ended;
     auto onStart = state.OnTriggerStart().AddScoped([&](CameraDescriptionBase* d) { started.push_back(d); });
     auto onEnd = state.OnTriggerEnd().AddScoped([&](CameraDescriptionBase* d) { ended.push_back(d); });
-    state.Inject(nullptr, spider);
+    state.Inject(nullptr, spider, nullptr, nullptr);
     EXPECT_EQ(mobilizedNight.Spider, static_cast<ISpiderCameraTarget*>(spider)) << "the descriptions frame this machine";
     EXPECT_EQ(state.CurrentCameraDescription(), nullptr);
 
@@ -466,6 +496,449 @@ TEST_F(SpiderEntityTest, SnowShowsOnlyOnAWaitingMachineAndRainInAnyStatus)
     EXPECT_TRUE(spider->Spider()->Animator()->GetBool("IsSnowing"));
     spider->SetRainState(false);
     EXPECT_FALSE(machine.FindChild("Rain")->ActiveSelf());
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+// A roster and a boss as the camera state hears them.
+struct FakeWaves final : IWaveNotifier {
+    engine::Event<bool>& OnWaveSpawned() override { return waves; }
+    engine::Event<bool> waves;
+};
+struct FakeBoss final : IBossSpawnNotifier {
+    bool IsSpawned() const override { return spawned; }
+    engine::Event<bool>& OnBossSpawnedStateChange() override { return changes; }
+    bool spawned = false;
+    engine::Event<bool> changes;
+};
+
+TEST_F(SpiderEntityTest, AWaveOrABossPhasePicksTheBattleCameraAndAMissingCodeKeepsTheCurrentOne)
+{
+    SpiderCameraDescription mobilizedDay, mobilizedNight, waitingDay, immobilizedNight;
+    engine::SceneObject& object = run->CreateObject("BattleCamera");
+    auto& state = object.AddComponent<SpiderCameraState>();
+    state.MobilizedSpiderState = &mobilizedDay;
+    state.MobilizedBattleSpiderState = &mobilizedNight;
+    state.WaitingSpiderState = &waitingDay;
+    state.ImmobilizedBattleSpiderState = &immobilizedNight;
+    FakeWaves waves;
+    FakeBoss boss;
+    state.Inject(nullptr, spider, &waves, &boss);
+    ASSERT_EQ(spider->CurrentStatus(), SpiderStatus::CanDocking);
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        CameraDescriptionBase* expected;
+    };
+    const Case cases[] = {
+        {"a wave begins: can-docking counts as mobilized, 203", [&] { waves.waves(true); }, &mobilizedNight},
+        {"waiting in a wave: 201 is missing, kept", [&] { spider->SetCurrentStatus(SpiderStatus::Waiting); }, &mobilizedNight},
+        {"the wave ends: waiting by day, 101", [&] { waves.waves(false); }, &waitingDay},
+        {"a boss phase runs: immobilized, 202", [&] {
+             boss.spawned = true;
+             spider->SetCurrentStatus(SpiderStatus::Immobilized);
+         }, &immobilizedNight},
+        {"the boss notice's own flag: mobilized by day, 103", [&] {
+             spider->SetCurrentStatus(SpiderStatus::Mobilized);
+             boss.spawned = false;
+             boss.changes(false);
+         }, &mobilizedDay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(state.CurrentCameraDescription(), c.expected);
+    }
+    object.SetActive(false);
+    waves.waves(true);
+    EXPECT_EQ(state.CurrentCameraDescription(), &mobilizedDay) << "a disabled state hears nothing";
+    run->Destroy(object);
+    game->Frames(1);
+}
+
+TEST_F(SpiderEntityTest, TheBlockingRuleCrushesSmallEnemiesAndIsStoppedByLargeOnesUntilTheyDie)
+{
+    auto& description = run->Context()->Resolve<SpiderDescription>();
+    ASSERT_NE(description.SmallMob, nullptr);
+    ASSERT_NE(description.LargeMob, nullptr);
+    struct SizedDescription final : UnitDescription {
+        MobSizeTag* size = nullptr;
+        MobSizeTag* SizeTag() const override { return size; }
+    };
+    struct Case {
+        const char* name;
+        MobSizeTag* size;
+        float health;
+        float stepDamage;
+        bool isStep;
+        bool blocked;
+        float healthAfter;
+    };
+    const Case cases[] = {
+        {"a small one in the frame's test", description.SmallMob, 10.0f, 5.0f, false, false, 0.0f},
+        {"a small one at a step's end", description.SmallMob, 10.0f, 5.0f, true, false, 0.0f},
+        {"a large one in the frame's test", description.LargeMob, 10.0f, 5.0f, false, true, 10.0f},
+        {"a large one at a step's end", description.LargeMob, 10.0f, 5.0f, true, true, 5.0f},
+        {"a large one the step kills", description.LargeMob, 4.0f, 5.0f, true, false, 0.0f},
+        {"without a step bonus even a small one blocks", description.SmallMob, 10.0f, 0.0f, true, true, 10.0f},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SizedDescription kind;
+        kind.size = c.size;
+        kind.Health = c.health;
+        engine::SceneObject& object = run->CreateObject("Mob" + std::to_string(index++));
+        object.SetPosition({spider->Position().x + 20.0f, spider->Position().y});
+        auto& collider = object.AddComponent<engine::BoxCollider>(engine::Vec2{0.5f, 0.5f});
+        object.AddComponent<UnitViewCollider>();
+        auto& view = object.AddComponent<UnitView>();
+        UnitEntity unit(kind, &view);
+        spider->StepDamage = c.stepDamage;
+        engine::RaycastHit hits[1];
+        hits[0].collider = &collider;
+        EXPECT_EQ(spider->OnBlockedMovingSpider(hits, c.isStep), c.blocked);
+        EXPECT_FLOAT_EQ(unit.Health()->Current(), c.healthAfter);
+        EXPECT_EQ(unit.IsDead(), c.healthAfter <= 0.0f);
+        run->Destroy(object);
+        game->Frames(1);
+    }
+    spider->StepDamage = 0.0f;
+}
+
+TEST_F(SpiderEntityTest, MovesAndDockingAreDroppedDuringADashWhichEndsItsPartsOnceAndHangsNoHookWithoutOne)
+{
+    int prepared = 0;
+    spider->Move(0.5f);
+    spider->Dash(false, [&] { ++prepared; });
+    EXPECT_TRUE(spider->IsDash());
+    EXPECT_FALSE(spider->IsCanChangingAttachingState());
+    const float y = spider->Position().y;
+    spider->Move(-1.0f);
+    spider->Docking();
+    EXPECT_FLOAT_EQ(spider->MoveDirection(), 0.5f) << "a dash keeps the last direction";
+    TurretEntity& turrets = run->Context()->Resolve<TurretEntity>();
+    EXPECT_FALSE(turrets.IsCanSwitchTurret());
+    ASSERT_TRUE(Within(2.0, [&] { return prepared > 0; })) << "the prepare part ended";
+    EXPECT_FALSE(turrets.State()) << "no turret control while the machine dashes";
+    EXPECT_FLOAT_EQ(spider->Position().y, y) << "held where the dash began";
+    EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::CanDocking);
+    spider->EndDash(true);
+    game->Frames(1);
+    EXPECT_FALSE(spider->Spider()->IsDash) << "a dash down without a hook goes straight to its clean-up";
+    EXPECT_EQ(spider->Spider()->Hook(), nullptr);
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsDash(); }));
+    EXPECT_TRUE(spider->IsCanChangingAttachingState());
+    EXPECT_TRUE(turrets.State());
+    EXPECT_TRUE(turrets.IsCanSwitchTurret());
+    game->Frames(60);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(log->CountContaining("did not end in time"), 0u) << "the dash states reported their ends";
+    spider->Move(1.0f);
+    EXPECT_FLOAT_EQ(spider->MoveDirection(), 1.0f) << "moving again after the dash";
+}
+
+TEST_F(SpiderEntityTest, TheShieldRefillsAtDaybreakUnlessLockedAndOnlyWhenTheMachineHasOne)
+{
+    TimeEntity& time = run->Context()->Resolve<TimeEntity>();
+    struct Case {
+        const char* name;
+        float shield;
+        bool locked;
+        bool aliveAfter;
+    };
+    const Case cases[] = {
+        {"no shield", 0.0f, false, false},
+        {"a broken shield", 30.0f, false, true},
+        {"a broken shield, refill locked", 30.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spider->ShieldHealth = c.shield;
+        spider->Shield().SetHealth(c.shield, c.shield);
+        HealthChangeContext breaking;
+        spider->Shield().Kill(breaking);
+        spider->IsShieldOnDayStartedRefillLocked = c.locked;
+        time.OnDayStarted();
+        EXPECT_EQ(spider->Shield().IsAlive(), c.aliveAfter);
+        EXPECT_EQ(spider->Health(), c.aliveAfter ? &spider->Shield() : &spider->HealthInternal()) << "hits reach";
+        if (c.aliveAfter) {
+            EXPECT_FLOAT_EQ(spider->Shield().Current(), c.shield);
+        }
+    }
+    spider->IsShieldOnDayStartedRefillLocked = false;
+    spider->ShieldHealth = 0.0f;
+}
+
+TEST_F(SpiderEntityTest, TalentsHealByTheirShareAndThePowerModifierAddHullAndIgnoreOtherTags)
+{
+    auto& description = run->Context()->Resolve<SpiderDescription>();
+    TalentParameterTag heal, power, health, other;
+    description.HealTag = &heal;
+    description.HealingPowerTag = &power;
+    description.HealthTag = &health;
+    HealthEntity& hull = spider->HealthInternal();
+    hull.SetHealth(100.0f, 40.0f);
+    struct Case {
+        const char* name;
+        TalentParameterTag* tag;
+        float value;
+        float max, current, modifier; // afterwards
+    };
+    const Case cases[] = {
+        {"heal a quarter", &heal, 0.25f, 100.0f, 65.0f, 0.0f},
+        {"healing power", &power, 0.1f, 100.0f, 65.0f, 0.1f},
+        {"heal with the power", &heal, 0.1f, 100.0f, 85.0f, 0.1f},
+        {"more hull", &health, 20.0f, 120.0f, 105.0f, 0.1f},
+        {"a heal past the maximum stops there", &heal, 1.0f, 120.0f, 120.0f, 0.1f},
+        {"another tag", &other, 50.0f, 120.0f, 120.0f, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TalentDescription talent;
+        talent.Params.push_back(ParamData{c.tag, c.value});
+        spider->SetTalent(talent);
+        EXPECT_FLOAT_EQ(hull.Max(), c.max);
+        EXPECT_FLOAT_EQ(hull.Current(), c.current);
+        EXPECT_FLOAT_EQ(spider->HealingPowerModifier, c.modifier);
+    }
+    EXPECT_EQ(&spider->Talents(), &description.Talents);
+    description.HealTag = description.HealingPowerTag = description.HealthTag = nullptr;
+}
+
+class SpiderDeathTest : public SpiderEntityTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SpiderDeathTest, TheHullsDeathDropsTheInputAndAfterItsAnimationReportsAndOpensTheDeathWindowWhenAsked)
+{
+    const bool showing = GetParam();
+    spider->IsShowingDeathScreen = showing;
+    int destroyed = 0;
+    std::vector<std::string> windows;
+    auto onDestroyed = spider->OnSpiderDestroyed.AddScoped([&] { ++destroyed; });
+    auto onWindow = WindowsAggregator::OnOpenWindow.AddScoped([&](const std::string& id, bool closePrev) {
+        windows.push_back(id);
+        EXPECT_TRUE(closePrev);
+    });
+    const SpiderStatus status = spider->CurrentStatus();
+    HealthChangeContext kill;
+    spider->HealthInternal().Kill(kill);
+    EXPECT_EQ(destroyed, 0) << "the death animation plays first";
+    const float y = spider->Position().y;
+    auto& input = engine::input::InputSystem::Main();
+    if (!input.FirstDevice(engine::input::DeviceLayout::Keyboard))
+        input.AddDevice(engine::input::DeviceLayout::Keyboard, "Scripted Keyboard");
+    const auto up = engine::input::InputControlPath::Parse("<Keyboard>/w");
+    ASSERT_TRUE(up);
+    input.QueueValue(*up, {1.0f, 0.0f});
+    ASSERT_TRUE(Within(2.0, [&] { return destroyed > 0; }));
+    game->Frames(60);
+    input.QueueValue(*up, {0.0f, 0.0f});
+    game->Frames(1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FLOAT_EQ(spider->Position().y, y) << "nothing acts on a dying machine";
+    EXPECT_EQ(spider->CurrentStatus(), status) << "death leaves the status";
+    EXPECT_FALSE(run->Context()->Resolve<TurretEntity>().State()) << "and the turrets without control";
+    // The death window comes with the screens: a scene whose window manager does not hold it says so.
+    const WindowsAggregator* manager = WindowsAggregator::Instance();
+    const bool held = manager && std::any_of(manager->Windows.begin(), manager->Windows.end(),
+                                             [](const WindowAsset* w) { return w && w->ID() == "DeathScreen"; });
+    const bool asked = showing && (held || !manager);
+    EXPECT_EQ(windows, asked ? std::vector<std::string>{"DeathScreen"} : std::vector<std::string>{});
+    EXPECT_EQ(log->CountContaining("DeathScreen"), showing && !held ? 1u : 0u) << "a warning when it cannot show";
+    EXPECT_EQ(log->CountContaining("did not end in time"), 0u);
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeathWindow, SpiderDeathTest, ::testing::Bool());
+
+TEST_F(SpiderEntityTest, TheRayTheDockAndTheWalkToTheModuleEndAtTheirBoundsWhenNothingReports)
+{
+    // The body's animator never leaves a state: the ray waits its state's length plus the margin, the dock
+    // its own after that.
+    spider->Spider()->Animator()->SetEnabled(false);
+    spider->SetPosition({spider->Position().x, EntranceY() + 0.05f});
+    game->Frames(1);
+    const double begin = engine::Time::TimeSinceStart();
+    spider->Docking();
+    ASSERT_TRUE(Within(1.0 + 0.3 + Spider::SequenceMargin,
+                       [&] { return log->Count("[Spider] The ray sequence did not end in time; it ends now") > 0; }));
+    EXPECT_NEAR(engine::Time::TimeSinceStart() - begin, 0.3 + Spider::SequenceMargin, 0.05);
+    ASSERT_TRUE(Within(3.0, [&] { return spider->CurrentStatus() == SpiderStatus::Immobilized; }));
+    EXPECT_NEAR(engine::Time::TimeSinceStart() - begin, 0.3 + 0.5 + 2 * Spider::SequenceMargin, 0.05);
+    EXPECT_EQ(log->Count("[Spider] The dock sequence did not end in time; it ends now"), 1u);
+
+    // The hero out, then a step aside and held fast: the walk back ends after twice its time plus 1 s.
+    spider->Spider()->Animator()->SetEnabled(true);
+    spider->DeattachPlayer();
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsPlayerAttached() && spider->IsCanChangingAttachingState(); }));
+    IUnitEntity* hero = run->Context()->Resolve<PlayerEntity>().HeroEntity();
+    ASSERT_NE(hero, nullptr);
+    const engine::Vec2 module = spider->Spider()->PlayerModulePosition();
+    hero->SetPosition({module.x + 1.0f, module.y});
+    hero->SetActive(false);
+    spider->Spider()->IsPlayerIntoModule = false;
+    const double walk = engine::Time::TimeSinceStart();
+    spider->AttachPlayer();
+    const float speed = run->Context()->Resolve<PlayerDescription>().MovementSpeed;
+    ASSERT_GT(speed, 0.0f);
+    ASSERT_TRUE(Within(5.0, [&] { return log->Contains("The walk to the player module did not end in time"); }));
+    EXPECT_NEAR(engine::Time::TimeSinceStart() - walk, 2.0 * 1.0 / speed + 1.0, 0.05);
+    ASSERT_TRUE(Within(2.0, [&] { return spider->IsPlayerAttached(); })) << "seated at the bound";
+    EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::Immobilized);
+    EXPECT_EQ(log->CountContaining("The walk to the player module did not end in time"), 1u);
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheHeroEnteringOrLeavingTheMachineMovesOnlyTheWaitingStatusesAndALockRefusesTheHerosMoves)
+{
+    struct Case {
+        SpiderStatus from;
+        bool into;
+        SpiderStatus to;
+    };
+    const Case cases[] = {
+        {SpiderStatus::Waiting, true, SpiderStatus::WaitingInSpider},
+        {SpiderStatus::WaitingInSpider, false, SpiderStatus::Waiting},
+        {SpiderStatus::Waiting, false, SpiderStatus::Waiting},
+        {SpiderStatus::WaitingInSpider, true, SpiderStatus::WaitingInSpider},
+        {SpiderStatus::Immobilized, false, SpiderStatus::Immobilized},
+        {SpiderStatus::Mobilized, true, SpiderStatus::Mobilized},
+        {SpiderStatus::Docking, false, SpiderStatus::Docking},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.from) * 10 + static_cast<int>(c.into));
+        spider->SetCurrentStatus(c.from);
+        spider->Spider()->OnChangePlayerIntoPlayerState(c.into);
+        EXPECT_EQ(spider->CurrentStatus(), c.to);
+    }
+
+    // Docked, during a dash: undocking, getting out and in are refused.
+    spider->SetCurrentStatus(SpiderStatus::CanDocking);
+    ASSERT_TRUE(DockAndWait());
+    spider->Dash(true, nullptr);
+    spider->Undocking();
+    spider->SwitchDockingState();
+    spider->DeattachPlayer();
+    game->Frames(5);
+    EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::Immobilized);
+    EXPECT_TRUE(spider->IsPlayerAttached());
+    spider->EndDash(false);
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsDash(); }));
+    spider->SwitchDockingState();
+    EXPECT_EQ(spider->CurrentStatus(), SpiderStatus::Undocking) << "after the dash the same control undocks";
+    EXPECT_EQ(log->Count("Player Deattach"), 0u);
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+struct HeldInput final : IMovementInput {
+    engine::Event<engine::Vec2>& OnInput() override { return input; }
+    float Horizontal() const override { return horizontal; }
+    float Vertical() const override { return vertical; }
+    engine::Event<engine::Vec2> input;
+    float horizontal = 0.0f, vertical = 0.0f;
+};
+
+TEST_F(SpiderEntityTest, TheHerosStepsSoundWhileHeWalksOutsideTheMachineAndStopWhenHeStandsOrIsIn)
+{
+    HeldInput input;
+    engine::SceneObject& object = run->CreateObject("Steps");
+    auto& steps = object.AddComponent<InputMovingSound>();
+    engine::SceneObject* shipped = spider->Spider()->Owner().FindChild("WalkingSound");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_NE(shipped->GetComponent<InputMovingSound>(), nullptr) << "the machine carries the hero's steps";
+    steps.Context = shipped->GetComponent<InputMovingSound>()->Context;
+    ASSERT_NE(steps.Context.Clip, nullptr);
+    steps.Inject(&input, spider);
+    struct Case {
+        const char* name;
+        SpiderStatus status;
+        float horizontal, vertical;
+        bool playing;
+    };
+    const Case cases[] = {
+        {"seated, input held", SpiderStatus::Immobilized, 1.0f, 0.0f, false},
+        {"out, standing", SpiderStatus::Waiting, 0.005f, -0.01f, false},
+        {"out, walking", SpiderStatus::Waiting, 0.0f, -0.5f, true},
+        {"in the machine's zone, walking", SpiderStatus::WaitingInSpider, 0.3f, 0.0f, true},
+        {"released", SpiderStatus::WaitingInSpider, 0.0f, 0.0f, false},
+        {"walking again", SpiderStatus::Waiting, -1.0f, 0.0f, true},
+        {"seated again", SpiderStatus::Immobilized, -1.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spider->SetCurrentStatus(c.status);
+        input.horizontal = c.horizontal;
+        input.vertical = c.vertical;
+        game->Frames(2);
+        EXPECT_EQ(steps.IsPlaying(), c.playing);
+    }
+    EXPECT_EQ(log->CountContaining("Audio (recorded): \"HeroSteps\" starts"), 2u) << "once per walk";
+    run->Destroy(object);
+    game->Frames(1);
+}
+
+TEST_F(SpiderEntityTest, EnemyHitsOnTheHullReachTheMachine)
+{
+    Spider* body = spider->Spider();
+    ASSERT_NE(body->HealthCollider(), nullptr);
+    auto* handler = body->HealthCollider()->Owner().GetComponent<IContactHealthReceiverHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->GetReceiver({0.0f, 0.0f, 0.0f}), static_cast<IHealthReceiver*>(spider));
+    EXPECT_EQ(body->Receiver(), static_cast<IHealthReceiver*>(spider));
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheShippedCameraStateHearsTheRostersWaves)
+{
+    auto* state = spider->Spider()->Owner().GetComponent<SpiderCameraState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->IsBattle());
+    FoeEntity& foe = run->Context()->Resolve<FoeEntity>();
+    foe.OnWaveSpawned(true);
+    EXPECT_TRUE(state->IsBattle()) << "a night wave runs";
+    foe.OnWaveSpawned(false);
+    EXPECT_FALSE(state->IsBattle());
+}
+
+} // namespace
+} // namespace durnhold
+
+namespace durnhold {
+namespace {
+
+TEST_F(SpiderEntityTest, TheTurretsRestWhileTheShopIsOpenFromTheMachine)
+{
+    TurretEntity& turrets = run->Context()->Resolve<TurretEntity>();
+    ASSERT_TRUE(turrets.State()) << "the seated hero has the turrets";
+    spider->OpenShop();
+    EXPECT_TRUE(spider->IsShopping);
+    EXPECT_FALSE(turrets.State());
+    game->Frames(10);
+    spider->OpenShop(); // the same control closes it
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsShopping; }));
+    EXPECT_TRUE(turrets.State());
+    EXPECT_EQ(log->Count("Open Shop"), 1u);
+    EXPECT_EQ(log->Count("Close Shop"), 1u);
 }
 
 } // namespace
