@@ -4,6 +4,7 @@
 #include "engine/templates/TemplateAssetTypes.h"
 #include "engine/ui/UiAssetTypes.h"
 #include "game/abilities/AbilitiesAssetTypes.h"
+#include "game/abilities/shop/ShopAbilitiesAssetTypes.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/audio/AudioAssetTypes.h"
 #include "game/core/camera/CameraAssetTypes.h"
@@ -45,6 +46,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterScreensAssetTypes(registry);
     RegisterAbilitiesAssetTypes(registry);
     RegisterWalletComponentTypes();
+    RegisterShopAbilitiesAssetTypes(registry);
 }
 
 } // namespace durnhold

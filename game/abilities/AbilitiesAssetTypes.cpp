@@ -8,6 +8,7 @@
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverDescription.h"
 #include "game/abilities/hoover/ResourceHooverUI.h"
+#include "game/abilities/salute/CascadingSaluteDescription.h"
 #include "game/abilities/wallet/BeautyPickupUI.h"
 #include "game/abilities/wallet/PlayerWalletDescription.h"
 
@@ -18,6 +19,7 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<DrillDescription>();
     registry.RegisterType<ResourceHooverDescription>();
     registry.RegisterType<PlayerWalletDescription>();
+    registry.RegisterType<CascadingSaluteDescription>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<DrillGun>();
     components.Register<HooverItem>();

@@ -67,6 +67,7 @@ FoeEntity::FoeEntity(DifficultyContainer& settings, WorldEntity& world, TimeEnti
     m_Difficulties = &settings;
     m_World = &world;
     player.SetFoe(this);
+    player.SetEnemyRoster(this);
     if (WallEntity* wall = world.Wall())
         m_WallCreated = wall->OnWallCreated.AddScoped([this] { OnWallCreated(); });
 }

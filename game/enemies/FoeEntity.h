@@ -25,6 +25,7 @@
 #include "game/core/session/IDayNotifier.h"
 #include "game/core/session/SessionEntityBase.h"
 #include "game/enemies/EnemyFactory.h"
+#include "game/units/IEnemyRoster.h"
 
 namespace durnhold {
 
@@ -50,7 +51,8 @@ class FoeEntity : public SessionEntityBase,
                   public IDayNotifier,
                   public ICoreFoe,
                   public engine::di::IDisposable,
-                  public engine::Object {
+                  public engine::Object,
+                  public IEnemyRoster {
 public:
     static constexpr float StackedEnemyPositionX = -0.2f; // world x beyond which a live enemy counts as stray
     static constexpr float KillStackedCooldown = 5.0f;    // s between stray sweeps
@@ -116,6 +118,8 @@ public:
 
     const std::vector<std::unique_ptr<UnitEntity>>& EnemyEntities() const { return m_EnemyEntities; }
     const std::vector<std::unique_ptr<EnemyAi>>& EnemyAIs() const { return m_EnemyAIs; }
+    // IEnemyRoster
+    std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const override { return m_EnemyEntities; }
     bool HasEnemy() const { return !m_EnemyEntities.empty(); }
 
     bool WaveSpawned() const { return m_WaveSpawned; }

@@ -6,6 +6,7 @@
 #include "engine/di/Lifecycle.h"
 #include "game/hero/IDependenceOnAnotherAbility.h"
 #include "game/hero/IDependenceOnBoss.h"
+#include "game/hero/IDependenceOnEnemyRoster.h"
 #include "game/hero/IDependenceOnFoe.h"
 #include "game/hero/IDependenceOnPlayer.h"
 #include "game/hero/IDependenceOnSpider.h"
@@ -177,6 +178,7 @@ void PlayerEntity::SetSpider(ISpiderMachine* spider)
     HandOut(spider ? spider->Machine() : nullptr, &IDependenceOnSpider::SetSpider);
 }
 void PlayerEntity::SetFoe(FoeEntity* foe) { HandOut(foe, &IDependenceOnFoe::SetFoe); }
+void PlayerEntity::SetEnemyRoster(IEnemyRoster* roster) { HandOut(roster, &IDependenceOnEnemyRoster::SetEnemyRoster); }
 void PlayerEntity::SetBoss(BossEntity* boss) { HandOut(boss, &IDependenceOnBoss::SetBoss); }
 
 std::optional<engine::Vec2> PlayerEntity::HeroPosition() const

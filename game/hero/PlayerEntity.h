@@ -28,6 +28,7 @@ namespace durnhold {
 
 class BossEntity;
 class FoeEntity;
+class IEnemyRoster;
 class IMovementInput;
 class InjectedCreatingPrefabsFactory;
 class ISpiderMachine;
@@ -88,6 +89,7 @@ public:
     void SetSpider(ISpiderMachine* spider);
     ISpiderMachine* Spider() const { return m_Spider; }
     void SetFoe(FoeEntity* foe);
+    void SetEnemyRoster(IEnemyRoster* roster);
     void SetBoss(BossEntity* boss);
 
     // None before Init, or when the hero could not be made.

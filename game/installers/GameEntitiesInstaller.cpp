@@ -6,8 +6,11 @@
 #include "game/abilities/drill/UnitDrillingEntity.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
+#include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
+#include "game/abilities/shop/SeismicGeneratorShopAbility.h"
+#include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/enemies/boss/BossEntity.h"
 #include "game/enemies/boss/BossSpider.h"
@@ -58,6 +61,9 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<UnitDrillingEntity>(PlayerAbilitySlot::UnitDrillingEntity);
     table.Set<PlayerDraggingWalletEntity>(PlayerAbilitySlot::PlayerDraggingWalletEntity);
     table.Set<ResourceHooverEntity>(PlayerAbilitySlot::ResourceHooverEntity);
+    table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
+    table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
+    table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
     return table;
 }
 

@@ -4,6 +4,8 @@
 // shop's abilities.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
+#include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
+#include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 
 namespace durnhold {
 
@@ -11,9 +13,14 @@ class GameSceneInstaller final : public engine::Installer {
 public:
     DURN_DESCRIBABLE(GameSceneInstaller)
 
+    TeslaCoilAbilityDescription* TeslaCoil = nullptr;
+    SeismicGeneratorShopAbilityDescription* SeismicGenerator = nullptr;
+
     template <class V>
-    void Describe(V&)
+    void Describe(V& v)
     {
+        v("TeslaCoil", TeslaCoil);
+        v("SeismicGenerator", SeismicGenerator);
     }
 
     void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;

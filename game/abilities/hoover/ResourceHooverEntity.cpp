@@ -20,6 +20,18 @@ namespace {
 constexpr float Rad2Deg = 57.29578f;
 
 engine::Vec3 AsPoint(engine::Vec2 p) { return {p.x, p.y, 0.0f}; }
+
+// Takes the item out of the level's loot list; the returned reference keeps it alive while it is disposed.
+std::shared_ptr<ResourceEntity> TakeFromLevel(WorldEntity& world, ResourceEntity* item)
+{
+    auto& loot = world.LevelResources();
+    auto it = std::find_if(loot.begin(), loot.end(), [item](const auto& entry) { return entry.get() == item; });
+    if (it == loot.end())
+        return nullptr;
+    std::shared_ptr<ResourceEntity> keep = std::move(*it);
+    loot.erase(it);
+    return keep;
+}
 } // namespace
 
 ResourceHooverEntity::~ResourceHooverEntity() = default;
@@ -190,15 +202,8 @@ void ResourceHooverEntity::AddItemToStorage(engine::Vec2 position)
     if (!item || item->IsIgnoreHoover())
         return;
     m_Storage.push_back(item->Description());
-    auto& loot = m_World->LevelResources();
     // The list may hold the last reference: keep the item alive until it is out of the list.
-    std::shared_ptr<ResourceEntity> keep;
-    for (auto it = loot.begin(); it != loot.end(); ++it)
-        if (it->get() == item) {
-            keep = *it;
-            loot.erase(it);
-            break;
-        }
+    std::shared_ptr<ResourceEntity> keep = TakeFromLevel(*m_World, item);
     item->Dispose();
     OnStorageChanged.Raise();
 }
@@ -218,14 +223,7 @@ void ResourceHooverEntity::ScrapStorage()
     ResourceEntity* item = m_World->GetResourceAtPosition(handle->Position());
     if (!item)
         return;
-    auto& loot = m_World->LevelResources();
-    std::shared_ptr<ResourceEntity> keep;
-    for (auto it = loot.begin(); it != loot.end(); ++it)
-        if (it->get() == item) {
-            keep = *it;
-            loot.erase(it);
-            break;
-        }
+    std::shared_ptr<ResourceEntity> keep = TakeFromLevel(*m_World, item);
     // The handle goes with the item's object: let go of it first.
     gun->TryDropHooverItem();
     item->Dispose();
