@@ -25,17 +25,15 @@ RelicEntity::RelicEntity(const DraggingRelicDescription* description, InjectedCr
         factory->Inject(*this);
 }
 
-RelicEntity::~RelicEntity()
-{
-    if (m_Spider && m_Docking)
-        m_Spider->OnDockingCompleted().Remove(m_Docking);
-}
+RelicEntity::~RelicEntity() = default;
 
 void RelicEntity::SubscribeToSpiderDocking(DungeonBranchEntity& branch)
 {
     m_Dungeon = &branch;
-    if (m_Spider && !m_Docking)
-        m_Docking = m_Spider->OnDockingCompleted().Add(*this, [this] { OnSpiderDocked(); });
+    if (m_Spider && !m_IsDockingSubscribed) {
+        m_Docking = m_Spider->OnDockingCompleted().AddScoped([this] { OnSpiderDocked(); });
+        m_IsDockingSubscribed = true;
+    }
     char text[96];
     std::snprintf(text, sizeof text, "Wow room position (%.2f, %.2f)", branch.StartPosition().x, branch.StartPosition().y);
     Log::i(text);
@@ -71,9 +69,8 @@ void RelicEntity::OnSpiderDocked()
 
 void RelicEntity::Dispose()
 {
-    if (m_Spider && m_Docking)
-        m_Spider->OnDockingCompleted().Remove(m_Docking);
-    m_Docking = {};
+    m_Docking.Disconnect();
+    m_IsDockingSubscribed = false;
     ResourceEntity::Dispose();
 }
 

@@ -36,7 +36,8 @@ private:
     WorldEntity* m_World = nullptr;
     ISpiderEntity* m_Spider = nullptr;
     engine::Ref<DungeonBranchEntity> m_Dungeon;
-    engine::EventConnection m_Docking;
+    engine::ScopedConnection m_Docking; // reaches the machine's event weakly: the machine may go first
+    bool m_IsDockingSubscribed = false;
 };
 
 } // namespace durnhold

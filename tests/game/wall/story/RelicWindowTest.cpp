@@ -109,6 +109,8 @@ protected:
         });
         Frames(1);
     }
+    // The window gives its pause back to the clock when it goes: it goes while the clock still lives.
+    ~RelicWindowTest() override { scene->DestroyAll(); }
 
     void Hand(const DraggingRelicDescription& relic)
     {
