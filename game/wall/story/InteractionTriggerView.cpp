@@ -5,6 +5,7 @@
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
 #include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/wall/story/ZoneTriggerAt.h"
 
 namespace durnhold {
 
@@ -14,13 +15,8 @@ void InteractionTriggerView::Register()
 {
     if (m_Trigger)
         return;
-    engine::SceneObject* at = TriggerPath.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), TriggerPath);
-    CollisionTriggerBase* trigger = at ? at->GetComponent<CollisionTriggerBase>() : nullptr;
-    if (!trigger)
-        return;
-    trigger->SetHandlerEnter(this);
-    trigger->SetHandlerExit(this);
-    m_Trigger = trigger;
+    if (CollisionTriggerBase* trigger = ListenToZoneTrigger(*this, TriggerPath))
+        m_Trigger = trigger;
 }
 
 void InteractionTriggerView::OnStarted()

@@ -11,6 +11,7 @@
 #include "game/input/gameplay/PlayerInputSystemHandler.h"
 #include "game/wall/story/ILetterView.h"
 #include "game/wall/world/WorldEntity.h"
+#include "game/wall/story/ZoneTriggerAt.h"
 
 namespace durnhold {
 namespace {
@@ -33,13 +34,8 @@ void LetterTrigger::Register()
 {
     if (m_Trigger)
         return;
-    engine::SceneObject* at = TriggerPath.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), TriggerPath);
-    CollisionTriggerBase* trigger = at ? at->GetComponent<CollisionTriggerBase>() : nullptr;
-    if (!trigger)
-        return;
-    trigger->SetHandlerEnter(this);
-    trigger->SetHandlerExit(this);
-    m_Trigger = trigger;
+    if (CollisionTriggerBase* trigger = ListenToZoneTrigger(*this, TriggerPath))
+        m_Trigger = trigger;
 }
 
 void LetterTrigger::OnStarted()
