@@ -3,6 +3,8 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/abilities/drill/DrillDescription.h"
+#include "game/abilities/gadgets/BombDescription.h"
+#include "game/abilities/gadgets/BombView.h"
 #include "game/abilities/drill/DrillGun.h"
 #include "game/abilities/hoover/HooverGunMenu.h"
 #include "game/abilities/hoover/HooverItem.h"
@@ -26,6 +28,8 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<ResourceHooverUI>();
     components.Register<BeautyPickupUI>();
     components.Register<HooverGunMenu>();
+    registry.RegisterType<BombDescription>();
+    components.Register<BombView>();
 }
 
 } // namespace durnhold

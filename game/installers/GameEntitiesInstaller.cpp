@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "game/abilities/drill/UnitDrillingEntity.h"
+#include "game/abilities/gadgets/BombAbility.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
@@ -64,6 +65,7 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
+    table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
     return table;
 }
 
