@@ -5,6 +5,8 @@
 #include "game/abilities/drill/DrillDescription.h"
 #include "game/abilities/gadgets/BombDescription.h"
 #include "game/abilities/gadgets/BombView.h"
+#include "game/abilities/gadgets/DocStation.h"
+#include "game/abilities/gadgets/DocStationDescription.h"
 #include "game/abilities/drill/DrillGun.h"
 #include "game/abilities/hoover/HooverGunMenu.h"
 #include "game/abilities/hoover/HooverItem.h"
@@ -30,6 +32,8 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<HooverGunMenu>();
     registry.RegisterType<BombDescription>();
     components.Register<BombView>();
+    registry.RegisterType<DocStationDescription>();
+    components.Register<DocStation>();
 }
 
 } // namespace durnhold

@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "game/abilities/drill/UnitDrillingEntity.h"
 #include "game/abilities/gadgets/BombAbility.h"
+#include "game/abilities/gadgets/DocStationAbility.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
@@ -66,6 +67,7 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
     table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
+    table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
     return table;
 }
 

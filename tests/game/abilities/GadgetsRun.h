@@ -34,6 +34,8 @@ protected:
         game->Boot();
         game->Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
         ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000));
+        // The loading scene hands over to the run's scene: the scene's clock starts then.
+        ASSERT_TRUE(game->RunUntil([&] { return game->ActiveName() == "Game"; }, 500));
         run = game->Scenes().Find("Game");
         ASSERT_NE(run, nullptr);
         spider = &run->Context()->Resolve<durnhold::SpiderEntity>();
