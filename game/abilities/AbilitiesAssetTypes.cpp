@@ -7,6 +7,8 @@
 #include "game/abilities/gadgets/BombView.h"
 #include "game/abilities/gadgets/DocStation.h"
 #include "game/abilities/gadgets/DocStationDescription.h"
+#include "game/abilities/gadgets/SeismicGenerator.h"
+#include "game/abilities/gadgets/SeismicGeneratorDescription.h"
 #include "game/abilities/drill/DrillGun.h"
 #include "game/abilities/hoover/HooverGunMenu.h"
 #include "game/abilities/hoover/HooverItem.h"
@@ -34,6 +36,8 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<BombView>();
     registry.RegisterType<DocStationDescription>();
     components.Register<DocStation>();
+    registry.RegisterType<SeismicGeneratorDescription>();
+    components.Register<SeismicGenerator>();
 }
 
 } // namespace durnhold

@@ -6,6 +6,7 @@
 #include "game/abilities/drill/UnitDrillingEntity.h"
 #include "game/abilities/gadgets/BombAbility.h"
 #include "game/abilities/gadgets/DocStationAbility.h"
+#include "game/abilities/gadgets/SeismicGeneratorAbility.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
@@ -68,6 +69,7 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
     table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
     table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
+    table.Set<SeismicGeneratorAbility>(PlayerAbilitySlot::SeismicGeneratorAbility);
     return table;
 }
 
