@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/PersistentCall.h"
@@ -50,8 +51,10 @@ void DocStation::ShowLink(engine::Vec2 d)
     }
     if (!link)
         return;
-    // The sprite is centred: it sits halfway along the link, turned along it.
-    link->Owner().SetPosition(Position() + engine::Vec2{d.x * 0.5f, d.y * 0.5f});
+    // The sprite's pivot sits that far along the link (0: at the station), turned along it.
+    const engine::Sprite* sprite = link->GetSprite();
+    const float along = sprite ? sprite->Pivot.x : 0.5f;
+    link->Owner().SetPosition(Position() + engine::Vec2{d.x * along, d.y * along});
     link->Owner().SetRotation(std::atan2(d.y, d.x) * 57.29578f);
     const engine::Vec2 size = link->Size();
     link->SetSize({d.Length() * PPUCoef, size.y});
