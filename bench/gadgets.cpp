@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchCave.h"
+#include "bench/ProcessorTime.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -54,7 +55,7 @@ void FullOfBlocks(engine::Grid& cells)
 // loot is made, and the frame's late update rebuilds the changed chunks.
 void BM_RadiusSevenWaveFrame(benchmark::State& state)
 {
-    double totalMs = 0.0;
+    double totalMs = 0.0, totalCpuMs = 0.0;
     double broken = 0.0;
     std::vector<engine::Vec3Int> cells;
     cells.reserve(512);
@@ -65,8 +66,10 @@ void BM_RadiusSevenWaveFrame(benchmark::State& state)
         const engine::Vec2 middle{10.5f, 10.5f};
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpu = benchtime::CpuMs();
         durnhold::SeismicWave::Strike(cave->worldEntity.get(), cells, middle, WaveRadius, /*isStopIfUnbreakableBlock*/ false, 1000);
         cave->Step();
+        totalCpuMs += benchtime::CpuMs() - cpu;
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         broken += static_cast<double>(before - cave->branch->Blocks().size());
@@ -78,6 +81,10 @@ void BM_RadiusSevenWaveFrame(benchmark::State& state)
     state.counters["ms_per_frame"] = ms;
     state.counters["budget_ms"] = WaveFrameBudgetMs;
     state.counters["ratio_to_budget"] = ms / WaveFrameBudgetMs;
+    // The wall clock counts the other programs of a shared machine too: the thread's processor time beside it.
+    const double cpuMs = frames > 0 ? totalCpuMs / frames : 0.0;
+    state.counters["cpu_ms_per_frame"] = cpuMs;
+    state.counters["cpu_ratio_to_budget"] = cpuMs / WaveFrameBudgetMs;
     state.counters["blocks_broken"] = frames > 0 ? broken / frames : 0.0;
 }
 BENCHMARK(BM_RadiusSevenWaveFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
