@@ -157,4 +157,43 @@ TEST_F(DocStationTest, TheNextStationComesACooldownAfterTheLastLeftTheHatch)
     EXPECT_TRUE(station->Spawner()->GetBool(DocStationAbility::Open));
 }
 
+TEST_F(DocStationTest, HeldTimeDoesNotCountTowardTheLifetime)
+{
+    description->Lifetime = 2.0f;
+    station->OnParametersChanged();
+    DocStationEntity* s = SetDown(-3.0f);
+    ASSERT_NE(s, nullptr);
+    engine::Ref<durnhold::DocStation> view = s->View();
+    Latch(*view);
+    Seconds(1.0);
+    Unlatch(*view);
+    Seconds(1.6);
+    EXPECT_TRUE(view) << "a second held, it is not gone at 2.6 s";
+    EXPECT_TRUE(Within(1.0, [&] { return !view; })) << "it breaks about 3 s after it left the hatch";
+}
+
+TEST_F(DocStationTest, AStationCarriedBackInKeepsItsBonusUntilTheUndockingRemovesItAndRefillsTheHatch)
+{
+    description->Cooldown = 100.0f;
+    station->OnParametersChanged();
+    DocStationEntity* s = SetDown(-3.0f);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Within(0.2, [&] { return s->IsBuffActive(); }));
+    Latch(*s->View());
+    EXPECT_FALSE(s->IsActive());
+    Place(*s->View(), spider->Position() + engine::Vec2{0.0f, 0.75f});
+    game->Frames(3);
+    ASSERT_TRUE(s->IntoTheSpider());
+    Unlatch(*s->View());
+    Seconds(0.5);
+    EXPECT_FALSE(s->IsActive()) << "dropped inside, it stays off";
+    EXPECT_TRUE(s->IsBuffActive()) << "and keeps the bonus";
+    EXPECT_FLOAT_EQ(hero->MovingSpeedModifier(), speed0 + 0.3f);
+    EXPECT_FALSE(station->DocStationIntoSpawner()) << "the cooldown keeps the hatch empty";
+    spider->OnUndockingCompleted.Raise();
+    EXPECT_FLOAT_EQ(hero->MovingSpeedModifier(), speed0) << "removed, it withdraws the bonus";
+    ASSERT_EQ(station->DocStations().size(), 1u);
+    EXPECT_TRUE(station->DocStations().front()->IntoTheSpawner()) << "the hatch is filled at once";
+}
+
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(SeismicGeneratorTest, WavesComeAtLivesSevenFourteenAndOnEachStrikingAfter
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(g->IsActive());
     engine::Ref<durnhold::SeismicGenerator> view = g->View();
+    const std::size_t blocks = world->CurrentBranch()->Blocks().size();
     std::vector<float> starts, strikes;
     int started = 0, struck = 0;
     const bool ruined = Within(62.0, [&] {
@@ -95,6 +96,19 @@ TEST_F(SeismicGeneratorTest, WavesComeAtLivesSevenFourteenAndOnEachStrikingAfter
     EXPECT_GT(g->Lifetime(), 60.0f);
     EXPECT_LT(g->Lifetime(), 60.1f) << "just after 60 s";
     EXPECT_NE(run->Find("GadgetRuin"), nullptr) << "the ruin shows its effect";
+    EXPECT_LT(world->CurrentBranch()->Blocks().size(), blocks) << "the waves broke the blocks round it";
+}
+
+TEST_F(SeismicGeneratorTest, ADamageBelowOneShowsItsWavesButBreaksNoBlock)
+{
+    description->Damage = 0.3f;
+    description->WaveCooldown = 0.5f;
+    generators->OnParametersChanged();
+    SeismicGeneratorEntity* g = DropInTheCave();
+    ASSERT_NE(g, nullptr);
+    const std::size_t blocks = world->CurrentBranch()->Blocks().size();
+    ASSERT_TRUE(Within(3.0, [&] { return g->WavesStruck() >= 2; }));
+    EXPECT_EQ(world->CurrentBranch()->Blocks().size(), blocks);
 }
 
 TEST_F(SeismicGeneratorTest, HeldItsClockAndWavesStop)
