@@ -1,5 +1,5 @@
 #pragma once
-// The pieces every seismic wave and blast shares (the shop's generator, the carried generator, the bomb):
+// What every seismic wave and blast shares (the shop's generator, the carried generator, the bomb):
 // the wave's effect, made once and replayed where the wave starts, whose start lifetime is how long the
 // wave takes; and the strike on the current cave branch, whose broken blocks' loot falls loose into the wall.
 // Without a current branch nothing breaks.

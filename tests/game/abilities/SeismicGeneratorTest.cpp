@@ -1,6 +1,6 @@
 // The carried seismic generator in a headless run: waves at lives 7, 14, ... s breaking blocks only after the
 // wave's effect, the ruin just after 60 s; a held generator's clock and waves stopping; a tier change
-// removing the loose ones; the shop generator's wave pieces shared; no current branch, nothing breaks.
+// removing the loose ones; no current branch, nothing breaks.
 #include <gtest/gtest.h>
 
 #include <vector>
