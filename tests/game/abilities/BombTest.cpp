@@ -12,6 +12,7 @@
 #include "game/abilities/gadgets/BombDescription.h"
 #include "game/abilities/gadgets/BombEntity.h"
 #include "game/abilities/gadgets/BombView.h"
+#include "game/spider/effects/FxExplosion.h"
 #include "game/wall/blocks/BlockEntity.h"
 #include "tests/game/abilities/GadgetsRun.h"
 
@@ -136,6 +137,14 @@ TEST_F(BombTest, RadiusTwoPointNineBreaksWithinTwoCellsButCastsAndDrawsTwoPointN
     for (engine::Vec3Int cell : bomb->LastBlockPositions())
         farthest = std::max(farthest, std::hypot(static_cast<float>(cell.x - centre.x), static_cast<float>(cell.y - centre.y)));
     EXPECT_LE(farthest, 2.0f) << "the blocks take the whole part of the radius";
+    engine::SceneObject* blast = run->Find("BombBlast");
+    ASSERT_NE(blast, nullptr);
+    ASSERT_NE(blast->GetComponent<durnhold::FxExplosion>(), nullptr);
+    float drawn = 0.0f;
+    for (engine::Vec2 p : blast->GetComponent<durnhold::FxExplosion>()->Points())
+        drawn = std::max(drawn, (p - blast->Position()).Length());
+    EXPECT_GT(drawn, 2.0f) << "the effect is drawn over the whole 2.9";
+    EXPECT_LE(drawn, 2.9f);
     game->Frames(1);
     EXPECT_LT(near->Velocity().x, 0.0f) << "within 2.9 the blast throws it away from the bomb";
     EXPECT_EQ(far->Velocity().x, 0.0f) << "beyond 2.9 it stays";
