@@ -188,6 +188,10 @@ TEST_F(ReplicatorsTest, KindsBecomeAvailableInTheOrderTheyAreUnlocked)
 {
     EXPECT_FALSE(ability->CanBuild()) << "no kind yet";
     Unlock(*repair);
+    ability->SetIsLocked(true);
+    ability->ShowBuildUI();
+    EXPECT_FALSE(ability->IsWindowOpened()) << "a locked ability opens nothing";
+    ability->SetIsLocked(false);
     Unlock(*combine);
     Unlock(*repair); // again: nothing new
     const auto& available = ability->AvailibleReplicators();

@@ -6,6 +6,7 @@
 #include "game/abilities/replicators/TurretReplicator.h"
 #include "game/abilities/replicators/TurretReplicatorEntity.h"
 #include "game/core/health/HealthChangeContext.h"
+#include "game/enemies/boss/BossEntity.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/units/UnitEntity.h"
 #include "game/units/health/HealthEntity.h"
@@ -107,6 +108,21 @@ TEST_F(TurretReplicatorTest, ATargetLeavingTheRosterWithoutDyingIsDroppedAtTheNe
     EXPECT_LE(shots, 2);
     Seconds(3.0);
     EXPECT_EQ(tower->ShotCount(), shots) << "nothing left to shoot";
+}
+
+TEST_F(TurretReplicatorTest, TheEndOfABossPhaseMakesEveryTowerDropItsTarget)
+{
+    TurretReplicator* tower = Tower({-4.0f, 0.0f});
+    ASSERT_NE(tower, nullptr);
+    ASSERT_NE(Enemy(tower->Position()), nullptr);
+    ASSERT_TRUE(FirstShot(*tower));
+    auto& boss = run->Context()->Resolve<BossEntity>();
+    boss.OnBossSpawnedStateChange().Raise(true);
+    EXPECT_NE(tower->AttackTargetTransform(), nullptr) << "a phase beginning changes nothing";
+    boss.OnBossSpawnedStateChange().Raise(false);
+    EXPECT_EQ(tower->AttackTargetTransform(), nullptr);
+    EXPECT_FALSE(tower->IsAttacking());
+    EXPECT_NEAR(tower->LastAttackTime(), engine::Time::TimeSinceLevelLoad(), 1e-6);
 }
 
 } // namespace
