@@ -14,6 +14,12 @@
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverDescription.h"
 #include "game/abilities/hoover/ResourceHooverUI.h"
+#include "game/abilities/replicators/CombineReplicatorDescription.h"
+#include "game/abilities/replicators/RepairReplicatorDescription.h"
+#include "game/abilities/replicators/ReplicatorAbilityDescription.h"
+#include "game/abilities/replicators/ReplicatorsRuin.h"
+#include "game/abilities/replicators/TurretReplicator.h"
+#include "game/abilities/replicators/TurretReplicatorDescription.h"
 #include "game/abilities/salute/CascadingSaluteDescription.h"
 #include "game/abilities/wallet/BeautyPickupUI.h"
 #include "game/abilities/wallet/PlayerWalletDescription.h"
@@ -38,6 +44,12 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<DocStation>();
     registry.RegisterType<SeismicGeneratorDescription>();
     components.Register<SeismicGenerator>();
+    registry.RegisterType<ReplicatorAbilityDescription>();
+    registry.RegisterType<CombineReplicatorDescription>();
+    registry.RegisterType<RepairReplicatorDescription>();
+    registry.RegisterType<TurretReplicatorDescription>();
+    components.Register<TurretReplicator>();
+    components.Register<ReplicatorsRuin>();
 }
 
 } // namespace durnhold

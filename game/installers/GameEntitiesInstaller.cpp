@@ -9,6 +9,7 @@
 #include "game/abilities/gadgets/SeismicGeneratorAbility.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
+#include "game/abilities/replicators/ReplicatorsAbility.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
@@ -70,6 +71,7 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
     table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
     table.Set<SeismicGeneratorAbility>(PlayerAbilitySlot::SeismicGeneratorAbility);
+    table.Set<ReplicatorsAbility>(PlayerAbilitySlot::ReplicatorsAbility);
     return table;
 }
 
