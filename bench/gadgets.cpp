@@ -1,8 +1,9 @@
 // The carried gadgets on a small cave in a headless application: the frame of a radius-7 seismic wave over a
 // full disc of breakable blocks, the blocks' deaths and the chunk rebuilds of the tile collider and renderer
 // included (budget 3 ms); and the steady frame of 3 bombs waiting in their hatches, 2 dock stations switched on
-// and serving the hero, and 2 seismic generators switched on between waves: their views' per-frame work and
-// their lifetime steps (budget 20 us, no heap allocation). Each figure is printed with its budget and
+// and serving the hero, 2 seismic generators switched on between waves and 10 towers looking for enemies in
+// daylight: their views' per-frame work, their lifetime steps and the towers' attack tries (budget 20 us, no
+// heap allocation). Each figure is printed with its budget and
 // ratio_to_budget.
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,8 @@
 #include "game/abilities/gadgets/SeismicGeneratorDescription.h"
 #include "game/abilities/gadgets/SeismicGeneratorEntity.h"
 #include "game/abilities/gadgets/SeismicWave.h"
+#include "game/abilities/replicators/ITurretReplicatorTargets.h"
+#include "game/abilities/replicators/TurretReplicator.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/hero/PlayerAbilityTable.h"
 #include "game/hero/PlayerEntity.h"
@@ -43,6 +46,14 @@ constexpr double WaveFrameBudgetMs = 3.0;
 constexpr double SteadyFrameBudgetUs = 20.0;
 constexpr int WaveRadius = 7;
 constexpr int SteadyWarmUpFrames = 200;
+constexpr int TowerCount = 10;
+
+// Daylight: no enemy and no boss to shoot at.
+class NoTargets final : public durnhold::ITurretReplicatorTargets {
+public:
+    durnhold::ITransform* NextTarget(engine::Vec2) override { return nullptr; }
+    bool IsPresent(const durnhold::ITransform*) const override { return false; }
+};
 
 void FullOfBlocks(engine::Grid& cells)
 {
@@ -107,6 +118,8 @@ void WriteGadgetTemplates(const std::filesystem::path& root)
         {"$type": "Rigidbody2D", "BodyType": "Kinematic"}, {"$type": "BoxCollider2D", "Size": [0.45, 0.45]},
         {"$type": "SpriteRenderer"}, {"$type": "HooverItem"}, {"$type": "SeismicGenerator", "Trigger": "SpiderZone", "SpiderMask": 512}],)"
                                                             << zone << "]}";
+    std::ofstream(root / "Templates/Tower.json") << R"({"$type": "Template", "Name": "Tower", "Components": [
+        {"$type": "SpriteRenderer"}, {"$type": "TurretReplicator"}], "Children": [{"Name": "ShootPoint", "Position": [0, 0.5]}]})";
 }
 
 // The gadgets in their steady states, made as their abilities make them.
@@ -151,6 +164,9 @@ struct Gadgets {
             Free(*generators.back(), *view, {5.0f + 1.5f * static_cast<float>(i), 6.5f});
             view->OnHandleTriggerExit(*view->Owner().FindChild("SpiderZone")->GetComponent<durnhold::CollisionTriggerBase>(), *hull);
         }
+        for (int i = 0; i < TowerCount; ++i)
+            towers.push_back(engine::templates::Instantiate(*Template("Templates/Tower"), *cave.scene, {1.0f + static_cast<float>(i) * 0.8f, 2.5f}, 0.0f, nullptr)
+                                 .GetComponent<durnhold::TurretReplicator>());
     }
     const engine::templates::Template* Template(const char* path) { return cave.assets.Load<engine::templates::Template>(path); }
     // The vacuum's first pull, then set down at rest in the open half.
@@ -168,6 +184,8 @@ struct Gadgets {
         engine::Time::AdvanceRealTime(engine::Time::FixedDeltaTime);
         const testsupport::AllocationWindow window;
         const auto start = std::chrono::steady_clock::now();
+        for (durnhold::TurretReplicator* tower : towers)
+            tower->TryAttack(daylight);
         cave.scene->Update();
         engine::async::Scheduler::Main().Update();
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
@@ -192,6 +210,8 @@ struct Gadgets {
     std::vector<std::unique_ptr<durnhold::BombEntity>> bombs;
     std::vector<std::unique_ptr<durnhold::DocStationEntity>> stations;
     std::vector<std::unique_ptr<durnhold::SeismicGeneratorEntity>> generators;
+    std::vector<durnhold::TurretReplicator*> towers;
+    NoTargets daylight;
     engine::Collider* hull;
 };
 
@@ -226,7 +246,7 @@ void BM_SteadyGadgetsFrame(benchmark::State& state)
     state.counters["stations_serving"] = serving;
     state.counters["generators_on"] = active;
     state.counters["bombs_in_hatch"] = static_cast<double>(gadgets.bombs.size());
-    state.counters["towers"] = 0;
+    state.counters["towers"] = static_cast<double>(gadgets.towers.size());
     if (allocations > 0)
         state.SkipWithError("the steady gadgets allocate on the heap");
 }
