@@ -66,7 +66,7 @@ void FullOfBlocks(engine::Grid& cells)
 // loot is made, and the frame's late update rebuilds the changed chunks.
 void BM_RadiusSevenWaveFrame(benchmark::State& state)
 {
-    double totalMs = 0.0, totalCpuMs = 0.0;
+    double totalMs = 0.0, totalCpuMs = 0.0, strikeCpuMs = 0.0;
     double broken = 0.0;
     std::vector<engine::Vec3Int> cells;
     cells.reserve(512);
@@ -79,6 +79,7 @@ void BM_RadiusSevenWaveFrame(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         const double cpu = benchtime::CpuMs();
         durnhold::SeismicWave::Strike(cave->worldEntity.get(), cells, middle, WaveRadius, /*isStopIfUnbreakableBlock*/ false, 1000);
+        strikeCpuMs += benchtime::CpuMs() - cpu;
         cave->Step();
         totalCpuMs += benchtime::CpuMs() - cpu;
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -96,6 +97,7 @@ void BM_RadiusSevenWaveFrame(benchmark::State& state)
     const double cpuMs = frames > 0 ? totalCpuMs / frames : 0.0;
     state.counters["cpu_ms_per_frame"] = cpuMs;
     state.counters["cpu_ratio_to_budget"] = cpuMs / WaveFrameBudgetMs;
+    state.counters["strike_cpu_ms"] = frames > 0 ? strikeCpuMs / frames : 0.0; // the rest is the frame after it
     state.counters["blocks_broken"] = frames > 0 ? broken / frames : 0.0;
 }
 BENCHMARK(BM_RadiusSevenWaveFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
