@@ -165,6 +165,22 @@ TEST_F(BombTest, ABombWhoseObjectGoesMidCountdownNeverExplodesAndLeavesTheList)
     EXPECT_TRUE(bomb->Bombs().front()->IntoTheSpider());
 }
 
+TEST_F(BombTest, ABombLeavingTheSpiderWhileItDashesDoesNotArm)
+{
+    BombEntity* first = Unlock();
+    ASSERT_NE(first, nullptr);
+    first->PushOut({0.0f, 0.0f, 0.0f}, 0.001f);
+    Place(*first->View(), spider->Position() + engine::Vec2{0.0f, 0.75f});
+    game->Frames(2);
+    ASSERT_TRUE(first->IntoTheSpider());
+    spider->Dash(false, {});
+    ASSERT_TRUE(spider->IsDash());
+    Place(*first->View(), InTheCave());
+    game->Frames(3);
+    EXPECT_FALSE(first->IntoTheSpider());
+    EXPECT_FALSE(first->IsCountingDown());
+}
+
 TEST_F(BombTest, DisposalLocksTheDescriptionAgainAndRemovesTheBombs)
 {
     BombEntity* first = Unlock();
