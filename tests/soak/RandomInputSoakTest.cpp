@@ -86,49 +86,89 @@ std::string RandomScript(std::uint64_t seed, long frames)
     return out.str();
 }
 
-TEST(RandomInputSoak, ARunOfRandomInputEndsCleanly)
-{
-    const std::uint64_t seed = static_cast<std::uint64_t>(EnvNumber("DURNHOLD_SOAK_SEED", 1));
-    const long seconds = EnvNumber("DURNHOLD_SOAK_SECONDS", 300);
-    const long frames = static_cast<long>(static_cast<double>(seconds) / FrameSeconds);
-    testsupport::TempDir dir;
-    const std::filesystem::path data = dir.Path() / "data";
-    std::filesystem::create_directories(data);
-    dir.Write("random.input", RandomScript(seed, frames));
+// One launch of the game on the data folder; its exit status, its stderr and its log (moved aside).
+struct Launch {
+    int status = 0;
+    std::string errors, log;
+};
 
+Launch Play(const testsupport::TempDir& dir, const std::filesystem::path& data, const std::filesystem::path& script,
+            std::uint64_t seed, long frames, int index)
+{
     std::vector<std::string> args = {DURNHOLD_EXECUTABLE, "--headless", "--content", DURNHOLD_SOURCE_DIR "/content",
-                                     "--data-dir", data.string(), "--input-script", (dir.Path() / "random.input").string(),
+                                     "--data-dir", data.string(), "--input-script", script.string(),
                                      "--seed", std::to_string(seed), "--frames", std::to_string(frames)};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    const std::string errors = (dir.Path() / "stderr.txt").string();
+    const std::filesystem::path errors = dir.Path() / ("stderr-" + std::to_string(index) + ".txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    Launch launch;
     pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (!spawned || waitpid(pid, &launch.status, 0) != pid) {
+        launch.status = -1;
+        return launch;
+    }
+    launch.errors = ReadAll(errors);
+    const std::filesystem::path log = dir.Path() / ("log-" + std::to_string(index) + ".txt");
+    std::error_code ec;
+    std::filesystem::rename(data / "durnhold.log", log, ec);
+    launch.log = ReadAll(log);
+    return launch;
+}
 
-    const std::string stderrText = ReadAll(errors);
-    const std::string log = ReadAll(data / "durnhold.log");
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", replay with the script:\n" + ReadAll(dir.Path() / "random.input").substr(0, 2000));
-    ASSERT_TRUE(WIFEXITED(status)) << "the game crashed (signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ")\n" << stderrText.substr(0, 20000);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << stderrText.substr(0, 20000);
-    for (const char* report : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"})
-        EXPECT_EQ(stderrText.find(report), std::string::npos) << report << "\n" << stderrText.substr(0, 20000);
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-    const std::size_t stopped = log.find("Durnhold stopped after");
-    EXPECT_NE(stopped, std::string::npos) << "the run ended by itself";
-    EXPECT_NE(log.find("Scene switch to Game completed"), std::string::npos) << "the menu led into a run";
-    if (stopped != std::string::npos)
-        std::cout << log.substr(stopped, log.find('\n', stopped) - stopped) << " of " << frames << '\n';
+long FramesPlayed(const std::string& log)
+{
+    const std::string stop = "Durnhold stopped after ";
+    const std::size_t at = log.rfind(stop);
+    return at == std::string::npos ? -1 : std::strtol(log.c_str() + at + stop.size(), nullptr, 10);
+}
+
+// A random click may hit the quit button: the player starts the game again on the same data folder, with fresh
+// random input for the time left, until the run's whole game time is played.
+TEST(RandomInputSoak, ARunOfRandomInputEndsCleanly)
+{
+    const std::uint64_t seed = static_cast<std::uint64_t>(EnvNumber("DURNHOLD_SOAK_SEED", 1));
+    const long seconds = EnvNumber("DURNHOLD_SOAK_SECONDS", 300);
+    long left = static_cast<long>(static_cast<double>(seconds) / FrameSeconds);
+    testsupport::TempDir dir;
+    const std::filesystem::path data = dir.Path() / "data";
+    std::filesystem::create_directories(data);
+    for (int launch = 0; left > 0 && launch < 20; ++launch) {
+        const std::uint64_t launchSeed = seed * 1000 + static_cast<std::uint64_t>(launch);
+        const std::filesystem::path script = dir.Path() / ("random-" + std::to_string(launch) + ".input");
+        dir.Write(script.filename().string(), RandomScript(launchSeed, left));
+        const Launch played = Play(dir, data, script, launchSeed, left, launch);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", launch " + std::to_string(launch) + ", the script begins:\n" + ReadAll(script).substr(0, 2000));
+        ASSERT_NE(played.status, -1) << "the game could not be started";
+        ASSERT_TRUE(WIFEXITED(played.status)) << "the game crashed (signal " << (WIFSIGNALED(played.status) ? WTERMSIG(played.status) : 0) << ")\n"
+                                              << played.errors.substr(0, 20000);
+        EXPECT_EQ(WEXITSTATUS(played.status), 0) << played.errors.substr(0, 20000);
+        for (const char* report : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"})
+            EXPECT_EQ(played.errors.find(report), std::string::npos) << report << "\n" << played.errors.substr(0, 20000);
+        std::istringstream lines(played.log);
+        int switches = 0, warnings = 0;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+            switches += line.find("Scene switch from") != std::string::npos ? 1 : 0;
+            warnings += line.find("[warning]") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_NE(played.log.find("Scene switch to Game completed"), std::string::npos) << "the menu led into a run";
+        const long frames = FramesPlayed(played.log);
+        ASSERT_GT(frames, 0) << "the game ended by itself";
+        std::cout << "launch " << launch << ": " << frames << " of " << left << " frames, " << switches << " scene switches, " << warnings
+                  << " warnings\n";
+        if (testing::Test::HasFailure())
+            return;
+        left -= frames;
+    }
+    EXPECT_LE(left, 0) << "the whole game time was played";
 }
 
 } // namespace
