@@ -9,6 +9,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -202,7 +205,6 @@ void BM_NightWaveRun(benchmark::State& state)
         engine::input::InputSystem::Main().Reset();
     }
 }
-BENCHMARK(BM_NightWaveRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The drawing layer's own cost: 10,000 sprites on screen, sorted and turned into quads, none drawn.
 void BM_DrawLayerPerSprite(benchmark::State& state)
@@ -240,8 +242,65 @@ void BM_DrawLayerPerSprite(benchmark::State& state)
     state.counters["sprites_drawn"] = quads;
     engine::Screen::ClearOverride();
 }
-BENCHMARK(BM_DrawLayerPerSprite)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Start-up as a player sees it: the built game in a window (a display must be there, Xvfb will do), timed on the
+// wall clock from the launch to the menu's first frame (its theme starting) and from Play (the menu's switch
+// starting) to the run's first playable frame (the switch completed), read from the log as it is written.
+double SecondsSince(benchtime::Clock::time_point since) { return std::chrono::duration<double>(benchtime::Clock::now() - since).count(); }
+
+void BM_WindowedStartup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        testsupport::TempDir dir;
+        const std::filesystem::path data = dir.Path() / "data";
+        std::filesystem::create_directories(data);
+        const std::string command = std::string("\"") + DURNHOLD_EXECUTABLE + "\" --content \"" DURNHOLD_SOURCE_DIR "/content\" --size 1920x1080 "
+                                    "--input-script \"" DURNHOLD_SOURCE_DIR "/tests/app/scripts/new-run.input\" --frames 700 --seed 7 --data-dir \""
+                                    + data.string() + "\" >/dev/null 2>&1 &";
+        const auto launched = benchtime::Clock::now();
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the game could not be launched");
+            return;
+        }
+        double menu = -1.0, play = -1.0, playable = -1.0;
+        while (SecondsSince(launched) < 60.0 && playable < 0.0) {
+            std::ifstream in(data / "durnhold.log");
+            const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const double now = SecondsSince(launched);
+            if (menu < 0.0 && log.find("\"MenuTheme\" starts") != std::string::npos)
+                menu = now;
+            if (play < 0.0 && log.find("Scene switch from Menu to Game started") != std::string::npos)
+                play = now;
+            if (playable < 0.0 && log.find("Scene switch to Game completed") != std::string::npos)
+                playable = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Figure(state, "window_start_to_menu_ms", menu * 1000.0, StartToMenuBudgetMs);
+        Figure(state, "window_play_to_playable_ms", play >= 0.0 && playable >= 0.0 ? (playable - play) * 1000.0 : -1.0, PlayToPlayableBudgetMs);
+        // The game runs out its frames and quits by itself; wait for it so its folder can go.
+        while (SecondsSince(launched) < 60.0) {
+            std::ifstream in(data / "durnhold.log");
+            const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (log.find("Durnhold stopped after") != std::string::npos)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RegisterBenchmark("BM_NightWaveRun", BM_NightWaveRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_DrawLayerPerSprite", BM_DrawLayerPerSprite)->Arg(10000)->Unit(benchmark::kMillisecond);
+    // Only where a display is: under Xvfb, `xvfb-run -s "-screen 0 1920x1080x24" build/release/bench/bench_run`.
+    if (std::getenv("DISPLAY"))
+        benchmark::RegisterBenchmark("BM_WindowedStartup", BM_WindowedStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
