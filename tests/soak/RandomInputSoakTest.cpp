@@ -159,7 +159,8 @@ TEST(RandomInputSoak, ARunOfRandomInputEndsCleanly)
             switches += line.find("Scene switch from") != std::string::npos ? 1 : 0;
             warnings += line.find("[warning]") != std::string::npos ? 1 : 0;
         }
-        EXPECT_NE(played.log.find("Scene switch to Game completed"), std::string::npos) << "the menu led into a run";
+        if (left >= 1000) // time for the menu's clicks and the loading scene
+            EXPECT_NE(played.log.find("Scene switch to Game completed"), std::string::npos) << "the menu led into a run";
         const long frames = FramesPlayed(played.log);
         ASSERT_GT(frames, 0) << "the game ended by itself";
         std::cout << "launch " << launch << ": " << frames << " of " << left << " frames, " << switches << " scene switches, " << warnings
