@@ -210,6 +210,10 @@ TEST_F(ReplicatorsTest, TheEndOfTheRunLocksEveryKindAndEmptiesTheConstructionBut
     EXPECT_FALSE(combine->IsUnlocked());
     EXPECT_FALSE(turret->IsUnlocked());
     EXPECT_FALSE(repair->IsUnlocked());
+    const size_t available = ability->AvailibleReplicators().size();
+    repair->SetIsUnlocked(true);
+    EXPECT_EQ(ability->AvailibleReplicators().size(), available) << "no longer listening";
+    repair->SetIsUnlocked(false);
 }
 
 } // namespace
