@@ -3,6 +3,12 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/abilities/drill/DrillDescription.h"
+#include "game/abilities/gadgets/BombDescription.h"
+#include "game/abilities/gadgets/BombView.h"
+#include "game/abilities/gadgets/DocStation.h"
+#include "game/abilities/gadgets/DocStationDescription.h"
+#include "game/abilities/gadgets/SeismicGenerator.h"
+#include "game/abilities/gadgets/SeismicGeneratorDescription.h"
 #include "game/abilities/drill/DrillGun.h"
 #include "game/abilities/hoover/HooverGunMenu.h"
 #include "game/abilities/hoover/HooverItem.h"
@@ -32,6 +38,12 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<ResourceHooverUI>();
     components.Register<BeautyPickupUI>();
     components.Register<HooverGunMenu>();
+    registry.RegisterType<BombDescription>();
+    components.Register<BombView>();
+    registry.RegisterType<DocStationDescription>();
+    components.Register<DocStation>();
+    registry.RegisterType<SeismicGeneratorDescription>();
+    components.Register<SeismicGenerator>();
     registry.RegisterType<ReplicatorAbilityDescription>();
     registry.RegisterType<CombineReplicatorDescription>();
     registry.RegisterType<RepairReplicatorDescription>();
