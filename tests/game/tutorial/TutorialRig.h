@@ -79,6 +79,7 @@ public:
     {
     }
     durnhold::TutorialContext& Services() { return m_Services; }
+    void UseFactory(durnhold::InjectedCreatingPrefabsFactory& factory) { m_Factory = &factory; }
 };
 
 class TutorialRig : public ::testing::Test {
