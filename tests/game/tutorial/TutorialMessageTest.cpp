@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,7 @@ class TutorialMessageTest : public TutorialRig {
 protected:
     TutorialMessageTest()
     {
+        engine::Screen::SetOverride(1920, 1080);
         engine::SceneObject& camera = scene->CreateObject("Main Camera");
         camera.AddComponent<engine::Camera>().IsMain = true;
     }
@@ -54,6 +56,8 @@ protected:
         asset->MessageData.ShowApplyButton = true;
         return *asset;
     }
+
+    ~TutorialMessageTest() override { engine::Screen::ClearOverride(); }
 
     engine::ui::UiSystem ui;
 };
