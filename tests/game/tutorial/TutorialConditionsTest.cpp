@@ -16,6 +16,13 @@
 #include "engine/input/InputSystem.h"
 #include "game/tutorial/message/TutorialMessageAsset.h"
 #include "game/wall/world/WorldEntity.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
+#include "game/hero/PlayerAbilityTable.h"
+#include "game/hero/PlayerEntity.h"
+#include "game/wall/loot/ResourceEntity.h"
+#include "game/worldgen/loot/DraggingRelicDescription.h"
+#include "game/worldgen/settings/WorldDescription.h"
+#include "tests/game/abilities/ToolsRig.h"
 #include "tests/game/tutorial/TutorialRig.h"
 
 namespace tutorialtest {
@@ -118,6 +125,42 @@ TEST_F(TutorialConditionsTest, ARelicCountsAsNearAtExactlyTheDistanceAndAMissing
         SCOPED_TRACE(std::to_string(c.distance));
         EXPECT_EQ(c::RelicIsNearAtHero::IsNear(c.item, c.hero, c.distance), c.near);
     }
+}
+
+// The same rule read from the run's world and hero: the loose relic, or (-1000, -1000) when it lies nowhere.
+TEST_F(TutorialConditionsTest, RelicIsNearAtHeroReadsTheWorldsItemAndTheHero)
+{
+    durnhold::WorldDescription worldDescription;
+    walltest::StandInPlayer standIn{false};
+    durnhold::InjectedCreatingPrefabsFactory factory;
+    durnhold::ProfileEntity::Factory profileFactory;
+    toolstest::NoSaves saves;
+    durnhold::ProfileEntityContainer profiles(profileFactory, saves);
+    durnhold::WorldEntity world(worldDescription, nullptr, standIn, factory, profiles);
+    toolstest::StandInFactory heroFactory;
+    herotest::FakeMovementInput movement;
+    durnhold::PlayerAbilityTable table;
+    durnhold::PlayerEntity player(heroFactory, movement, factory, table);
+    player.Init([] {});
+    ASSERT_NE(player.HeroEntity(), nullptr);
+    context.World = &world;
+    context.Player = &player;
+    durnhold::DraggingRelicDescription relic;
+    c::RelicIsNearAtHero near;
+    near.Relic = &relic;
+    near.Distance = 3.0f;
+
+    player.HeroEntity()->SetPosition({-1000.0f, -997.0f});
+    EXPECT_TRUE(near.IsMet(context)) << "no such item: it stands at (-1000, -1000)";
+    player.HeroEntity()->SetPosition({0.0f, 0.0f});
+    EXPECT_FALSE(near.IsMet(context));
+
+    world.LevelResources().push_back(std::make_shared<durnhold::ResourceEntity>(&relic, &factory)); // no view: at (0, 0)
+    player.HeroEntity()->SetPosition({0.0f, 3.0f});
+    EXPECT_TRUE(near.IsMet(context)) << "exactly at the distance";
+    player.HeroEntity()->SetPosition({0.0f, 3.01f});
+    EXPECT_FALSE(near.IsMet(context));
+    world.LevelResources().clear();
 }
 
 TEST_F(TutorialConditionsTest, AKeyIsDownForOneFrameAndHeldUntilItIsReleased)
