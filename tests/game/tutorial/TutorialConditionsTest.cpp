@@ -62,6 +62,10 @@ TEST_F(TutorialConditionsTest, EachKindAnswersFromItsServices)
     durnhold::TutorialAsset& open = Tutorial("Open");
     profile.Tutorials = {done.Id()};
     profile.DustQuantity = 7;
+    durnhold::ShopRelicElement bought, longer;
+    bought.InternalId = "relic";
+    longer.InternalId = "relicx";
+    profile.BoughtRelics = {"relic:2"}; // the profile records a purchase as id:tier
     struct Case {
         std::string name;
         std::unique_ptr<durnhold::ITutorialCondition> condition;
@@ -87,6 +91,8 @@ TEST_F(TutorialConditionsTest, EachKindAnswersFromItsServices)
                          d.Comparator.Operator = durnhold::CompareOperator::LessOrEqual;
                          d.Comparator.Value = 6;
                      }), false});
+    cases.push_back({"bought, whatever its tier", Make<c::MenuItemBought>([&](c::MenuItemBought& m) { m.Relic = &bought; }), true});
+    cases.push_back({"another id that starts alike", Make<c::MenuItemBought>([&](c::MenuItemBought& m) { m.Relic = &longer; }), false});
     // Before their window was ever made, the window tests are not met.
     cases.push_back({"window never opened", Make<c::IsWindowOpened>([&](c::IsWindowOpened& w) { w.Window = &window; }), false});
     cases.push_back({"relic notifier never made",
