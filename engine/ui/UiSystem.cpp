@@ -125,7 +125,7 @@ Graphic* UiSystem::RaycastTree(SceneObject& object, GroupState state, Vec2 point
         Graphic* g = parts.graphics[i];
         if (!parts.Usable(g) || !g->RaycastTarget)
             continue;
-        const Rect r = g->GetRect();
+        const Rect r = g->RaycastRect();
         if (point.x >= r.x && point.x <= r.x + r.width && point.y >= r.y && point.y <= r.y + r.height)
             return g;
     }

@@ -1,0 +1,44 @@
+#include "game/screens/settings/SettingsScreensTypes.h"
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/screens/mobile/ChangeAnchorsOnResolutionNarrowerThan16To9.h"
+#include "game/screens/mobile/ChangeAspectRatioFitterOnResolutionNarrowerThan16To9.h"
+#include "game/screens/mobile/ResponsiveElement.h"
+#include "game/screens/settings/ApplyGraphicsPopup.h"
+#include "game/screens/settings/BindingOption.h"
+#include "game/screens/settings/BindingOptionsWindow.h"
+#include "game/screens/settings/BindingPrefsApplied.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/input/navigation/NavigationInputSystemHandler.h"
+#include "game/screens/settings/OptionSteamDeck.h"
+#include "game/screens/settings/OptionsDifficultySwitcher.h"
+#include "game/screens/settings/OptionsLanguageSwitcher.h"
+#include "game/screens/settings/OptionsResolutionSwitcher.h"
+#include "game/screens/settings/OptionsWindow.h"
+#include "game/screens/settings/ResolutionsModel.h"
+
+namespace durnhold {
+
+void RegisterSettingsScreensTypes(engine::assets::AssetRegistry& registry)
+{
+    registry.RegisterType<ResolutionsModel>();
+    auto& c = engine::templates::ComponentRegistry::Main();
+    c.Register<OptionsWindow>();
+    c.Register<ApplyGraphicsPopup>();
+    c.Register<OptionsResolutionSwitcher>();
+    c.Register<OptionsLanguageSwitcher>();
+    c.Register<OptionsDifficultySwitcher>();
+    c.Register<OptionSteamDeck>();
+    c.Register<BindingOptionsWindow>();
+    c.Register<BindingOption>();
+    c.Register<BindingPrefsApplied>();
+    c.Register<ResponsiveElement>();
+    c.Register<ChangeAnchorsOnResolutionNarrowerThan16To9>();
+    c.Register<ChangeAspectRatioFitterOnResolutionNarrowerThan16To9>();
+}
+
+} // namespace durnhold

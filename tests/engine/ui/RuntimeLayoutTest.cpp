@@ -1,0 +1,62 @@
+// Layout components swapped while the game runs, and a graphic's raycast padding.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+TEST(RuntimeLayout, AGroupSwappedAtRunTimeArrangesTheChildrenFromTheNextLayoutOn)
+{
+    uitest::UiScene s;
+    engine::SceneObject& bar = s.Rect("bar", 0, 0, 400, 400).Owner();
+    bar.AddComponent<engine::ui::VerticalLayoutGroup>().ChildControlWidth = false;
+    auto& a = s.Rect("a", 0, 0, 50, 50, &bar);
+    auto& b = s.Rect("b", 0, 0, 50, 50, &bar);
+    s.Layout();
+    EXPECT_EQ(a.GetRect().x, b.GetRect().x) << "a column";
+    EXPECT_NE(a.GetRect().y, b.GetRect().y);
+
+    s.scene.Destroy(*bar.GetComponent<engine::ui::VerticalLayoutGroup>());
+    auto& row = bar.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.ChildControlWidth = row.ChildControlHeight = false;
+    row.ChildForceExpandWidth = false;
+    row.Spacing = 50;
+    s.Layout();
+    EXPECT_EQ(a.GetRect().y, b.GetRect().y) << "a row at once, though the column goes only at the end of the frame";
+    EXPECT_NEAR(b.GetRect().x - a.GetRect().x, 100.0f, 0.01f);
+    s.scene.EndOfFrame();
+    s.Layout();
+    EXPECT_EQ(bar.GetComponent<engine::ui::VerticalLayoutGroup>(), nullptr);
+    EXPECT_NEAR(b.GetRect().x - a.GetRect().x, 100.0f, 0.01f);
+}
+
+TEST(RuntimeLayout, ANegativeRaycastPaddingWidensTheAreaAPointerHitsAndAPositiveOneNarrowsIt)
+{
+    struct Case {
+        float padding;
+        engine::Vec2 at;
+        int clicks;
+    } cases[] = {
+        {0, {105, 150}, 0},
+        {-10, {105, 150}, 1},
+        {-10, {95, 150}, 0},
+        {10, {115, 150}, 0},
+        {10, {205, 150}, 0},
+        {10, {150, 150}, 1},
+    };
+    for (const Case& c : cases) {
+        uitest::UiScene s;
+        engine::ui::Button& button = s.Pressable("b", 110, 110, 100, 100);
+        button.Owner().GetComponent<engine::ui::Image>()->RaycastPadding = {c.padding, c.padding, c.padding, c.padding};
+        int clicks = 0;
+        button.OnClick.Add([&] { ++clicks; });
+        s.Layout();
+        s.Click(c.at);
+        EXPECT_EQ(clicks, c.clicks) << "padding " << c.padding << " at " << c.at.x;
+    }
+}
+
+} // namespace
