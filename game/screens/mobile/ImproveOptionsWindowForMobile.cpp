@@ -1,5 +1,6 @@
 #include "game/screens/mobile/ImproveOptionsWindowForMobile.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -27,6 +28,13 @@ void Pad(engine::SceneObject* o)
 
 engine::SceneObject* HandleOf(engine::ui::Slider& slider) { return slider.Owner().FindChild("Handle"); }
 
+// Objects on their way out (the menu's exit button) are passed over.
+template <class T>
+void Live(std::vector<T*>& list)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), [](T* c) { return c->Owner().IsDestroyed(); }), list.end());
+}
+
 void ScaleSize(engine::SceneObject& o, float by)
 {
     if (auto* rect = o.GetComponent<engine::ui::RectTransform>())
@@ -50,6 +58,8 @@ void ImproveOptionsWindowForMobile::Apply(OptionsWindow& window)
     std::vector<engine::ui::Button*> buttons;
     root.GetComponentsInChildren(sliders);
     root.GetComponentsInChildren(buttons);
+    Live(sliders);
+    Live(buttons);
 
     // 1. Larger hit areas.
     for (engine::ui::Slider* slider : sliders) {
@@ -78,6 +88,7 @@ void ImproveOptionsWindowForMobile::Apply(OptionsWindow& window)
             handle->SetLocalScale({HandleScale, HandleScale});
     std::vector<CloseWindowButton*> closers;
     root.GetComponentsInChildren(closers);
+    Live(closers);
     if (!closers.empty())
         ScaleSize(closers.front()->Owner(), CloseButtonSize);
     for (engine::ui::Button* button : buttons) {

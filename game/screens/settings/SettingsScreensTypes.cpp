@@ -20,6 +20,10 @@
 #include "game/screens/settings/OptionsResolutionSwitcher.h"
 #include "game/screens/settings/OptionsWindow.h"
 #include "game/screens/settings/ResolutionsModel.h"
+#include "game/screens/settings/LanguageButton.h"
+#include "game/screens/settings/LanguageSelectScreen.h"
+#include "game/screens/settings/SteamDeckFontSize.h"
+#include "game/screens/settings/SteamDeckRect.h"
 
 namespace durnhold {
 
@@ -36,6 +40,11 @@ void RegisterSettingsScreensTypes(engine::assets::AssetRegistry& registry)
     c.Register<BindingOptionsWindow>();
     c.Register<BindingOption>();
     c.Register<BindingPrefsApplied>();
+    c.Register<LanguageSelectScreen>();
+    c.Register<LanguageButton>();
+    c.Register<SteamDeckFontSize>();
+    c.Register<SteamDeckTextFontSize>();
+    c.Register<SteamDeckRect>();
     c.Register<ResponsiveElement>();
     c.Register<ChangeAnchorsOnResolutionNarrowerThan16To9>();
     c.Register<ChangeAspectRatioFitterOnResolutionNarrowerThan16To9>();
