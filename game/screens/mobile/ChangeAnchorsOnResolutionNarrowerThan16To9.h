@@ -2,6 +2,7 @@
 // Narrow screens: its rectangle takes the narrow anchors; wide ones: the anchors it started with. Either way
 // it fills its anchors exactly.
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/screens/mobile/IResponsive.h"

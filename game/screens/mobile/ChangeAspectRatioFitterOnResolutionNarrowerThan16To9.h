@@ -2,6 +2,7 @@
 // Narrow screens: the aspect-ratio fitter on its object takes the narrow mode; wide ones: the mode it started
 // with.
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "game/screens/mobile/IResponsive.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

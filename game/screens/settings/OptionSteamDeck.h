@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/ScopedConnection.h"
 

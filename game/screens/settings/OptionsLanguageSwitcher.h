@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ScopedConnection.h"

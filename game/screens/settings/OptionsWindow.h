@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/ScopedConnection.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 
 namespace durnhold {
 

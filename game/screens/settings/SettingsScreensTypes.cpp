@@ -2,11 +2,20 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/templates/ComponentMethods.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/screens/mobile/ChangeAnchorsOnResolutionNarrowerThan16To9.h"
 #include "game/screens/mobile/ChangeAspectRatioFitterOnResolutionNarrowerThan16To9.h"
 #include "game/screens/mobile/ResponsiveElement.h"
+#include "game/screens/mobile/ActiveOnMobile.h"
+#include "game/screens/mobile/InactiveOnMobile.h"
+#include "game/screens/mobile/ShowNoOutlineForSelectionForMobile.h"
+#include "game/screens/mobile/ChangePivotOfSkillPopUpForMobile.h"
+#include "game/screens/mobile/SwitchSpriteOnMobile.h"
+#include "game/screens/mobile/RectTransformPulse.h"
+#include "game/screens/mobile/ContinueDialogOnMobile.h"
+#include "game/screens/mobile/TriggerOnSceneLoad.h"
 #include "game/screens/settings/ApplyGraphicsPopup.h"
 #include "game/screens/settings/BindingOption.h"
 #include "game/screens/settings/BindingOptionsWindow.h"
@@ -46,8 +55,17 @@ void RegisterSettingsScreensTypes(engine::assets::AssetRegistry& registry)
     c.Register<SteamDeckTextFontSize>();
     c.Register<SteamDeckRect>();
     c.Register<ResponsiveElement>();
+    c.Register<ActiveOnMobile>();
+    c.Register<InactiveOnMobile>();
+    c.Register<ShowNoOutlineForSelectionForMobile>();
+    c.Register<ChangePivotOfSkillPopUpForMobile>();
+    c.Register<SwitchSpriteOnMobile>();
+    c.Register<RectTransformPulse>();
+    c.Register<ContinueDialogOnMobile>();
+    c.Register<TriggerOnSceneLoad>();
     c.Register<ChangeAnchorsOnResolutionNarrowerThan16To9>();
     c.Register<ChangeAspectRatioFitterOnResolutionNarrowerThan16To9>();
+    engine::templates::ComponentMethods::Main().Register<ContinueDialogOnMobile>("ContinueDialogOnMobile", "Continue", &ContinueDialogOnMobile::Continue);
 }
 
 } // namespace durnhold

@@ -3,6 +3,7 @@
 // is on; the label's rectangle and its parent's are laid out again at once. SteamDeckTextFontSize keeps
 // whole sizes (cut toward zero), as classic text labels have.
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "game/screens/settings/SteamDeckScaling.h"
 

@@ -2,6 +2,7 @@
 // Handheld-layout scaling of its own rectangle's size: times SizeMultiplier while the flag is on. A menu
 // rectangle enabled while the flag is off does not follow a later switch-on.
 #include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/screens/settings/SteamDeckScaling.h"
