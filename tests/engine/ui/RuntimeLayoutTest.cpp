@@ -1,8 +1,9 @@
-// Layout components swapped while the game runs, and a graphic's raycast padding.
+// Layout components swapped while the game runs, a graphic's raycast padding, and a slider pressed along its track.
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -57,6 +58,38 @@ TEST(RuntimeLayout, ANegativeRaycastPaddingWidensTheAreaAPointerHitsAndAPositive
         s.Click(c.at);
         EXPECT_EQ(clicks, c.clicks) << "padding " << c.padding << " at " << c.at.x;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SliderPress, APressMovesTheValueToThatPointAndTheFillAndHandleFollow)
+{
+    uitest::UiScene s;
+    engine::ui::Image& track = s.Picture("slider", 100, 100, 200, 20);
+    auto& slider = track.Owner().AddComponent<engine::ui::Slider>();
+    slider.SetRange(0.001f, 1.0f);
+    slider.SetValue(1.0f);
+    slider.FillRect = "Fill";
+    slider.HandleRect = "Handle";
+    auto& fill = s.Rect("Fill", 0, 0, 0, 0, &track.Owner());
+    fill.AnchorMin = {0, 0};
+    fill.AnchorMax = {1, 1};
+    auto& handle = s.Rect("Handle", 0, 0, 8, 8, &track.Owner());
+    float reported = -1.0f;
+    slider.OnValueChanged.Add([&](float v) { reported = v; });
+    s.Layout();
+    s.Click({150, 110}); // a quarter along
+    EXPECT_NEAR(slider.Value(), 0.001f + 0.25f * 0.999f, 1e-4f);
+    EXPECT_FLOAT_EQ(reported, slider.Value());
+    s.scene.Update();
+    EXPECT_NEAR(fill.AnchorMax.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(handle.AnchorMin.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(handle.AnchorMax.x, 0.25f, 1e-4f);
+    slider.SetInteractable(false);
+    s.Click({290, 110});
+    EXPECT_NEAR(slider.Value(), 0.001f + 0.25f * 0.999f, 1e-4f) << "not while it is not interactable";
 }
 
 } // namespace
