@@ -48,6 +48,17 @@ void OptionsWindow::OnStarted()
 void OptionsWindow::OnEnabled()
 {
     engine::SceneObject& self = Owner();
+    // The controls show what is in force before anything listens: putting them there is no change.
+    if (auto* sound = SoundSlider.Get(self)) {
+        sound->SetRange(MinSliderValue, sound->MaxValue());
+        sound->SetValueWithoutNotify(AdvancedAudioManager::GetVolume(ChannelType::Sounds, false));
+    }
+    if (auto* music = MusicSlider.Get(self)) {
+        music->SetRange(MinSliderValue, music->MaxValue());
+        music->SetValueWithoutNotify(AdvancedAudioManager::GetVolume(ChannelType::Music, false));
+    }
+    if (auto* toggle = PlayInWindowToggle.Get(self))
+        toggle->SetIsOnWithoutNotify(!engine::Screen::FullScreen());
     size_t n = 0;
     if (auto* toggle = PlayInWindowToggle.Get(self)) {
         m_Connections[n++] = toggle->OnValueChanged.AddScoped([this](bool isWindowMode) { StageFullScreenState(isWindowMode); });
@@ -69,16 +80,6 @@ void OptionsWindow::OnEnabled()
     if (auto* exit = ExitButton.Get(self))
         m_Connections[n++] = exit->OnClick.AddScoped([this] { Exit(); });
 
-    if (auto* sound = SoundSlider.Get(self)) {
-        sound->SetRange(MinSliderValue, sound->MaxValue());
-        sound->SetValueWithoutNotify(AdvancedAudioManager::GetVolume(ChannelType::Sounds, false));
-    }
-    if (auto* music = MusicSlider.Get(self)) {
-        music->SetRange(MinSliderValue, music->MaxValue());
-        music->SetValueWithoutNotify(AdvancedAudioManager::GetVolume(ChannelType::Music, false));
-    }
-    if (auto* toggle = PlayInWindowToggle.Get(self))
-        toggle->SetIsOnWithoutNotify(!engine::Screen::FullScreen());
     StageCurrentSettings(nullptr);
 }
 

@@ -65,7 +65,9 @@ void RegisterSettingsScreensTypes(engine::assets::AssetRegistry& registry)
     c.Register<TriggerOnSceneLoad>();
     c.Register<ChangeAnchorsOnResolutionNarrowerThan16To9>();
     c.Register<ChangeAspectRatioFitterOnResolutionNarrowerThan16To9>();
-    engine::templates::ComponentMethods::Main().Register<ContinueDialogOnMobile>("ContinueDialogOnMobile", "Continue", &ContinueDialogOnMobile::Continue);
+    auto& methods = engine::templates::ComponentMethods::Main();
+    methods.Register<ContinueDialogOnMobile>("ContinueDialogOnMobile", "Continue", &ContinueDialogOnMobile::Continue);
+    methods.Register<LanguageButton>("LanguageButton", "OnSelect", &LanguageButton::OnSelect);
 }
 
 } // namespace durnhold

@@ -15,6 +15,11 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/porting/mobile/ChangeLayoutOfSkillsForMobile.h"
 #include "game/screens/mobile/ActiveOnMobile.h"
+#include "game/screens/mobile/ImproveOptionsWindowForMobile.h"
+#include "game/screens/settings/OptionsWindow.h"
+#include "game/ui/animation/ButtonColorAnimationBehaviour.h"
+#include "game/ui/windows/components/CloseWindowButton.h"
+#include "engine/ui/Image.h"
 #include "game/screens/mobile/ChangeAnchorsOnResolutionNarrowerThan16To9.h"
 #include "game/screens/mobile/IResponsive.h"
 #include "game/screens/mobile/InactiveOnMobile.h"
@@ -187,6 +192,40 @@ TEST(SceneLoadTriggerTest, TheMenuFitsTheVersionCanvasAndOffAPhoneTheGameLosesIt
         trigger.OnSceneLoaded(other); // not a scene the layout knows: nothing
         engine::async::Scheduler::Main().StopAll();
     }
+}
+
+} // namespace
+} // namespace durnhold::screenstest
+
+namespace durnhold::screenstest {
+namespace {
+
+TEST_F(PhoneLayoutTest, ForFingersTheOptionsLoseTheirColourFramesButTheCloseButtonKeepsItsAndGrows)
+{
+    engine::SceneObject& root = Object("Options");
+    root.SetActive(false);
+    auto& window = root.AddComponent<OptionsWindow>();
+    auto make = [&](const char* name, bool closes) -> engine::SceneObject& {
+        auto& rect = Rect(name, 20, &root);
+        rect.SizeDelta = {40, 20};
+        engine::SceneObject& o = rect.Owner();
+        o.AddComponent<engine::ui::Image>();
+        o.AddComponent<engine::ui::Button>();
+        o.AddComponent<ButtonColorAnimationBehaviour>();
+        if (closes)
+            o.AddComponent<CloseWindowButton>();
+        return o;
+    };
+    engine::SceneObject& plain = make("Plain", false);
+    engine::SceneObject& closer = make("Closer", true);
+    engine::SceneObject& second = make("Second closer", true);
+    root.SetActive(true);
+    ImproveOptionsWindowForMobile::Apply(window);
+    EXPECT_FALSE(plain.GetComponent<ButtonColorAnimationBehaviour>(true)->Enabled());
+    EXPECT_TRUE(closer.GetComponent<ButtonColorAnimationBehaviour>()->Enabled());
+    EXPECT_EQ(closer.GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{60, 30})) << "the first close button";
+    EXPECT_EQ(second.GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{40, 20}));
+    EXPECT_FLOAT_EQ(plain.GetComponent<engine::ui::Image>()->RaycastPadding.Right, -10.0f);
 }
 
 } // namespace
