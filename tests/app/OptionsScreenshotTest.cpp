@@ -15,6 +15,7 @@
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/screens/settings/OptionsWindow.h"
+#include "game/ui/localization/Localization.h"
 #include "game/ui/windows/WindowsAggregator.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
 #include "tests/support/TempDir.h"
@@ -99,6 +100,66 @@ TEST(OptionsScreenshot, TheOptionsWindowInTheMenuAndTheGameOnTwoScreenSizes)
                 EXPECT_LE(r.y + r.height, b.y + b.height + 0.01f) << row;
             }
         }
+    }
+    engine::input::InputSystem::Main().Reset();
+}
+
+} // namespace
+
+namespace {
+
+// The key-binding window (reached by id) and the language screen, in the menu at 1920 x 1080: every row and
+// button inside its window.
+TEST(OptionsScreenshot, TheKeyBindingWindowAndTheLanguageScreenFitTheirWindows)
+{
+    const std::filesystem::path pictures = std::filesystem::temp_directory_path() / "durnhold-options";
+    std::filesystem::create_directories(pictures);
+    struct Case {
+        const char* id;
+        const char* rows; // the parent of the rows
+        size_t count;
+    } cases[] = {{"keyBindings", "Background/Content", 11}, {"languageSelect", "Background/Buttons", 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        testsupport::TempDir data;
+        engine::DataFolder::SetPath(data.Path());
+        engine::input::InputSystem::Main().Reset();
+        const std::string shot = (pictures / (std::string(c.id) + ".png")).string();
+        testsupport::HeadlessGame game(Content, [&](engine::AppOptions& o) { o.screenshot = shot; });
+        game.Boot();
+        game.App().SetSkipDraw(true);
+        ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 600));
+        game.Frames(2);
+        durnhold::WindowsAggregator::SetWindow(c.id, false);
+        game.Frames(40);
+        game.App().SetSkipDraw(false);
+        game.Frames(1);
+        EXPECT_TRUE(game.App().Render().SavePng(shot));
+        std::cout << "Window picture: " << shot << "\n";
+        durnhold::WindowsAggregator* manager = durnhold::WindowsAggregator::Instance();
+        ASSERT_NE(manager, nullptr);
+        engine::SceneObject* parent = nullptr;
+        for (engine::SceneObject* root : game.Scenes().Active()->Roots())
+            if (engine::SceneObject* found = root->FindChild(std::string(c.id) + " window/" + c.rows))
+                parent = found;
+        if (!parent)
+            for (engine::SceneObject* root : game.Scenes().Active()->Roots())
+                for (engine::SceneObject* child : root->Children())
+                    if (engine::SceneObject* found = child->FindChild(std::string(c.id) + " window/" + c.rows))
+                        parent = found;
+        ASSERT_NE(parent, nullptr);
+        const engine::Rect box = parent->Parent()->GetComponent<engine::ui::RectTransform>()->GetRect();
+        size_t shown = 0;
+        for (engine::SceneObject* row : parent->Children()) {
+            if (!row->ActiveSelf())
+                continue;
+            ++shown;
+            const engine::Rect r = row->GetComponent<engine::ui::RectTransform>()->GetRect();
+            EXPECT_GE(r.y, box.y) << row->Name();
+            EXPECT_LE(r.y + r.height, box.y + box.height + 0.01f) << row->Name();
+        }
+        EXPECT_EQ(shown, c.count);
+        EXPECT_EQ(durnhold::Localization::Language(), "English") << "nothing previews before the pointer moves";
     }
     engine::input::InputSystem::Main().Reset();
 }

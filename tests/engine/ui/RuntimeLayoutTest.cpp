@@ -93,3 +93,21 @@ TEST(SliderPress, APressMovesTheValueToThatPointAndTheFillAndHandleFollow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RaycastEdge, AGraphicWithNoAreaYetTakesNoPointerAtTheCorner)
+{
+    uitest::UiScene s;
+    engine::ui::Button& placed = s.Pressable("placed", 0, 0, 50, 50);
+    engine::ui::Button& empty = s.Pressable("empty", 0, 0, 0, 0);
+    int placedClicks = 0, emptyClicks = 0;
+    placed.OnClick.Add([&] { ++placedClicks; });
+    empty.OnClick.Add([&] { ++emptyClicks; });
+    s.Layout();
+    s.Click({0, 0});
+    EXPECT_EQ(emptyClicks, 0);
+    EXPECT_EQ(placedClicks, 1) << "the one below it with an area takes it";
+}
+
+} // namespace

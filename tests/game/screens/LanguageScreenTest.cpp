@@ -5,9 +5,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
-#include "engine/ui/PersistentCall.h"
 #include "game/screens/settings/LanguageButton.h"
-#include "game/ui/gamepad/GamepadSelectable.h"
 #include "game/screens/settings/LanguageSelectScreen.h"
 #include "game/screens/settings/SteamDeckFontSize.h"
 #include "game/screens/settings/SteamDeckRect.h"
@@ -43,10 +41,9 @@ TEST_F(LanguageScreenTest, OneButtonPerLanguageHoverPreviewsAndAClickEndsTheChoi
     EXPECT_EQ(ButtonFor(*screen, "French")->Localized()->LocalizeTarget()->Text(), "Français");
     int finished = 0;
     screen->OnFinished.Add([&] { ++finished; });
-    auto* padSelectable = ButtonFor(*screen, "German")->Owner().GetComponent<GamepadSelectable>();
-    ASSERT_NE(padSelectable, nullptr);
-    engine::ui::PersistentCall::InvokeAll(padSelectable->OnSelect, padSelectable->Owner(), "OnSelect");
-    EXPECT_EQ(Localization::Language(), "German") << "the pad's selection previews too";
+    EXPECT_EQ(Localization::Language(), "English") << "opening previews nothing";
+    ButtonFor(*screen, "German")->OnSelect();
+    EXPECT_EQ(Localization::Language(), "German") << "a selection previews as the pointer does";
     const engine::ui::PointerEventData pointer;
     ButtonFor(*screen, "French")->OnPointerEnter(pointer);
     EXPECT_EQ(Localization::Language(), "French");
