@@ -8,6 +8,8 @@
 #include "game/screens/mobile/ChangeAnchorsOnResolutionNarrowerThan16To9.h"
 #include "game/screens/mobile/ChangeAspectRatioFitterOnResolutionNarrowerThan16To9.h"
 #include "game/screens/mobile/ResponsiveElement.h"
+#include "game/screens/mobile/IncreaseSizeOfWalletOnMobile.h"
+#include "game/screens/wallet/PlayerWalletResourceUI.h"
 #include "game/screens/mobile/ActiveOnMobile.h"
 #include "game/screens/mobile/InactiveOnMobile.h"
 #include "game/screens/mobile/ShowNoOutlineForSelectionForMobile.h"
@@ -55,6 +57,7 @@ void RegisterSettingsScreensTypes(engine::assets::AssetRegistry& registry)
     c.Register<SteamDeckTextFontSize>();
     c.Register<SteamDeckRect>();
     c.Register<ResponsiveElement>();
+    c.Register<IncreaseSizeOfWalletOnMobile>();
     c.Register<ActiveOnMobile>();
     c.Register<InactiveOnMobile>();
     c.Register<ShowNoOutlineForSelectionForMobile>();

@@ -1,9 +1,12 @@
-// Layout components swapped while the game runs, a graphic's raycast padding, and a slider pressed along its track.
+// Layout components swapped while the game runs, a graphic's raycast padding, a slider pressed along its track
+// and a label sizing its text to its rectangle.
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Slider.h"
+
+#include <cmath>
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -108,6 +111,45 @@ TEST(RaycastEdge, AGraphicWithNoAreaYetTakesNoPointerAtTheCorner)
     s.Click({0, 0});
     EXPECT_EQ(emptyClicks, 0);
     EXPECT_EQ(placedClicks, 1) << "the one below it with an area takes it";
+}
+
+} // namespace
+
+namespace {
+
+TEST(LabelAutoSize, TheLargestWholeSizeThatFitsBetweenTheBoundsIsUsed)
+{
+    struct Case {
+        const char* text;
+        float width, height;
+        float min, max;
+        bool fitsAtMax; // else smaller than max
+        bool atMin;
+    } cases[] = {
+        {"12", 300, 60, 12, 18, true, false},
+        {"1234567890 1234567890", 120, 30, 12, 18, false, false},
+        {"A very long line of text that cannot fit this box at all", 40, 10, 12, 18, false, true},
+    };
+    for (const Case& c : cases) {
+        uitest::UiScene s;
+        engine::ui::Label& label = s.Text("t", c.text, 0, 0, c.width, c.height);
+        label.Wrap = false;
+        label.FontSize = 40;
+        label.AutoSize = true;
+        label.FontSizeMin = c.min;
+        label.FontSizeMax = c.max;
+        s.Layout();
+        const float size = label.LaidOutFontSize();
+        EXPECT_EQ(size, std::floor(size)) << c.text;
+        EXPECT_GE(size, c.min) << c.text;
+        EXPECT_LE(size, c.max) << c.text;
+        if (c.fitsAtMax)
+            EXPECT_FLOAT_EQ(size, c.max) << c.text;
+        else
+            EXPECT_LT(size, c.max) << c.text;
+        if (c.atMin)
+            EXPECT_FLOAT_EQ(size, c.min) << c.text;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The phone layout's small pieces on hand-made objects: narrow and wide screens, the pulse, removals by path,
+// The phone layout's small components on hand-made objects: narrow and wide screens, the pulse, removals by path,
 // the scene-load steps, the phone ability bar and the show-or-hide switches.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,9 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/porting/mobile/ChangeLayoutOfSkillsForMobile.h"
 #include "game/screens/mobile/ActiveOnMobile.h"
+#include "game/screens/mobile/IncreaseSizeOfWalletOnMobile.h"
+#include "game/screens/wallet/PlayerWalletResourceUI.h"
+#include "engine/ui/Label.h"
 #include "game/screens/mobile/ImproveOptionsWindowForMobile.h"
 #include "game/screens/settings/OptionsWindow.h"
 #include "game/ui/animation/ButtonColorAnimationBehaviour.h"
@@ -226,6 +229,50 @@ TEST_F(PhoneLayoutTest, ForFingersTheOptionsLoseTheirColourFramesButTheCloseButt
     EXPECT_EQ(closer.GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{60, 30})) << "the first close button";
     EXPECT_EQ(second.GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{40, 20}));
     EXPECT_FLOAT_EQ(plain.GetComponent<engine::ui::Image>()->RaycastPadding.Right, -10.0f);
+}
+
+} // namespace
+} // namespace durnhold::screenstest
+
+namespace durnhold::screenstest {
+namespace {
+
+TEST_F(PhoneLayoutTest, OnAPhoneTheWalletPanelGrowsAndItsDustTextSizesItself)
+{
+    engine::SceneObject& panel = Object("Wallet");
+    panel.AddComponent<engine::ui::RectTransform>();
+    auto& column = panel.AddComponent<engine::ui::VerticalLayoutGroup>();
+    engine::SceneObject& dust = Rect("Dust", 30, &panel).Owner();
+    auto& plate = Rect("Plate", 30, &dust).Owner().AddComponent<engine::ui::Image>();
+    auto& text = Rect("Text", 30, &dust).Owner().AddComponent<engine::ui::Label>();
+    Rect("Resources", 30, &panel);
+    engine::SceneObject& columns = Rect("Columns", 100, &panel).Owner();
+    auto& row = columns.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    auto& first = Rect("Iron", 10, &columns).Owner().AddComponent<PlayerWalletResourceUI>();
+    auto& hidden = Rect("Gold", 10, &columns).Owner();
+    hidden.AddComponent<PlayerWalletResourceUI>();
+    hidden.SetActive(false);
+    auto& wallet = panel.AddComponent<IncreaseSizeOfWalletOnMobile>();
+    wallet.dustRectTransform.Path = "Dust";
+    wallet.dustBackgroundImage.Path = "Dust/Plate";
+    wallet.dustText.Path = "Dust/Text";
+    wallet.resourcesRectTransform.Path = "Resources";
+    wallet.resourceCommon.Path = "Missing"; // skipped
+    wallet.resourcesColumns.Path = "Columns";
+    Frame();
+    EXPECT_FLOAT_EQ(column.padding.Top, 10.0f);
+    EXPECT_EQ(plate.Type, engine::ui::ImageType::Sliced);
+    EXPECT_EQ(plate.Owner().GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{140, 43}));
+    EXPECT_EQ(dust.GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{142, 45}));
+    EXPECT_TRUE(text.AutoSize);
+    EXPECT_FLOAT_EQ(text.FontSizeMin, 12.0f);
+    EXPECT_FLOAT_EQ(text.FontSizeMax, 18.0f);
+    EXPECT_EQ(text.Owner().GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{98, 32}));
+    EXPECT_FLOAT_EQ(panel.FindChild("Resources")->GetComponent<engine::ui::RectTransform>()->AnchoredPosition.x, -14.9f);
+    EXPECT_FLOAT_EQ(row.padding.Bottom, 3.0f);
+    EXPECT_EQ(columns.GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{156.9f, 180}));
+    EXPECT_FLOAT_EQ(first.Owner().LocalScale().x, 1.4f);
+    EXPECT_FLOAT_EQ(hidden.LocalScale().x, 1.0f) << "only the rows shown";
 }
 
 } // namespace
