@@ -15,6 +15,10 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/porting/mobile/ChangeLayoutOfSkillsForMobile.h"
 #include "game/screens/mobile/ActiveOnMobile.h"
+#include "game/screens/mobile/ChangePivotOfSkillPopUpForMobile.h"
+#include "game/screens/mobile/ContinueDialogOnMobile.h"
+#include "game/screens/mobile/ShowNoOutlineForSelectionForMobile.h"
+#include "game/screens/mobile/SwitchSpriteOnMobile.h"
 #include "game/screens/mobile/IncreaseSizeOfWalletOnMobile.h"
 #include "game/screens/wallet/PlayerWalletResourceUI.h"
 #include "engine/ui/Label.h"
@@ -273,6 +277,34 @@ TEST_F(PhoneLayoutTest, OnAPhoneTheWalletPanelGrowsAndItsDustTextSizesItself)
     EXPECT_EQ(columns.GetComponent<engine::ui::RectTransform>()->SizeDelta, (engine::Vec2{156.9f, 180}));
     EXPECT_FLOAT_EQ(first.Owner().LocalScale().x, 1.4f);
     EXPECT_FLOAT_EQ(hidden.LocalScale().x, 1.0f) << "only the rows shown";
+}
+
+} // namespace
+} // namespace durnhold::screenstest
+
+namespace durnhold::screenstest {
+namespace {
+
+TEST_F(PhoneLayoutTest, TheStartStepsSwapTheSpriteHideTheOutlineAndTurnThePopUp)
+{
+    engine::Sprite phoneSprite;
+    engine::SceneObject& icon = Object("Icon");
+    auto& image = icon.AddComponent<engine::ui::Image>();
+    icon.AddComponent<SwitchSpriteOnMobile>().sprite = &phoneSprite;
+    engine::SceneObject& outline = Object("Outline");
+    outline.AddComponent<ShowNoOutlineForSelectionForMobile>();
+    auto& popUp = Rect("PopUp", 40, nullptr);
+    popUp.AnchoredPosition = {12, 50};
+    popUp.Owner().AddComponent<ChangePivotOfSkillPopUpForMobile>();
+    engine::SceneObject& tap = Object("Dialog tap");
+    auto& dialogTap = tap.AddComponent<ContinueDialogOnMobile>();
+    Frame();
+    EXPECT_EQ(image.GetSprite(), &phoneSprite);
+    ASSERT_NE(outline.GetComponent<engine::ui::CanvasGroup>(), nullptr);
+    EXPECT_FLOAT_EQ(outline.GetComponent<engine::ui::CanvasGroup>()->Alpha, 0.0f);
+    EXPECT_EQ(popUp.Pivot, (engine::Vec2{1, 0}));
+    EXPECT_EQ(popUp.AnchoredPosition, (engine::Vec2{12, -36}));
+    dialogTap.Continue(); // no hub dialog anywhere: nothing happens
 }
 
 } // namespace
