@@ -1,5 +1,5 @@
 // A window resized, or minimised to nothing, while the game draws: the world and the UI stay inside the new
-// frame, nothing divides by a zero size, and the UI's anchored pieces follow the new corners.
+// frame, nothing divides by a zero size, and the UI's anchored widgets follow the new corners.
 #include <gtest/gtest.h>
 
 #include <algorithm>
