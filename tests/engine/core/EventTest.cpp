@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/AllocationWindow.h"
 
 namespace {
 
@@ -249,3 +250,41 @@ TEST(Event, ContainsTellsWhetherAMemberHandlerIsOn)
     event.Remove(&target, &Target::Hit);
     EXPECT_FALSE(event.Contains(&target, &Target::Hit));
 }
+
+namespace {
+
+// A unit dying lets go of a dozen subscriptions in one frame: outside a raise, each removal takes its handler
+// out of the list in place, with no copy of it; the handlers left keep their order, and a handler subscribed
+// again afterwards runs once.
+TEST(Event, RemovingAHandlerOutsideARaiseAllocatesNothing)
+{
+    std::vector<std::string> calls;
+    calls.reserve(16);
+    engine::Event<int> event;
+    Listener member{&calls, "m"};
+    const engine::EventConnection first = event.Add([&](int) { calls.push_back("first"); });
+    std::vector<engine::ScopedConnection> scoped;
+    for (int i = 0; i < 4; ++i)
+        scoped.push_back(event.AddScoped([&](int) { calls.push_back("scoped"); }));
+    event.Add(&member, &Listener::OnValue);
+    const engine::EventConnection last = event.Add([&](int) { calls.push_back("last"); });
+
+    const testsupport::AllocationWindow window;
+    event.Remove(first);
+    for (int i = 0; i < 3; ++i)
+        scoped[i].Disconnect();
+    event.Remove(&member, &Listener::OnValue);
+    EXPECT_EQ(window.Count(), 0u);
+
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"scoped", "last"}));
+    calls.clear();
+    event.Remove(last);
+    scoped.clear();
+    EXPECT_TRUE(event.Empty());
+    event.Add(&member, &Listener::OnValue);
+    event.Raise(2);
+    EXPECT_EQ(calls, std::vector<std::string>{"m2"});
+}
+
+} // namespace
