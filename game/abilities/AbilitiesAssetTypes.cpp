@@ -9,6 +9,11 @@
 #include "game/abilities/hoover/ResourceHooverDescription.h"
 #include "game/abilities/hoover/ResourceHooverUI.h"
 #include "game/abilities/salute/CascadingSaluteDescription.h"
+#include "game/abilities/drones/Drone.h"
+#include "game/abilities/drones/DronesDescription.h"
+#include "game/abilities/drones/DronesWaypoints.h"
+#include "game/abilities/minefield/Mine.h"
+#include "game/abilities/minefield/MinefieldDescription.h"
 #include "game/abilities/wallet/BeautyPickupUI.h"
 #include "game/abilities/wallet/PlayerWalletDescription.h"
 
@@ -20,12 +25,17 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<ResourceHooverDescription>();
     registry.RegisterType<PlayerWalletDescription>();
     registry.RegisterType<CascadingSaluteDescription>();
+    registry.RegisterType<DronesDescription>();
+    registry.RegisterType<MinefieldDescription>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<DrillGun>();
     components.Register<HooverItem>();
     components.Register<ResourceHooverUI>();
     components.Register<BeautyPickupUI>();
     components.Register<HooverGunMenu>();
+    components.Register<Drone>();
+    components.Register<DronesWaypoints>();
+    components.Register<Mine>();
 }
 
 } // namespace durnhold

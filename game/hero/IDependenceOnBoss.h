@@ -1,13 +1,14 @@
 #pragma once
-// An ability that needs the boss service, when the boss service starts.
+// An ability that needs the boss, when the boss service starts; it sees the boss through the narrow
+// interface the floors below the boss know.
 namespace durnhold {
 
-class BossEntity;
+class IBossTargets;
 
 class IDependenceOnBoss {
 public:
     virtual ~IDependenceOnBoss() = default;
-    virtual void SetBoss(BossEntity* boss) = 0;
+    virtual void SetBoss(IBossTargets* boss) = 0;
 };
 
 } // namespace durnhold

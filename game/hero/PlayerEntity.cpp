@@ -179,7 +179,7 @@ void PlayerEntity::SetSpider(ISpiderMachine* spider)
 }
 void PlayerEntity::SetFoe(FoeEntity* foe) { HandOut(foe, &IDependenceOnFoe::SetFoe); }
 void PlayerEntity::SetEnemyRoster(IEnemyRoster* roster) { HandOut(roster, &IDependenceOnEnemyRoster::SetEnemyRoster); }
-void PlayerEntity::SetBoss(BossEntity* boss) { HandOut(boss, &IDependenceOnBoss::SetBoss); }
+void PlayerEntity::SetBoss(IBossTargets* boss) { HandOut(boss, &IDependenceOnBoss::SetBoss); }
 
 std::optional<engine::Vec2> PlayerEntity::HeroPosition() const
 {

@@ -26,8 +26,8 @@
 
 namespace durnhold {
 
-class BossEntity;
 class FoeEntity;
+class IBossTargets;
 class IEnemyRoster;
 class IMovementInput;
 class InjectedCreatingPrefabsFactory;
@@ -90,7 +90,7 @@ public:
     ISpiderMachine* Spider() const { return m_Spider; }
     void SetFoe(FoeEntity* foe);
     void SetEnemyRoster(IEnemyRoster* roster);
-    void SetBoss(BossEntity* boss);
+    void SetBoss(IBossTargets* boss);
 
     // None before Init, or when the hero could not be made.
     IUnitEntity* HeroEntity() const override { return m_HeroEntity.get(); }

@@ -7,6 +7,8 @@
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
+#include "game/abilities/drones/DronesAbility.h"
+#include "game/abilities/minefield/MinefieldEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
@@ -64,6 +66,8 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
+    table.Set<DronesAbility>(PlayerAbilitySlot::DronesAbility);
+    table.Set<MinefieldEntity>(PlayerAbilitySlot::MinefieldEntity);
     return table;
 }
 

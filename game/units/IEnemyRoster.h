@@ -5,6 +5,8 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Event.h"
+
 namespace durnhold {
 
 class UnitEntity;
@@ -14,6 +16,8 @@ public:
     virtual ~IEnemyRoster() = default;
     // Valid until the roster next adds or removes an enemy.
     virtual std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const = 0;
+    // True when a wave's first enemy is made, false when the wave ends.
+    virtual engine::Event<bool>& WaveSpawnedNotice() = 0;
 };
 
 } // namespace durnhold

@@ -23,6 +23,7 @@
 #include "game/hero/PlayerEntity.h"
 #include "game/hero/ISpiderMachine.h"
 #include "game/input/interfaces/IMovementInput.h"
+#include "game/units/IBossTargets.h"
 #include "tests/game/hero/HeroTestSupport.h"
 #include "tests/game/units/UnitsTestSupport.h"
 
@@ -32,7 +33,13 @@ namespace durnhold {
 class WorldEntity {};
 class SpiderEntity {};
 class FoeEntity {};
-class BossEntity {};
+class BossEntity final : public IBossTargets {
+public:
+    bool IsSpawned() const override { return false; }
+    engine::Event<bool>& OnBossSpawnedStateChange() override { return changed; }
+    std::span<ITransform* const> DamagablePoints() override { return {}; }
+    engine::Event<bool> changed;
+};
 
 namespace {
 
@@ -103,7 +110,7 @@ public:
     void SetWorld(WorldEntity* w) override { world = w; }
     void SetSpider(SpiderEntity* s) override { spider = s; }
     void SetFoe(FoeEntity* f) override { foe = f; }
-    void SetBoss(BossEntity* b) override { boss = b; }
+    void SetBoss(IBossTargets* b) override { boss = b; }
 
     bool locked = false;
     int activations = 0;
@@ -111,7 +118,7 @@ public:
     WorldEntity* world = nullptr;
     SpiderEntity* spider = nullptr;
     FoeEntity* foe = nullptr;
-    BossEntity* boss = nullptr;
+    IBossTargets* boss = nullptr;
 
 private:
     std::string m_Id;
