@@ -83,6 +83,8 @@ void MinefieldEntity::Activate()
 
 void MinefieldEntity::CheckWave(bool isSpawned)
 {
+    if (!m_IsInited)
+        return;
     if (isSpawned)
         SpawnMines();
     else
