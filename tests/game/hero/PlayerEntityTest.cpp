@@ -33,13 +33,16 @@ namespace durnhold {
 class WorldEntity {};
 class SpiderEntity {};
 class FoeEntity {};
-class BossEntity final : public IBossTargets {
+namespace {
+// The boss as the abilities see it; a name of its own, so it cannot stand in for the game's boss service.
+class FakeBoss final : public IBossTargets {
 public:
     bool IsSpawned() const override { return false; }
     engine::Event<bool>& OnBossSpawnedStateChange() override { return changed; }
     std::span<ITransform* const> DamagablePoints() override { return {}; }
     engine::Event<bool> changed;
 };
+} // namespace
 
 namespace {
 
@@ -299,7 +302,7 @@ TEST_F(PlayerEntityTest, ShopAbilitiesAreReachedByTheirRelicIdAndEveryAbilityByT
     WorldEntity world;
     SpiderEntity spider;
     FoeEntity foe;
-    BossEntity boss;
+    FakeBoss boss;
     player->SetWorld(&world);
     struct FakeMachine final : ISpiderMachine {
         explicit FakeMachine(SpiderEntity& s) : spider(s) {}
