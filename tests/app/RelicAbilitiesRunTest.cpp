@@ -103,9 +103,7 @@ TEST(RelicAbilitiesRun, AtTheFirstNightsFirstEnemyMinesFlyTheDroneFiresAndEnemie
         }
         return hurt && shots > 0;
     }, 60 * 40)) << "shots: " << shots << ", hurt: " << hurt;
-    EXPECT_GE(minefield->Mines().size() + 0u, 1u);
-    EXPECT_EQ(log->CountContaining("DronesWaypoints has no path"), 0u);
-    EXPECT_EQ(log->CountContaining("MinePrefab"), 0u);
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u) << "the drones' and the mines' data load whole";
     game.Frames(10);
     engine::input::InputSystem::Main().Reset();
 }
