@@ -9,6 +9,10 @@
 #include "game/abilities/hoover/ResourceHooverDescription.h"
 #include "game/abilities/hoover/ResourceHooverUI.h"
 #include "game/abilities/salute/CascadingSaluteDescription.h"
+#include "game/abilities/dash/HeroDashDescription.h"
+#include "game/abilities/dash/HeroDashUI.h"
+#include "game/abilities/radar/ResourceRadarDescription.h"
+#include "game/abilities/radar/ResourceRadarWave.h"
 #include "game/abilities/wallet/BeautyPickupUI.h"
 #include "game/abilities/wallet/PlayerWalletDescription.h"
 
@@ -20,12 +24,16 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<ResourceHooverDescription>();
     registry.RegisterType<PlayerWalletDescription>();
     registry.RegisterType<CascadingSaluteDescription>();
+    registry.RegisterType<HeroDashDescription>();
+    registry.RegisterType<ResourceRadarDescription>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<DrillGun>();
     components.Register<HooverItem>();
     components.Register<ResourceHooverUI>();
     components.Register<BeautyPickupUI>();
     components.Register<HooverGunMenu>();
+    components.Register<HeroDashUI>();
+    components.Register<ResourceRadarWave>();
 }
 
 } // namespace durnhold

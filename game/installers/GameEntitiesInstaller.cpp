@@ -7,6 +7,8 @@
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
+#include "game/abilities/dash/HeroDashEntity.h"
+#include "game/abilities/radar/ResourceRadarEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
@@ -64,6 +66,8 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
+    table.Set<HeroDashEntity>(PlayerAbilitySlot::HeroDashEntity);
+    table.Set<ResourceRadarEntity>(PlayerAbilitySlot::ResourceRadarEntity);
     return table;
 }
 
