@@ -26,6 +26,7 @@
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/metadata/BiomeMetadata.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/support/AllocationWindow.h"
 
 namespace durnhold {
 namespace {
@@ -82,6 +83,15 @@ TEST(DashRadarRun, TheHeroDashesUnderItsBarWhileTheRadarMarksTheOreAroundIt)
     hero->Move({1.0f, 0.0f});
     run->Context()->Resolve<IRelicInput>().OnRelicInput().Raise(0);
     EXPECT_TRUE(dash->IsActive());
+    {
+        // Dashing under the bar and the radar cooling down: their ticks allocate nothing.
+        const testsupport::AllocationWindow window;
+        for (int i = 0; i < 50; ++i) {
+            dash->Tick();
+            radar->Tick();
+        }
+        EXPECT_EQ(window.Count(), 0u);
+    }
     game.Frames(9);
     game.App().SetSkipDraw(false);
     game.Frames(1);
