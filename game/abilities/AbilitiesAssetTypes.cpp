@@ -14,6 +14,10 @@
 #include "game/abilities/drones/DronesWaypoints.h"
 #include "game/abilities/minefield/Mine.h"
 #include "game/abilities/minefield/MinefieldDescription.h"
+#include "game/abilities/dash/HeroDashDescription.h"
+#include "game/abilities/dash/HeroDashUI.h"
+#include "game/abilities/radar/ResourceRadarDescription.h"
+#include "game/abilities/radar/ResourceRadarWave.h"
 #include "game/abilities/wallet/BeautyPickupUI.h"
 #include "game/abilities/wallet/PlayerWalletDescription.h"
 
@@ -27,6 +31,8 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<CascadingSaluteDescription>();
     registry.RegisterType<DronesDescription>();
     registry.RegisterType<MinefieldDescription>();
+    registry.RegisterType<HeroDashDescription>();
+    registry.RegisterType<ResourceRadarDescription>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<DrillGun>();
     components.Register<HooverItem>();
@@ -36,6 +42,8 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<Drone>();
     components.Register<DronesWaypoints>();
     components.Register<Mine>();
+    components.Register<HeroDashUI>();
+    components.Register<ResourceRadarWave>();
 }
 
 } // namespace durnhold

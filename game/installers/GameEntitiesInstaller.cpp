@@ -9,6 +9,8 @@
 #include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/abilities/drones/DronesAbility.h"
 #include "game/abilities/minefield/MinefieldEntity.h"
+#include "game/abilities/dash/HeroDashEntity.h"
+#include "game/abilities/radar/ResourceRadarEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
@@ -68,6 +70,8 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
     table.Set<DronesAbility>(PlayerAbilitySlot::DronesAbility);
     table.Set<MinefieldEntity>(PlayerAbilitySlot::MinefieldEntity);
+    table.Set<HeroDashEntity>(PlayerAbilitySlot::HeroDashEntity);
+    table.Set<ResourceRadarEntity>(PlayerAbilitySlot::ResourceRadarEntity);
     return table;
 }
 
