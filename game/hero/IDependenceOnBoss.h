@@ -1,14 +1,13 @@
 #pragma once
-// An ability that needs the boss, when the boss service starts; it sees the boss through the narrow
-// interface the floors below the boss know.
+// An ability that needs the boss service, when the boss service starts.
 namespace durnhold {
 
-class IBossTargets;
+class BossEntity;
 
 class IDependenceOnBoss {
 public:
     virtual ~IDependenceOnBoss() = default;
-    virtual void SetBoss(IBossTargets* boss) = 0;
+    virtual void SetBoss(BossEntity* boss) = 0;
 };
 
 } // namespace durnhold

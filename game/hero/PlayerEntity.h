@@ -26,8 +26,9 @@
 
 namespace durnhold {
 
-class FoeEntity;
+class BossEntity;
 class IBossTargets;
+class FoeEntity;
 class IEnemyRoster;
 class IMovementInput;
 class InjectedCreatingPrefabsFactory;
@@ -90,7 +91,8 @@ public:
     ISpiderMachine* Spider() const { return m_Spider; }
     void SetFoe(FoeEntity* foe);
     void SetEnemyRoster(IEnemyRoster* roster);
-    void SetBoss(IBossTargets* boss);
+    void SetBoss(BossEntity* boss);
+    void SetBossTargets(IBossTargets* boss);
 
     // None before Init, or when the hero could not be made.
     IUnitEntity* HeroEntity() const override { return m_HeroEntity.get(); }

@@ -138,32 +138,8 @@ ITransform* DroneEntity::GetNextTarget() const
     if (HasEnemy()) {
         // The first preferred kind with an enemy strictly within range gives its nearest; else the nearest
         // enemy, kept only within range. The boss waits while any enemy lives.
-        const auto units = m_Foe->EnemyUnits();
-        for (const UnitDescription* kind : m_Priority) {
-            UnitEntity* nearest = nullptr;
-            float best = 0.0f;
-            for (const std::unique_ptr<UnitEntity>& unit : units) {
-                if (&unit->Description() != kind)
-                    continue;
-                const float d = (unit->Position() - from).SqrLength();
-                if (d < SqrMaxRange && (!nearest || d < best)) {
-                    nearest = unit.get();
-                    best = d;
-                }
-            }
-            if (nearest)
-                return nearest;
-        }
-        UnitEntity* nearest = nullptr;
-        float best = 0.0f;
-        for (const std::unique_ptr<UnitEntity>& unit : units) {
-            const float d = (unit->Position() - from).SqrLength();
-            if (!nearest || d < best) {
-                nearest = unit.get();
-                best = d;
-            }
-        }
-        return nearest && best <= SqrMaxRange ? nearest : nullptr;
+        ITransform* nearest = m_Foe->NearestEnemy(from, m_Priority, SqrMaxRange);
+        return nearest && (nearest->Position() - from).SqrLength() <= SqrMaxRange ? nearest : nullptr;
     }
     if (m_Boss && m_Boss->IsSpawned()) {
         const std::span<ITransform* const> points = m_Boss->DamagablePoints();

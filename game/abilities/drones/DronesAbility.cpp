@@ -45,7 +45,7 @@ void DronesAbility::SetEnemyRoster(IEnemyRoster* roster)
         drone->Inject(m_Foe, m_Boss);
 }
 
-void DronesAbility::SetBoss(IBossTargets* boss)
+void DronesAbility::SetBossTargets(IBossTargets* boss)
 {
     m_Boss = boss;
     for (const auto& drone : m_Drones)

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/di/Lifecycle.h"
-#include "game/hero/IDependenceOnBoss.h"
+#include "game/hero/IDependenceOnBossTargets.h"
 #include "game/hero/IDependenceOnEnemyRoster.h"
 #include "game/hero/IDependenceOnSpider.h"
 #include "game/hero/IPlayerAbility.h"
@@ -29,7 +29,7 @@ class DronesAbility final : public TalentContainer,
                             public IPlayerAbility,
                             public IDependenceOnSpider,
                             public IDependenceOnEnemyRoster,
-                            public IDependenceOnBoss,
+                            public IDependenceOnBossTargets,
                             public IParamsProvider,
                             public engine::di::ITickable,
                             public engine::di::IDisposable {
@@ -40,7 +40,7 @@ public:
     void SetDescription(DronesDescription& description);
     void SetSpider(SpiderEntity* spider) override;
     void SetEnemyRoster(IEnemyRoster* roster) override;
-    void SetBoss(IBossTargets* boss) override;
+    void SetBossTargets(IBossTargets* boss) override;
 
     void Unlock();
     void SpawnDrone();

@@ -28,9 +28,9 @@
 #include "game/enemies/boss/BossDescription.h"
 #include "game/porting/mobile/SpiderStatus.h"
 #include "game/spider/machine/IBossSpawnNotifier.h"
-#include "game/units/IBossTargets.h"
 #include "game/wall/core/ICoreBoss.h"
 #include "game/units/health/HealthEntity.h"
+#include "game/units/IBossTargets.h"
 
 namespace engine {
 class SceneObject;
@@ -59,8 +59,8 @@ class BossEntity final : public SessionEntityBase,
                          public IHealthTransmitter,
                          public IHealthReceiver,
                          public IBossSpawnNotifier,
-                         public IBossTargets,
-                         public ICoreBoss {
+                         public ICoreBoss,
+                         public IBossTargets {
 public:
     static constexpr const char* TimerObjectName = "BossTimer";
     static constexpr const char* RootObjectName = "Boss";

@@ -168,14 +168,14 @@ TEST_F(DronesTest, APreferredKindInRangeWinsElseTheNearestInRangeAndTheBossWaits
     point.at = d + engine::Vec2{-100.0f, 0.0f};
     RunningBoss boss;
     boss.points.push_back(&point);
-    m_Drones->SetBoss(&boss);
+    m_Drones->SetBossTargets(&boss);
     EXPECT_EQ(drone.GetNextTarget(), nullptr) << "enemies live, all out of range: the boss is not considered";
     m_Foe->CleanUp(/*isSilent*/ true, /*isForce*/ true);
     m_Game.Frames(1);
     EXPECT_EQ(drone.GetNextTarget(), &point) << "no enemy: a pain point, whatever its distance";
     boss.changed.Raise(false);
     EXPECT_NEAR(drone.LastAttackTime, engine::Time::TimeSinceLevelLoad(), 1e-9) << "the phase's end restarts the cooldown";
-    m_Drones->SetBoss(nullptr);
+    m_Drones->SetBossTargets(nullptr);
 }
 
 TEST_F(DronesTest, TwoDroneTalentsAddDronesOnPathsOneAndTwoAndAFourthOnThreePathsTakesPathZero)

@@ -23,7 +23,6 @@
 #include "game/hero/PlayerEntity.h"
 #include "game/hero/ISpiderMachine.h"
 #include "game/input/interfaces/IMovementInput.h"
-#include "game/units/IBossTargets.h"
 #include "tests/game/hero/HeroTestSupport.h"
 #include "tests/game/units/UnitsTestSupport.h"
 
@@ -33,16 +32,7 @@ namespace durnhold {
 class WorldEntity {};
 class SpiderEntity {};
 class FoeEntity {};
-namespace {
-// The boss as the abilities see it; a name of its own, so it cannot stand in for the game's boss service.
-class FakeBoss final : public IBossTargets {
-public:
-    bool IsSpawned() const override { return false; }
-    engine::Event<bool>& OnBossSpawnedStateChange() override { return changed; }
-    std::span<ITransform* const> DamagablePoints() override { return {}; }
-    engine::Event<bool> changed;
-};
-} // namespace
+class BossEntity {};
 
 namespace {
 
@@ -113,7 +103,7 @@ public:
     void SetWorld(WorldEntity* w) override { world = w; }
     void SetSpider(SpiderEntity* s) override { spider = s; }
     void SetFoe(FoeEntity* f) override { foe = f; }
-    void SetBoss(IBossTargets* b) override { boss = b; }
+    void SetBoss(BossEntity* b) override { boss = b; }
 
     bool locked = false;
     int activations = 0;
@@ -121,7 +111,7 @@ public:
     WorldEntity* world = nullptr;
     SpiderEntity* spider = nullptr;
     FoeEntity* foe = nullptr;
-    IBossTargets* boss = nullptr;
+    BossEntity* boss = nullptr;
 
 private:
     std::string m_Id;
@@ -302,7 +292,7 @@ TEST_F(PlayerEntityTest, ShopAbilitiesAreReachedByTheirRelicIdAndEveryAbilityByT
     WorldEntity world;
     SpiderEntity spider;
     FoeEntity foe;
-    FakeBoss boss;
+    BossEntity boss;
     player->SetWorld(&world);
     struct FakeMachine final : ISpiderMachine {
         explicit FakeMachine(SpiderEntity& s) : spider(s) {}
