@@ -38,6 +38,7 @@
 #include "game/wall/blocks/BlockEntity.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/metadata/BiomeMetadata.h"
+#include "bench/ProcessorTime.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/TempDir.h"
@@ -273,13 +274,16 @@ void BM_RadarScan(benchmark::State& state)
     const engine::Vec2 stand{static_cast<float>(at.x) + 0.5f, static_cast<float>(at.y + model->StartHeight) + 0.5f};
 
     double totalMs = 0.0;
+    double cpuMs = 0.0;
     long long scans = 0;
     long long marked = 0;
     for (auto _ : state) {
         hero->SetPosition(stand);
+        const double cpuBegin = benchtime::CpuMs();
         const auto begin = std::chrono::steady_clock::now();
         marked += radar->ShowWaves();
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        cpuMs += benchtime::CpuMs() - cpuBegin;
         ++scans;
         // The markers end after their lifetime; the next scan finds the scene as the last one did.
         run.Game.Frames(static_cast<int>(radar->Lifetime() / testsupport::HeadlessGame::FrameTime) + 2);
@@ -288,6 +292,7 @@ void BM_RadarScan(benchmark::State& state)
     state.counters["scan_ms"] = ms;
     state.counters["budget_ms"] = ScanBudgetMs;
     state.counters["ratio_to_budget"] = ms / ScanBudgetMs;
+    state.counters["scan_cpu_ms"] = scans > 0 ? cpuMs / static_cast<double>(scans) : 0.0; // this thread's processor time
     state.counters["cells"] = static_cast<double>(cells);
     state.counters["marked_per_scan"] = scans > 0 ? static_cast<double>(marked) / static_cast<double>(scans) : 0.0;
     std::fprintf(stderr, "radar scan: %.4f ms over %d resource cells, %.1f marked (budget %.1f ms, ratio_to_budget %.3f)\n", ms, cells,
