@@ -9,6 +9,9 @@
 #include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
+#include "game/abilities/shop/DashDownAbility.h"
+#include "game/abilities/shop/DashUpAbility.h"
+#include "game/abilities/shop/RocketAbility.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/core/camera/CameraEntity.h"
@@ -64,6 +67,9 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
+    table.Set<DashDownAbility>(PlayerAbilitySlot::DashDownAbility);
+    table.Set<DashUpAbility>(PlayerAbilitySlot::DashUpAbility);
+    table.Set<RocketAbility>(PlayerAbilitySlot::RocketAbility);
     return table;
 }
 
