@@ -206,17 +206,53 @@ TEST_F(DashAbilityTest, AnEnemyInTheLandingZoneIsCarriedOnAMachineHeightBeyondIn
     const engine::Vec2 landing = start + engine::Vec2{0.0f, -5.0f};
     const engine::Vec2 beyond = landing + engine::Vec2{0.0f, -bounds.height};
     UnitEntity& standing = Enemy(landing);
+    UnitEntity& aside = Enemy(landing + engine::Vec2{-6.0f, 0.0f});
     game->Frames(2);
     ASSERT_GT(down->Activate(), 0.0f);
     ASSERT_TRUE(game->RunUntil([&] { return down->IsDispersing(); }, 600));
     const engine::Vec2 before = standing.Position();
+    const engine::Vec2 asideBefore = aside.Position();
+    game->Frames(8);
+    UnitEntity& late = Enemy(landing); // arrives after the dash started, once the first has moved on
     // The air phase lasts 0.5 s: the push is over within 0.25 s, long before the slide on the wall ends.
-    game->Frames(17);
+    game->Frames(9);
     EXPECT_FALSE(down->IsDispersing());
     EXPECT_TRUE(down->IsMoving());
     EXPECT_LT(std::abs(standing.Position().y - beyond.y), 0.5f * std::abs(before.y - beyond.y));
     EXPECT_LT(standing.Position().y, landing.y);
+    EXPECT_LT(std::abs(aside.Position().y - asideBefore.y), 0.3f) << "enemies elsewhere are not carried";
+    EXPECT_LT(std::abs(late.Position().y - landing.y), 0.3f) << "the zone's enemies are those found at the start";
     ASSERT_TRUE(RunDash(*down));
+}
+
+TEST_F(DashAbilityTest, TheSpeedEffectShowsInItsWindowOfTheAirPhaseAndNeverWithAnEmptyOne)
+{
+    auto& d = const_cast<DashDownDescription&>(*down->Description());
+    ASSERT_NE(d.SpeedEffectOptionalObject, nullptr);
+    const engine::Vec2 window = d.SpeedEffectLifeTime;
+    struct Restore {
+        DashDownDescription& d;
+        engine::Vec2 window;
+        ~Restore() { d.SpeedEffectLifeTime = window; }
+    } restore{d, window};
+
+    d.SpeedEffectLifeTime = {0.5f, 0.5f};
+    Tier(*down, 3.0f, 2.0f, 2.0f, 2.0f);
+    ASSERT_GT(down->Activate(), 0.0f);
+    ASSERT_TRUE(RunDash(*down));
+    EXPECT_EQ(down->SpeedEffect(), nullptr) << "an empty window shows nothing, so nothing is made";
+
+    ASSERT_TRUE(game->RunUntil([&] { return !spider->IsDash(); }, 600));
+    spider->SetCurrentStatus(SpiderStatus::Mobilized);
+    d.SpeedEffectLifeTime = {0.0f, 0.5f};
+    ASSERT_GT(down->Activate(), 0.0f);
+    ASSERT_TRUE(game->RunUntil([&] { return down->IsMoving(); }, 600));
+    engine::SceneObject* effect = down->SpeedEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->ActiveSelf());
+    ASSERT_TRUE(RunDash(*down));
+    ASSERT_EQ(down->SpeedEffect(), effect) << "kept for the next dash";
+    EXPECT_FALSE(effect->ActiveSelf());
 }
 
 TEST_F(DashAbilityTest, APhaseRateNotAboveZeroEndsThePhaseInItsFirstFrameWithOneWarning)
