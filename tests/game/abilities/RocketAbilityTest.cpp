@@ -266,5 +266,18 @@ TEST_F(RocketAbilityTest, WithoutDragTheWaitForTheDriftEndsAfterOneSecond)
     EXPECT_TRUE(body->IsKinematic());
 }
 
+TEST_F(RocketAbilityTest, TheEndOfTheRunTakesTheRocketsInFlightQuietly)
+{
+    Tier(10.0f, 1.0f, 0.0f, 1.0f, 0.0f);
+    Enemy(0, {-14.0f, 0.0f});
+    ASSERT_GT(rocket->Activate(), -1.0f);
+    const engine::Ref<engine::SceneObject> object(&rocket->RocketAt(0)->Owner());
+    rocket->Dispose();
+    EXPECT_EQ(rocket->RocketCount(), 0u);
+    game->Frames(1);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(log->Contains("Rocket lifetime is over"));
+}
+
 } // namespace
 } // namespace durnhold
