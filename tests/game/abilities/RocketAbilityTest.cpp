@@ -42,8 +42,10 @@ public:
 class FakeBoss final : public IBossTargets {
 public:
     bool IsSpawned() const override { return spawned; }
+    engine::Event<bool>& OnBossSpawnedStateChange() override { return changed; }
     std::span<ITransform* const> DamagablePoints() override { return points; }
     bool spawned = false;
+    engine::Event<bool> changed;
     std::vector<ITransform*> points;
 };
 
