@@ -17,6 +17,9 @@
 #include "game/abilities/radar/ResourceRadarEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
+#include "game/abilities/shop/DashDownAbility.h"
+#include "game/abilities/shop/DashUpAbility.h"
+#include "game/abilities/shop/RocketAbility.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/core/camera/CameraEntity.h"
@@ -84,6 +87,9 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
     table.Set<SeismicGeneratorAbility>(PlayerAbilitySlot::SeismicGeneratorAbility);
     table.Set<ReplicatorsAbility>(PlayerAbilitySlot::ReplicatorsAbility);
+    table.Set<DashDownAbility>(PlayerAbilitySlot::DashDownAbility);
+    table.Set<DashUpAbility>(PlayerAbilitySlot::DashUpAbility);
+    table.Set<RocketAbility>(PlayerAbilitySlot::RocketAbility);
     return table;
 }
 

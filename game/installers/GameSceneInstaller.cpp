@@ -22,6 +22,9 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& container, engin
 {
     container.Bind<TeslaCoilAbilityDescription>().FromExisting(&Described(TeslaCoil, "TeslaCoil"));
     container.Bind<SeismicGeneratorShopAbilityDescription>().FromExisting(&Described(SeismicGenerator, "SeismicGenerator"));
+    container.Bind<DashDownDescription>().WithId("Down").FromExisting(&Described(DashDown, "DashDown"));
+    container.Bind<DashDownDescription>().WithId("Up").FromExisting(&Described(DashUp, "DashUp"));
+    container.Bind<RocketDescription>().FromExisting(&Described(Rocket, "Rocket"));
 }
 
 } // namespace durnhold

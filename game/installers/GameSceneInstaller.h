@@ -4,6 +4,8 @@
 // shop's abilities.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
+#include "game/abilities/shop/DashDownDescription.h"
+#include "game/abilities/shop/RocketDescription.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 
@@ -15,12 +17,18 @@ public:
 
     TeslaCoilAbilityDescription* TeslaCoil = nullptr;
     SeismicGeneratorShopAbilityDescription* SeismicGenerator = nullptr;
+    DashDownDescription* DashDown = nullptr;
+    DashDownDescription* DashUp = nullptr;
+    RocketDescription* Rocket = nullptr;
 
     template <class V>
     void Describe(V& v)
     {
         v("TeslaCoil", TeslaCoil);
         v("SeismicGenerator", SeismicGenerator);
+        v("DashDown", DashDown);
+        v("DashUp", DashUp);
+        v("Rocket", Rocket);
     }
 
     void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;

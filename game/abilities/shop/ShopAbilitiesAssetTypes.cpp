@@ -1,6 +1,10 @@
 #include "game/abilities/shop/ShopAbilitiesAssetTypes.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "game/abilities/shop/DashDownDescription.h"
+#include "game/abilities/shop/Rocket.h"
+#include "game/abilities/shop/RocketDescription.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 
@@ -10,6 +14,9 @@ void RegisterShopAbilitiesAssetTypes(engine::assets::AssetRegistry& r)
 {
     r.RegisterType<TeslaCoilAbilityDescription>();
     r.RegisterType<SeismicGeneratorShopAbilityDescription>();
+    r.RegisterType<DashDownDescription>();
+    r.RegisterType<RocketDescription>();
+    engine::templates::ComponentRegistry::Main().Register<Rocket>();
 }
 
 } // namespace durnhold
