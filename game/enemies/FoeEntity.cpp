@@ -515,4 +515,14 @@ ITransform* FoeEntity::GetNearest(engine::Vec2 original, std::span<EnemyDescript
     return GetNearest(original);
 }
 
+bool FoeEntity::PauseBehaviour(const IUnitEntity& unit, bool isPause)
+{
+    for (const std::unique_ptr<EnemyAi>& ai : m_EnemyAIs)
+        if (ai && ai->Unit() == &unit) {
+            ai->PauseExecutingBehaviour(isPause);
+            return true;
+        }
+    return false;
+}
+
 } // namespace durnhold

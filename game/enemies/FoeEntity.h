@@ -120,6 +120,7 @@ public:
     const std::vector<std::unique_ptr<EnemyAi>>& EnemyAIs() const { return m_EnemyAIs; }
     // IEnemyRoster
     std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const override { return m_EnemyEntities; }
+    bool PauseBehaviour(const IUnitEntity& unit, bool isPause) override;
     bool HasEnemy() const { return !m_EnemyEntities.empty(); }
 
     bool WaveSpawned() const { return m_WaveSpawned; }

@@ -11,6 +11,10 @@
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
+#include "game/abilities/shop/ShockWaveAbility.h"
+#include "game/abilities/shop/ExplosiveMiningAbility.h"
+#include "game/abilities/shop/DungeonScannerAbility.h"
+#include "game/abilities/shop/EnergyConnectionAbility.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/enemies/boss/BossEntity.h"
 #include "game/enemies/boss/BossSpider.h"
@@ -64,6 +68,10 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
+    table.Set<ExplosiveMiningAbility>(PlayerAbilitySlot::ExplosiveMiningAbility);
+    table.Set<ShockWaveAbility>(PlayerAbilitySlot::ShockWaveAbility);
+    table.Set<DungeonScannerAbility>(PlayerAbilitySlot::DungeonScannerAbility);
+    table.Set<EnergyConnectionAbility>(PlayerAbilitySlot::EnergyConnectionAbility);
     return table;
 }
 

@@ -6,6 +6,10 @@
 #include "engine/scene/Installer.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
+#include "game/abilities/shop/ShockWaveAbilityDescription.h"
+#include "game/abilities/shop/ExplosiveMiningAbilityDescription.h"
+#include "game/abilities/shop/DungeonScannerAbilityDescription.h"
+#include "game/abilities/shop/EnergyConnectionDescription.h"
 
 namespace durnhold {
 
@@ -15,12 +19,20 @@ public:
 
     TeslaCoilAbilityDescription* TeslaCoil = nullptr;
     SeismicGeneratorShopAbilityDescription* SeismicGenerator = nullptr;
+    ShockWaveAbilityDescription* ShockWave = nullptr;
+    ExplosiveMiningAbilityDescription* ExplosiveMining = nullptr;
+    DungeonScannerAbilityDescription* Scanner = nullptr;
+    EnergyConnectionDescription* EnergyConnection = nullptr;
 
     template <class V>
     void Describe(V& v)
     {
         v("TeslaCoil", TeslaCoil);
         v("SeismicGenerator", SeismicGenerator);
+        v("ShockWave", ShockWave);
+        v("ExplosiveMining", ExplosiveMining);
+        v("Scanner", Scanner);
+        v("EnergyConnection", EnergyConnection);
     }
 
     void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;

@@ -7,6 +7,7 @@
 
 namespace durnhold {
 
+class IUnitEntity;
 class UnitEntity;
 
 class IEnemyRoster {
@@ -14,6 +15,9 @@ public:
     virtual ~IEnemyRoster() = default;
     // Valid until the roster next adds or removes an enemy.
     virtual std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const = 0;
+    // Pauses or resumes the behaviour script of the roster's first runner driving unit; false when no runner
+    // drives it (the hero, the boss, anything not an enemy of this roster).
+    virtual bool PauseBehaviour(const IUnitEntity& unit, bool isPause) = 0;
 };
 
 } // namespace durnhold
