@@ -155,6 +155,9 @@ void ExplosiveMiningAbility::OnHandleTriggerEnter(CollisionTriggerBase& trigger,
         }
     }
     EndFlight(*flight);
+    m_LastExplosionRadius = radius;
+    m_LastExplosionCentre = centre;
+    ++m_Explosions;
     if (m_Description->ExplosionFx && scene) {
         engine::SceneObject& effect = engine::templates::Instantiate(*m_Description->ExplosionFx, *scene, centre, 0.0f);
         if (auto* fx = effect.GetComponentInChildren<FxExplosion>(true))
