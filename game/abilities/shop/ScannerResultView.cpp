@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PersistentCall.h"
@@ -29,8 +30,16 @@ std::string ScannerResultView::SizeTermId() const
     return text ? text->Id : std::string();
 }
 
+void ScannerResultView::OnUpdate()
+{
+    if (HideAfter > 0.0f && engine::Time::TimeSinceStart() - m_WrittenAt >= HideAfter)
+        Owner().SetActive(false);
+}
+
 void ScannerResultView::SetSizeTermId(const std::string& term)
 {
+    // Every scan writes the size first: the panel's time starts again.
+    m_WrittenAt = engine::Time::TimeSinceStart();
     if (engine::SceneObject* o = Find(LocalizedTextPath))
         if (LocalizedCanvasText* text = o->GetComponent<LocalizedCanvasText>())
             text->SetId(term);

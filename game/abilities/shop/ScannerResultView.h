@@ -1,7 +1,8 @@
 #pragma once
 // The dungeon scanner's result panel: the branch's size label, a row with the count of anomalies and a row
 // with the count of resources still in the blocks, with one image per resource kind found. A negative count
-// hides its row; the pool of images limits how many kinds can be shown.
+// hides its row; the pool of images limits how many kinds can be shown. With HideAfter set, the panel hides
+// itself that many seconds of game time after it was last written.
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     std::vector<std::string> ResourcesImagesPool; // one image per kind that can be shown
     std::string QuantityText = "x ";              // prefix of the counts
     std::string AnomalyPanelPath, ResourcesPanelPath;
+    float HideAfter = 0.0f;                       // s of scaled time; 0: the panel stays
 
     template <class V>
     void Describe(V& v)
@@ -43,6 +45,7 @@ public:
         v("QuantityText", QuantityText);
         v("AnomalyPanel", AnomalyPanelPath);
         v("ResourcesPanel", ResourcesPanelPath);
+        v("HideAfter", HideAfter);
     }
 
     std::string SizeTermId() const;
@@ -57,11 +60,16 @@ public:
     // The images shown.
     int ShownImages() const;
 
+protected:
+    void OnUpdate() override;
+
 private:
     engine::SceneObject* Find(const std::string& path) const;
     engine::ui::Label* LabelAt(const std::string& path) const;
     void SetQuantityText(const std::string& labelPath, const std::string& panelPath, int count);
     int Quantity(const std::string& labelPath) const;
+
+    double m_WrittenAt = 0.0; // s of scaled time since the start
 };
 
 } // namespace durnhold

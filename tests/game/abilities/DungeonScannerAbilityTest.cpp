@@ -183,5 +183,22 @@ TEST_F(DungeonScannerAbilityTest, ASizeWithoutATermLeavesTheLabelEmptyAndNoBranc
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
 }
 
+TEST_F(DungeonScannerAbilityTest, ThePanelHidesItselfAfterItsTimeAndEachScanStartsItAgain)
+{
+    world->SetCurrentBranch(branch.get());
+    Docked();
+    description->Element->CurrentTier = 1;
+    ScannerResultView& view = *scanner->View();
+    ASSERT_GT(view.HideAfter, 1.0f);
+    const int frames = static_cast<int>(view.HideAfter / testsupport::HeadlessGame::FrameTime);
+    ASSERT_EQ(scanner->Activate(), DungeonScannerAbility::Cooldown);
+    game->Frames(frames / 2);
+    ASSERT_EQ(scanner->Activate(), DungeonScannerAbility::Cooldown);
+    game->Frames(frames / 2 + 5);
+    EXPECT_TRUE(view.Owner().ActiveSelf()) << "the second scan started its time again";
+    game->Frames(frames / 2);
+    EXPECT_FALSE(view.Owner().ActiveSelf());
+}
+
 } // namespace
 } // namespace durnhold
