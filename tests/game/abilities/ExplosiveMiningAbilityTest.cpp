@@ -170,5 +170,17 @@ TEST_F(ExplosiveMiningAbilityTest, TheEndOfTheRunEndsTheFlights)
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
 }
 
+TEST_F(ExplosiveMiningAbilityTest, ARocketExplodingAwayFromACaveBreaksNothing)
+{
+    Tier(description->CooldownTag, 0.0f);
+    Tier(description->DamageTag, 100.0f);
+    world->SetCurrentBranch(nullptr);
+    ASSERT_EQ(world->CurrentBranch(), nullptr);
+    mining->OnCaveOpening();
+    ASSERT_TRUE(Within(8.0, [&] { return mining->Explosions() == 1u; })) << "it meets the wall's face";
+    EXPECT_TRUE(mining->LastBlockPositions().empty());
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+}
+
 } // namespace
 } // namespace durnhold
