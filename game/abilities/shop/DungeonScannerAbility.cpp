@@ -20,6 +20,8 @@ ScannerResultView* DungeonScannerAbility::View() const { return m_View.Get(); }
 void DungeonScannerAbility::Init(std::function<void(bool)> callback)
 {
     m_ChangeCanActivateAbilityState = std::move(callback);
+    // Its first report is false, whatever the machine is doing; the next status change tells again.
+    m_CanActivate = false;
     if (m_ChangeCanActivateAbilityState)
         m_ChangeCanActivateAbilityState(false);
 }

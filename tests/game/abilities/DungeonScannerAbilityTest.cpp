@@ -117,6 +117,14 @@ TEST_F(DungeonScannerAbilityTest, TheIconIsOffUntilTheMachineDocksAndTierOneTell
     EXPECT_FALSE(RowShown(view.AnomalyPanelPath));
     EXPECT_FALSE(RowShown(view.ResourcesPanelPath));
 
+    // A callback given while docked hears false, and the scanner keeps to it until the next change.
+    scanner->Init([&](bool can) { reports.push_back(can); });
+    EXPECT_EQ(reports.back(), false);
+    EXPECT_EQ(scanner->Activate(), 0.0f);
+    spider->SetCurrentStatus(SpiderStatus::Undocking);
+    spider->SetCurrentStatus(SpiderStatus::Immobilized);
+    EXPECT_EQ(scanner->Activate(), DungeonScannerAbility::Cooldown);
+
     // Locked while docked: the next status change says so, not the lock itself.
     scanner->SetIsLocked(true);
     EXPECT_EQ(reports.back(), true);
