@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -87,6 +88,9 @@ TEST_F(ExplosiveMiningAbilityTest, DockingFiresARocketWhoseExplosionOfTwoPointSe
     spider->Docking();
     ASSERT_TRUE(Within(8.0, [&] { return mining->Explosions() == 1u; }));
     EXPECT_FLOAT_EQ(mining->LastExplosionRadius(), 2.7f) << "drawn with the whole radius";
+    game->Frames(2);
+    EXPECT_EQ(log->CountContaining("Audio (recorded): \"" + description->FlySound.Clip->Name() + "\" stopped"), 1u)
+        << "the explosion ends the flight's sound";
     ASSERT_FALSE(mining->LastBlockPositions().empty());
     DungeonBranchEntity* branch = world->CurrentBranch();
     const engine::Vec3Int origin = branch->Origin();
@@ -180,6 +184,25 @@ TEST_F(ExplosiveMiningAbilityTest, ARocketExplodingAwayFromACaveBreaksNothing)
     ASSERT_TRUE(Within(8.0, [&] { return mining->Explosions() == 1u; })) << "it meets the wall's face";
     EXPECT_TRUE(mining->LastBlockPositions().empty());
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+}
+
+TEST_F(ExplosiveMiningAbilityTest, EachFlightHasASoundOfItsOwnThatEndsWithIt)
+{
+    ASSERT_NE(description->FlySound.Clip, nullptr);
+    ASSERT_TRUE(description->FlySound.InfinityLoop) << "the flight is heard until it ends";
+    Tier(description->CooldownTag, 0.0f);
+    Tier(description->Speed, 0.0f);
+    const std::string stopped = "Audio (recorded): \"" + description->FlySound.Clip->Name() + "\" stopped";
+    mining->OnCaveOpening();
+    game->Frames(50);
+    mining->OnCaveOpening();
+    ASSERT_TRUE(Within(1.0, [&] { return mining->FlyingRockets() == 2u; }));
+    ASSERT_TRUE(Within(5.0, [&] { return mining->FlyingRockets() == 1u; }));
+    game->Frames(2);
+    EXPECT_EQ(log->CountContaining(stopped), 1u) << "the first flight's end stops its own sound only";
+    ASSERT_TRUE(Within(2.0, [&] { return mining->FlyingRockets() == 0u; }));
+    game->Frames(2);
+    EXPECT_EQ(log->CountContaining(stopped), 2u);
 }
 
 } // namespace
