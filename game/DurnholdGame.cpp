@@ -55,6 +55,9 @@ void DurnholdGame::Boot(engine::Application& app)
     // walking in to drill: the loot it brings out rides in the vacuum.
     m_Physics->SetLayerName(13, "EntranceBlocker");
     m_Physics->IgnoreLayerCollision(13, 8);
+    // The enemies' bodies, and the wall's ends that stop the Spider's dashes.
+    m_Physics->SetLayerName(10, "Enemy");
+    m_Physics->SetLayerName(14, "WallBorder");
 
     // Input: the devices and the input script feed the input system at the start of every frame; the
     // project's input services (bound by its installers) each build their own copy of the actions.

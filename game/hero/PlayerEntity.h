@@ -28,6 +28,7 @@ namespace durnhold {
 
 class BossEntity;
 class FoeEntity;
+class IBossTargets;
 class IEnemyRoster;
 class IMovementInput;
 class InjectedCreatingPrefabsFactory;
@@ -91,6 +92,7 @@ public:
     void SetFoe(FoeEntity* foe);
     void SetEnemyRoster(IEnemyRoster* roster);
     void SetBoss(BossEntity* boss);
+    void SetBossTargets(IBossTargets* boss);
 
     // None before Init, or when the hero could not be made.
     IUnitEntity* HeroEntity() const override { return m_HeroEntity.get(); }

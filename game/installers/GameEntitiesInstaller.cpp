@@ -9,6 +9,9 @@
 #include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
+#include "game/abilities/shop/DashDownAbility.h"
+#include "game/abilities/shop/DashUpAbility.h"
+#include "game/abilities/shop/RocketAbility.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/abilities/shop/ShockWaveAbility.h"
@@ -72,6 +75,9 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<ShockWaveAbility>(PlayerAbilitySlot::ShockWaveAbility);
     table.Set<DungeonScannerAbility>(PlayerAbilitySlot::DungeonScannerAbility);
     table.Set<EnergyConnectionAbility>(PlayerAbilitySlot::EnergyConnectionAbility);
+    table.Set<DashDownAbility>(PlayerAbilitySlot::DashDownAbility);
+    table.Set<DashUpAbility>(PlayerAbilitySlot::DashUpAbility);
+    table.Set<RocketAbility>(PlayerAbilitySlot::RocketAbility);
     return table;
 }
 

@@ -26,6 +26,9 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& container, engin
     container.Bind<ExplosiveMiningAbilityDescription>().FromExisting(&Described(ExplosiveMining, "ExplosiveMining"));
     container.Bind<DungeonScannerAbilityDescription>().FromExisting(&Described(Scanner, "Scanner"));
     container.Bind<EnergyConnectionDescription>().FromExisting(&Described(EnergyConnection, "EnergyConnection"));
+    container.Bind<DashDownDescription>().WithId("Down").FromExisting(&Described(DashDown, "DashDown"));
+    container.Bind<DashDownDescription>().WithId("Up").FromExisting(&Described(DashUp, "DashUp"));
+    container.Bind<RocketDescription>().FromExisting(&Described(Rocket, "Rocket"));
 }
 
 } // namespace durnhold

@@ -4,6 +4,8 @@
 // shop's abilities.
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/Installer.h"
+#include "game/abilities/shop/DashDownDescription.h"
+#include "game/abilities/shop/RocketDescription.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 #include "game/abilities/shop/ShockWaveAbilityDescription.h"
@@ -23,6 +25,9 @@ public:
     ExplosiveMiningAbilityDescription* ExplosiveMining = nullptr;
     DungeonScannerAbilityDescription* Scanner = nullptr;
     EnergyConnectionDescription* EnergyConnection = nullptr;
+    DashDownDescription* DashDown = nullptr;
+    DashDownDescription* DashUp = nullptr;
+    RocketDescription* Rocket = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -33,6 +38,9 @@ public:
         v("ExplosiveMining", ExplosiveMining);
         v("Scanner", Scanner);
         v("EnergyConnection", EnergyConnection);
+        v("DashDown", DashDown);
+        v("DashUp", DashUp);
+        v("Rocket", Rocket);
     }
 
     void InstallBindings(engine::di::Container& container, engine::Scene* scene) override;

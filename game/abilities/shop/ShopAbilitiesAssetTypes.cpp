@@ -2,6 +2,9 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/abilities/shop/DashDownDescription.h"
+#include "game/abilities/shop/Rocket.h"
+#include "game/abilities/shop/RocketDescription.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
 #include "game/abilities/shop/ShockWaveAbilityDescription.h"
 #include "game/abilities/shop/ExplosiveMiningAbilityDescription.h"
@@ -21,6 +24,9 @@ void RegisterShopAbilitiesAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<DungeonScannerAbilityDescription>();
     r.RegisterType<EnergyConnectionDescription>();
     engine::templates::ComponentRegistry::Main().Register<ScannerResultView>();
+    r.RegisterType<DashDownDescription>();
+    r.RegisterType<RocketDescription>();
+    engine::templates::ComponentRegistry::Main().Register<Rocket>();
 }
 
 } // namespace durnhold
