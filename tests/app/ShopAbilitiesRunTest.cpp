@@ -1,7 +1,8 @@
 // A run from the menu with a profile holding the first tier of every shop relic, headless, on a copy of the
 // game's content whose days last 20 s: docking fires explosive mining into the opened cave and its cells read
-// free in the model; the scanner reads the cave; at night the ability keys fire the tesla coil and the shock
-// wave from the HUD's bar, and the enemies lose health.
+// free in the model; the scanner reads the cave; at night the ability keys fire the rocket, the tesla coil and
+// the shock wave from the HUD's bar, and the enemies lose health; undocked, a dash moves the Spider along the
+// wall under its own camera and gives the camera back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,11 +18,16 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
+#include "game/abilities/shop/DashAbility.h"
+#include "game/abilities/shop/DashDownAbility.h"
+#include "game/abilities/shop/DashDownDescription.h"
 #include "game/abilities/shop/DungeonScannerAbility.h"
 #include "game/abilities/shop/ExplosiveMiningAbility.h"
+#include "game/abilities/shop/RocketAbility.h"
 #include "game/abilities/shop/ScannerResultView.h"
 #include "game/abilities/shop/ShockWaveAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
+#include "game/core/camera/CameraEntity.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/session/SessionEntitiesInitable.h"
@@ -72,7 +78,7 @@ bool Hurt(const durnhold::UnitEntity& unit)
     return health && health->Current() < health->Max();
 }
 
-TEST(ShopAbilitiesRun, DockingMinesTheCaveAndAtNightTheAbilityKeysHurtTheEnemies)
+TEST(ShopAbilitiesRun, DockingMinesTheCaveAtNightTheAbilityKeysHurtTheEnemiesAndADashMovesTheSpider)
 {
     testsupport::TempDir dir;
     const std::filesystem::path content = ShortDayContent(dir);
@@ -111,7 +117,10 @@ TEST(ShopAbilitiesRun, DockingMinesTheCaveAndAtNightTheAbilityKeysHurtTheEnemies
         auto* scanner = player.GetAbility<durnhold::DungeonScannerAbility>();
         auto* coil = player.GetAbility<durnhold::TeslaCoilAbility>();
         auto* wave = player.GetAbility<durnhold::ShockWaveAbility>();
-        ASSERT_TRUE(mining && scanner && coil && wave);
+        auto* rocket = player.GetAbility<durnhold::RocketAbility>();
+        auto* dash = player.GetAbility<durnhold::DashDownAbility>();
+        auto& camera = run->Context()->Resolve<durnhold::CameraEntity>();
+        ASSERT_TRUE(mining && scanner && coil && wave && rocket && dash);
         auto* bar = run->FindFirst<durnhold::AbilitiesHolder>();
         ASSERT_NE(bar, nullptr) << "the HUD's ability bar";
         EXPECT_GE(bar->AbilityCount(), 3) << "an icon per owned relic of the bar";
@@ -149,6 +158,8 @@ TEST(ShopAbilitiesRun, DockingMinesTheCaveAndAtNightTheAbilityKeysHurtTheEnemies
             return false;
         };
         ASSERT_TRUE(game.RunUntil(near, 1500)) << "an enemy came near";
+        Tap(game, "<Keyboard>/1");
+        EXPECT_GT(rocket->RocketCount(), 0u) << "the rocket's key fired it";
         Tap(game, "<Keyboard>/5");
         EXPECT_GT(coil->RunningRoutines(), 0u) << "the coil's key fired it";
         Tap(game, "<Keyboard>/6");
@@ -162,6 +173,29 @@ TEST(ShopAbilitiesRun, DockingMinesTheCaveAndAtNightTheAbilityKeysHurtTheEnemies
             },
             100))
             << "enemies lose health";
+
+        // Undocked, the dash down's key throws the Spider down the wall under the dash camera, then gives it back.
+        ASSERT_TRUE(game.RunUntil([&] { return !wave->IsWaving(); }, 200));
+        Tap(game, "<Keyboard>/r");
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return spider.CurrentStatus() == durnhold::SpiderStatus::Mobilized || spider.CurrentStatus() == durnhold::SpiderStatus::CanDocking; },
+            600))
+            << "undocked";
+        game.Frames(5);
+        const auto dashCamera = [&] {
+            for (durnhold::CameraDescriptionBase* d : camera.CurrentDescriptions())
+                if (d == dash->Description()->CameraDescription)
+                    return true;
+            return false;
+        };
+        const engine::Vec2 before = spider.Position();
+        EXPECT_FALSE(dashCamera());
+        Tap(game, "<Keyboard>/3");
+        EXPECT_TRUE(dash->IsMoving() || spider.IsDash()) << "the dash's key fired it";
+        EXPECT_TRUE(dashCamera()) << "under the dash camera";
+        ASSERT_TRUE(game.RunUntil([&] { return !dash->IsMoving() && !dash->IsDispersing() && !dashCamera(); }, 900)) << "the dash ended";
+        EXPECT_GT(before.y - spider.Position().y, 1.0f) << "the Spider went down the wall";
+        EXPECT_FALSE(dashCamera()) << "the camera given back";
         EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
     }
     engine::input::InputSystem::Main().Reset();
