@@ -1,7 +1,8 @@
-// The Spider's shop abilities at work among 50 enemies, in the whole game booted headless: the tesla coil
-// firing its chains and the shock wave running its wave. A frame of their own work is what the hero service
-// and the routine host run for them: the abilities' frame ticks, the wave's physics step, a chain's search for
-// its next enemy among the 50, and (in the second figure) three hits of the wave, each stunning an enemy.
+// The Spider's shop abilities at work among 50 enemies, in the whole game booted headless: three homing
+// rockets in the air, the tesla coil firing its chains and the shock wave running its wave. A frame of their
+// own work is what the hero service and the routine host run for them: the abilities' frame ticks (the rocket
+// steering its three), the wave's physics step, a chain's search for its next enemy among the 50, and (in the
+// second figure) three hits of the wave, each stunning an enemy.
 // Budget: 30 us a frame; a frame in which nothing is created allocates nothing. The third figure is a whole
 // game frame with all of it running, for scale (no budget of its own).
 #include <benchmark/benchmark.h>
@@ -20,6 +21,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
+#include "game/abilities/shop/Rocket.h"
+#include "game/abilities/shop/RocketAbility.h"
+#include "game/abilities/shop/RocketDescription.h"
 #include "game/abilities/shop/ShockWaveAbility.h"
 #include "game/abilities/shop/ShockWaveAbilityDescription.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
@@ -41,6 +45,9 @@
 namespace {
 
 constexpr int EnemyCount = 50;
+constexpr std::size_t RocketCount = 3;
+// A measure's frames, each of a frame's time for the rockets: fewer than a rocket's 8 s of steering.
+constexpr int FramesPerMeasure = 300;
 constexpr double BudgetUs = 30.0;
 
 void Set(durnhold::ShopRelicElement& relic, durnhold::TalentParameterTag* tag, float value)
@@ -61,6 +68,7 @@ struct Night {
     durnhold::FoeEntity* foe = nullptr;
     durnhold::TeslaCoilAbility* coil = nullptr;
     durnhold::ShockWaveAbility* wave = nullptr;
+    durnhold::RocketAbility* rocket = nullptr;
     std::vector<engine::di::ITickable*> ticking;
     std::vector<engine::Ref<engine::Collider>> colliders;
     std::vector<engine::Ref<durnhold::UnitEntity>> struck;
@@ -82,16 +90,18 @@ struct Night {
         foe = &run->Context()->Resolve<durnhold::FoeEntity>();
         coil = player->GetAbility<durnhold::TeslaCoilAbility>();
         wave = player->GetAbility<durnhold::ShockWaveAbility>();
+        rocket = player->GetAbility<durnhold::RocketAbility>();
         auto& coilData = run->Context()->Resolve<durnhold::TeslaCoilAbilityDescription>();
         auto& waveData = run->Context()->Resolve<durnhold::ShockWaveAbilityDescription>();
-        if (!coil || !wave || !coilData.Relic || !waveData.Relic || coilData.Priority.empty())
+        auto& rocketData = run->Context()->Resolve<durnhold::RocketDescription>();
+        if (!rocket || !rocketData.Relic || !coil || !wave || !coilData.Relic || !waveData.Relic || coilData.Priority.empty())
             return;
         for (std::size_t slot = 0; slot < durnhold::PlayerAbilityTable::Count; ++slot)
             if (auto* tickable = dynamic_cast<engine::di::ITickable*>(player->Ability(slot)))
                 ticking.push_back(tickable);
 
         std::mt19937 random(7);
-        std::uniform_real_distribution<float> x(-6.0f, -1.0f), y(-5.0f, 5.0f);
+        std::uniform_real_distribution<float> x(-12.0f, -6.0f), y(-5.0f, 5.0f);
         const engine::Vec2 at = spider->Position();
         for (int i = 0; i < EnemyCount; ++i) {
             auto* kind = dynamic_cast<durnhold::EnemyDescription*>(coilData.Priority[static_cast<std::size_t>(i) % coilData.Priority.size()]);
@@ -103,18 +113,41 @@ struct Night {
         // Chains keep firing and the wave keeps running; their blows take no health, so the 50 stay.
         Set(*coilData.Relic, coilData.DamageTag, 0.0f);
         Set(*coilData.Relic, coilData.RicochetQuantityTag, 4.0f);
-        Set(*coilData.Relic, coilData.DistanceTag, 8.0f);
+        Set(*coilData.Relic, coilData.DistanceTag, 12.0f);
         Set(*coilData.Relic, coilData.WorkingTimeTag, 1e6f);
         Set(*coilData.Relic, coilData.CooldownBetweenShotTag, 0.5f);
         Set(*waveData.Relic, waveData.LifeTimeTag, 1e6f);
         Set(*waveData.Relic, waveData.StunTimeTag, 0.0f);
         Set(*waveData.Relic, waveData.MinimalDamageTag, 0.0f);
         Set(*waveData.Relic, waveData.MaximalDamageTag, 0.0f);
+        // Slow rockets that do no harm: they steer all through the measures.
+        Set(*rocketData.Relic, rocketData.SpeedTag, 0.3f);
+        Set(*rocketData.Relic, rocketData.DamageTag, 0.0f);
+        Set(*rocketData.Relic, rocketData.CooldownTag, 1.0f);
         if (coil->Activate() <= 0.0f || wave->Activate() <= 0.0f)
             return;
-        game->Frames(60);
         struck.emplace_back(foe->EnemyEntities().front().get());
-        ready = foe->EnemyEntities().size() == EnemyCount && wave->IsWaving() && coil->RunningRoutines() > 0 && wave->Trigger();
+        ready = Launch() && foe->EnemyEntities().size() == EnemyCount && wave->IsWaving() && coil->RunningRoutines() > 0 && wave->Trigger();
+    }
+
+    std::size_t Steering() const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < rocket->RocketCount(); ++i)
+            if (durnhold::Rocket* r = rocket->RocketAt(i); r && r->IsStarted() && !r->IsExploded())
+                ++n;
+        return n;
+    }
+    // Three fresh rockets steering, once the last ones are gone: their lifetime outlasts a measure.
+    bool Launch()
+    {
+        game->RunUntil([&] { return rocket->RocketCount() == 0; }, 600);
+        for (std::size_t i = 0; i < RocketCount; ++i)
+            if (rocket->Activate() <= 0.0f)
+                return false;
+        game->RunUntil([&] { return Steering() == RocketCount; }, 120);
+        game->Frames(5);
+        return Steering() == RocketCount;
     }
 
     // One frame of the abilities' own work; with hits, three of the wave's particles reach enemies.
@@ -145,12 +178,13 @@ void Report(benchmark::State& state, double totalUs, unsigned long long allocati
     state.counters["ratio_to_budget"] = perFrame / budgetUs;
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
     state.counters["enemies"] = EnemyCount;
+    state.counters["rockets_steering"] = static_cast<double>(TheNight().Steering());
 }
 
 void BM_ShopAbilitiesFrame(benchmark::State& state)
 {
     Night& night = TheNight();
-    if (!night.ready) {
+    if (!night.ready || !night.Launch()) {
         state.SkipWithError("the run, its enemies or the abilities did not come up");
         return;
     }
@@ -168,12 +202,12 @@ void BM_ShopAbilitiesFrame(benchmark::State& state)
     if (allocations > 0)
         state.SkipWithError("a frame in which nothing is created allocates");
 }
-BENCHMARK(BM_ShopAbilitiesFrame)->Iterations(20000);
+BENCHMARK(BM_ShopAbilitiesFrame)->Iterations(FramesPerMeasure);
 
 void BM_ShopAbilitiesFrameWithHits(benchmark::State& state)
 {
     Night& night = TheNight();
-    if (!night.ready) {
+    if (!night.ready || !night.Launch()) {
         state.SkipWithError("the run, its enemies or the abilities did not come up");
         return;
     }
@@ -188,18 +222,18 @@ void BM_ShopAbilitiesFrameWithHits(benchmark::State& state)
         allocations += window.Count();
         // The stuns made by the hits run out in the game's next frame, outside the measure.
         state.PauseTiming();
-        if (frame % 16 == 0)
+        if (frame % 32 == 0)
             night.game->Frames(1);
         state.ResumeTiming();
     }
     Report(state, totalUs, allocations, BudgetUs);
 }
-BENCHMARK(BM_ShopAbilitiesFrameWithHits)->Iterations(4000);
+BENCHMARK(BM_ShopAbilitiesFrameWithHits)->Iterations(FramesPerMeasure);
 
 void BM_WholeGameFrame(benchmark::State& state)
 {
     Night& night = TheNight();
-    if (!night.ready) {
+    if (!night.ready || !night.Launch()) {
         state.SkipWithError("the run, its enemies or the abilities did not come up");
         return;
     }
@@ -217,8 +251,9 @@ void BM_WholeGameFrame(benchmark::State& state)
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
     state.counters["coil_routines"] = static_cast<double>(night.coil->RunningRoutines());
     state.counters["waving"] = night.wave->IsWaving() ? 1.0 : 0.0;
+    state.counters["rockets_steering"] = static_cast<double>(night.Steering());
 }
-BENCHMARK(BM_WholeGameFrame)->Iterations(500);
+BENCHMARK(BM_WholeGameFrame)->Iterations(FramesPerMeasure / 2);
 
 } // namespace
 
