@@ -27,8 +27,8 @@
 namespace durnhold {
 
 class BossEntity;
-class FoeEntity;
 class IBossTargets;
+class FoeEntity;
 class IEnemyRoster;
 class IMovementInput;
 class InjectedCreatingPrefabsFactory;

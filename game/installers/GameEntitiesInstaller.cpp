@@ -4,8 +4,12 @@
 
 #include "engine/di/Container.h"
 #include "game/abilities/drill/UnitDrillingEntity.h"
+#include "game/abilities/gadgets/BombAbility.h"
+#include "game/abilities/gadgets/DocStationAbility.h"
+#include "game/abilities/gadgets/SeismicGeneratorAbility.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
+#include "game/abilities/replicators/ReplicatorsAbility.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
@@ -75,6 +79,10 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<ShockWaveAbility>(PlayerAbilitySlot::ShockWaveAbility);
     table.Set<DungeonScannerAbility>(PlayerAbilitySlot::DungeonScannerAbility);
     table.Set<EnergyConnectionAbility>(PlayerAbilitySlot::EnergyConnectionAbility);
+    table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
+    table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
+    table.Set<SeismicGeneratorAbility>(PlayerAbilitySlot::SeismicGeneratorAbility);
+    table.Set<ReplicatorsAbility>(PlayerAbilitySlot::ReplicatorsAbility);
     table.Set<DashDownAbility>(PlayerAbilitySlot::DashDownAbility);
     table.Set<DashUpAbility>(PlayerAbilitySlot::DashUpAbility);
     table.Set<RocketAbility>(PlayerAbilitySlot::RocketAbility);

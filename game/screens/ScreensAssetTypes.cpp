@@ -34,6 +34,8 @@
 #include "game/screens/hud/WeaponIconUI.h"
 #include "game/screens/turrets/TurretSectorUI.h"
 #include "game/screens/turrets/TurretSwitchWindow.h"
+#include "game/screens/replicators/ConstructionsUI.h"
+#include "game/screens/replicators/ReplicatorUI.h"
 #include "game/input/interfaces/IAimInput.h"
 #include "game/spider/turrets/TurretEntity.h"
 #include "game/screens/sprites/AnimationStateModel.h"
@@ -96,6 +98,8 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     c.Register<WeaponIconUI>();
     c.Register<TurretSectorUI>();
     c.Register<TurretSwitchWindow>();
+    c.Register<ConstructionsUI>();
+    c.Register<ReplicatorUI>();
     c.Register<AbilityIconUI>();
     c.Register<GamepadSelectable_ButtonTooltip>();
     c.Register<CreditsWindow>();

@@ -1,7 +1,10 @@
 #pragma once
-// The boss as the Spider's shop abilities aim at it: whether a boss phase runs, and the pain points that can
-// be hurt now. The boss service implements it; abilities live beside the boss and cannot include it.
+// The boss as the Spider's helpers aim at it: whether a boss phase runs, the notice raised with true when one
+// begins and with false when it ends, and the body's live pain points. The boss service implements it; the
+// abilities live beside the boss and cannot include it.
 #include <span>
+
+#include "engine/core/Event.h"
 
 namespace durnhold {
 
@@ -11,7 +14,8 @@ class IBossTargets {
 public:
     virtual ~IBossTargets() = default;
     virtual bool IsSpawned() const = 0;
-    // The shown pain points whose health lives; valid until the next call.
+    virtual engine::Event<bool>& OnBossSpawnedStateChange() = 0;
+    // Valid until the next call.
     virtual std::span<ITransform* const> DamagablePoints() = 0;
 };
 

@@ -29,8 +29,8 @@
 #include "game/porting/mobile/SpiderStatus.h"
 #include "game/spider/machine/IBossSpawnNotifier.h"
 #include "game/wall/core/ICoreBoss.h"
-#include "game/units/IBossTargets.h"
 #include "game/units/health/HealthEntity.h"
+#include "game/units/IBossTargets.h"
 
 namespace engine {
 class SceneObject;

@@ -42,8 +42,10 @@ public:
 class FakeBoss final : public IBossTargets {
 public:
     bool IsSpawned() const override { return spawned; }
+    engine::Event<bool>& OnBossSpawnedStateChange() override { return changed; }
     std::span<ITransform* const> DamagablePoints() override { return points; }
     bool spawned = false;
+    engine::Event<bool> changed;
     std::vector<ITransform*> points;
 };
 
@@ -264,6 +266,19 @@ TEST_F(RocketAbilityTest, WithoutDragTheWaitForTheDriftEndsAfterOneSecond)
     Seconds(0.4f);
     EXPECT_TRUE(dropped->IsStarted());
     EXPECT_TRUE(body->IsKinematic());
+}
+
+TEST_F(RocketAbilityTest, TheEndOfTheRunTakesTheRocketsInFlightQuietly)
+{
+    Tier(10.0f, 1.0f, 0.0f, 1.0f, 0.0f);
+    Enemy(0, {-14.0f, 0.0f});
+    ASSERT_GT(rocket->Activate(), -1.0f);
+    const engine::Ref<engine::SceneObject> object(&rocket->RocketAt(0)->Owner());
+    rocket->Dispose();
+    EXPECT_EQ(rocket->RocketCount(), 0u);
+    game->Frames(1);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(log->Contains("Rocket lifetime is over"));
 }
 
 } // namespace
