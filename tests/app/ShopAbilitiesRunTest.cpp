@@ -127,7 +127,13 @@ TEST(ShopAbilitiesRun, DockingMinesTheCaveAtNightTheAbilityKeysHurtTheEnemiesAnd
 
         // Docking: the drill opens the cave and the rocket breaks the blocks round its hit.
         ASSERT_TRUE(game.RunUntil([&] { return spider.CurrentStatus() == durnhold::SpiderStatus::CanDocking; }, 300));
-        Tap(game, "<Keyboard>/r");
+        // The first run's welcome holds the controls a while, as it does for a new player: the key is pressed
+        // again until the Spider answers.
+        for (int i = 0; i < 80 && spider.CurrentStatus() == durnhold::SpiderStatus::CanDocking; ++i) {
+            Tap(game, "<Keyboard>/r");
+            game.Frames(17);
+        }
+        ASSERT_NE(spider.CurrentStatus(), durnhold::SpiderStatus::CanDocking) << "the Spider docks";
         ASSERT_TRUE(game.RunUntil([&] { return mining->Explosions() == 1u; }, 400)) << "explosive mining fired into the cave";
         durnhold::DungeonBranchEntity* branch = world.CurrentBranch();
         ASSERT_NE(branch, nullptr);
