@@ -22,6 +22,10 @@
 #include "game/abilities/shop/RocketAbility.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
+#include "game/abilities/shop/ShockWaveAbility.h"
+#include "game/abilities/shop/ExplosiveMiningAbility.h"
+#include "game/abilities/shop/DungeonScannerAbility.h"
+#include "game/abilities/shop/EnergyConnectionAbility.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/enemies/boss/BossEntity.h"
 #include "game/enemies/boss/BossSpider.h"
@@ -83,6 +87,10 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<MinefieldEntity>(PlayerAbilitySlot::MinefieldEntity);
     table.Set<HeroDashEntity>(PlayerAbilitySlot::HeroDashEntity);
     table.Set<ResourceRadarEntity>(PlayerAbilitySlot::ResourceRadarEntity);
+    table.Set<ExplosiveMiningAbility>(PlayerAbilitySlot::ExplosiveMiningAbility);
+    table.Set<ShockWaveAbility>(PlayerAbilitySlot::ShockWaveAbility);
+    table.Set<DungeonScannerAbility>(PlayerAbilitySlot::DungeonScannerAbility);
+    table.Set<EnergyConnectionAbility>(PlayerAbilitySlot::EnergyConnectionAbility);
     table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
     table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
     table.Set<SeismicGeneratorAbility>(PlayerAbilitySlot::SeismicGeneratorAbility);

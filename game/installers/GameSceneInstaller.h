@@ -8,6 +8,10 @@
 #include "game/abilities/shop/RocketDescription.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
+#include "game/abilities/shop/ShockWaveAbilityDescription.h"
+#include "game/abilities/shop/ExplosiveMiningAbilityDescription.h"
+#include "game/abilities/shop/DungeonScannerAbilityDescription.h"
+#include "game/abilities/shop/EnergyConnectionDescription.h"
 
 namespace durnhold {
 
@@ -17,6 +21,10 @@ public:
 
     TeslaCoilAbilityDescription* TeslaCoil = nullptr;
     SeismicGeneratorShopAbilityDescription* SeismicGenerator = nullptr;
+    ShockWaveAbilityDescription* ShockWave = nullptr;
+    ExplosiveMiningAbilityDescription* ExplosiveMining = nullptr;
+    DungeonScannerAbilityDescription* Scanner = nullptr;
+    EnergyConnectionDescription* EnergyConnection = nullptr;
     DashDownDescription* DashDown = nullptr;
     DashDownDescription* DashUp = nullptr;
     RocketDescription* Rocket = nullptr;
@@ -26,6 +34,10 @@ public:
     {
         v("TeslaCoil", TeslaCoil);
         v("SeismicGenerator", SeismicGenerator);
+        v("ShockWave", ShockWave);
+        v("ExplosiveMining", ExplosiveMining);
+        v("Scanner", Scanner);
+        v("EnergyConnection", EnergyConnection);
         v("DashDown", DashDown);
         v("DashUp", DashUp);
         v("Rocket", Rocket);

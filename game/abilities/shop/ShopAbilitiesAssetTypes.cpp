@@ -6,6 +6,11 @@
 #include "game/abilities/shop/Rocket.h"
 #include "game/abilities/shop/RocketDescription.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
+#include "game/abilities/shop/ShockWaveAbilityDescription.h"
+#include "game/abilities/shop/ExplosiveMiningAbilityDescription.h"
+#include "game/abilities/shop/DungeonScannerAbilityDescription.h"
+#include "game/abilities/shop/EnergyConnectionDescription.h"
+#include "game/abilities/shop/ScannerResultView.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 
 namespace durnhold {
@@ -14,6 +19,11 @@ void RegisterShopAbilitiesAssetTypes(engine::assets::AssetRegistry& r)
 {
     r.RegisterType<TeslaCoilAbilityDescription>();
     r.RegisterType<SeismicGeneratorShopAbilityDescription>();
+    r.RegisterType<ShockWaveAbilityDescription>();
+    r.RegisterType<ExplosiveMiningAbilityDescription>();
+    r.RegisterType<DungeonScannerAbilityDescription>();
+    r.RegisterType<EnergyConnectionDescription>();
+    engine::templates::ComponentRegistry::Main().Register<ScannerResultView>();
     r.RegisterType<DashDownDescription>();
     r.RegisterType<RocketDescription>();
     engine::templates::ComponentRegistry::Main().Register<Rocket>();
