@@ -63,7 +63,13 @@
 #include "tests/game/wall/WallTestSupport.h"
 #include "tests/support/AllocationCounter.h"
 
+#include "bench/BenchCave.h"
+
 namespace {
+
+using benchcave::Cave;
+using benchcave::NoMovement;
+using benchcave::StandInFactory;
 
 constexpr int LootCount = 300;
 constexpr int WarmUpSteps = 500;
@@ -79,188 +85,6 @@ public:
     engine::Event<> push, release, altPush, altRelease;
 };
 
-class NoSaves final : public durnhold::ISaveRepository {
-public:
-    void Save(const std::string&, durnhold::GameSave&) override {}
-    void UpdateAllSaveData(const SavesCallback& callback) override { callback({}); }
-    std::shared_ptr<durnhold::GameSave> GetOrLoad(const std::string&) override { return nullptr; }
-    void Delete(const std::string&) override {}
-    void WaitForPendingWrites() override {}
-};
-
-class NoHero final : public durnhold::IPlayerEntity {
-public:
-    durnhold::IUnitEntity* HeroEntity() const override { return nullptr; }
-    void SetWorld(durnhold::WorldEntity*) override {}
-};
-
-class StandInFactory final : public durnhold::ISessionFactory<durnhold::IUnitEntity, engine::Vec3> {
-public:
-    std::unique_ptr<durnhold::IUnitEntity> Create(engine::Vec3) override { return std::make_unique<walltest::StandInHero>(); }
-};
-
-class NoMovement final : public durnhold::IMovementInput {
-public:
-    engine::Event<engine::Vec2>& OnInput() override { return input; }
-    float Horizontal() const override { return 0.0f; }
-    float Vertical() const override { return 0.0f; }
-    engine::Event<engine::Vec2> input;
-};
-
-struct DataFolder {
-    std::filesystem::path path;
-    DataFolder()
-    {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("durnhold-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(path / "Templates");
-        std::ofstream(path / "Templates/Loot.json") << R"({"$type": "Template", "Name": "Loot", "Layer": 10, "Components": [
-            {"$type": "Rigidbody2D", "BodyType": "Dynamic", "GravityScale": 0, "LinearDamping": 2},
-            {"$type": "CircleCollider2D", "Radius": 0.2}, {"$type": "ResourceView"}]})";
-        std::ofstream(path / "Templates/Ruin.json") << R"({"$type": "Template", "Name": "Ruin", "Components": []})";
-        std::ofstream(path / "Templates/Gun.json") << R"({"$type": "Template", "Name": "Gun", "Components": [
-            {"$type": "DrillGun", "DrillRays": ["Ray0", "Ray1", "Ray2"], "DrillFlashes": ["Flash0", "Flash1", "Flash2"],
-             "SuckFx": "SuckFx", "GunBarrelPoint": "Barrel"}],
-            "Children": [{"Name": "Barrel"},
-              {"Name": "Ray0", "Components": [{"$type": "SpriteRenderer", "Size": [1, 0.1]}]},
-              {"Name": "Ray1", "Components": [{"$type": "SpriteRenderer", "Size": [1, 0.1]}]},
-              {"Name": "Ray2", "Components": [{"$type": "SpriteRenderer", "Size": [1, 0.1]}]},
-              {"Name": "Flash0"}, {"Name": "Flash1"}, {"Name": "Flash2"},
-              {"Name": "SuckFx", "Components": [{"$type": "SpriteRenderer"}]}]})";
-    }
-    ~DataFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-engine::AppOptions Headless()
-{
-    engine::AppOptions options;
-    options.headless = true;
-    return options;
-}
-
-// A cave 20 cells wide and tall: its left half open, its right half strong blocks; the gun stands in the
-// open part 3 units from the blocks with 300 loot items around it.
-class Cave {
-public:
-    Cave() : assets(folder.path)
-    {
-        engine::Time::Reset();
-        durnhold::RegisterGameAssetTypes(assets);
-        app.Start();
-        engine::async::Scheduler::Main().Attach(app);
-        physics.AttachTo(app);
-        physics.SetGravity({0.0f, 0.0f});
-        scene = &app.Scenes().CreateScene("Run", 3);
-        app.Scenes().SetActive(*scene);
-        grid = &scene->CreateObject("Grid");
-        grid->AddComponent<engine::CellGrid>();
-        world = Map("WorldCollision");
-        world->Owner().SetLayer(15);
-        world->Owner().AddComponent<engine::TilemapCollider>();
-        background = Map("Background");
-        decoration = Map("Decoration");
-        fog.PixelSize = stone.PixelSize = {32, 32};
-        blockTile.FogSprite = &fog;
-        blockTile.Sprite = &stone;
-        for (auto& s : cracks)
-            crackSprites.push_back(&s);
-        block.BlockTile = &blockTile;
-        block.BreakableSprites = crackSprites;
-        block.BlockRuinAnimation = assets.Load<engine::templates::Template>("Templates/Ruin");
-        block.BreakingScale = {1.0f, 1.0f, 1.0f};
-        wall.BlockTile = &blockTile;
-        ore.Name = "Iron";
-        ore.View = assets.Load<engine::templates::Template>("Templates/Loot");
-        biome.UnbreakableBlock = &wall;
-        biome.FirstBlock = biome.SecondBlock = biome.ThirdBlock = biome.EnterToDungeonBlock = &block;
-        biome.HPBlock1 = biome.HPBlock2 = biome.HPBlock3 = 1000000000;
-        biome.BackgroundTile = &back;
-        settings.Biome = &biome;
-
-        meta.Name = "BenchCave";
-        meta.Size = {19, 19};
-        meta.Blocks = engine::Grid(20, 20, 0);
-        for (int x = 10; x < 20; ++x)
-            for (int y = 0; y < 20; ++y)
-                meta.Blocks.Set(x, y, 4);
-        meta.EnterHeight = 10;
-        meta.ExitPos = {19, 10};
-        profiles = std::make_unique<durnhold::ProfileEntityContainer>(profileFactory, saves);
-        worldEntity = std::make_unique<durnhold::WorldEntity>(worldDescription, nullptr, noHero, factory, *profiles);
-        durnhold::BuildPacing::SetBudget(1.0);
-        branch = std::make_unique<durnhold::DungeonBranchEntity>(worldEntity->LevelResources(), engine::Vec3{0.5f, 0.5f, 0.0f}, nullptr, &factory, &transparent, world,
-                                                                 background, decoration);
-        branch->InitMeta(meta, settings);
-        build = branch->Init({});
-        for (int i = 0; i < 600 && !build.IsCompleted(); ++i)
-            app.RunFrame();
-        durnhold::BuildPacing::SetBudget(durnhold::BuildPacing::PlayBudget);
-        app.RunFrame(); // the tile collider takes the built cells
-        worldEntity->SetCurrentBranch(branch.get());
-    }
-    ~Cave()
-    {
-        for (auto& item : worldEntity->LevelResources())
-            item->Dispose();
-        worldEntity->LevelResources().clear();
-        worldEntity->SetCurrentBranch(nullptr);
-        branch->Dispose();
-        engine::async::Scheduler::Main().StopAll();
-        app.Scenes().UnloadAll();
-        physics.Detach();
-        engine::async::Scheduler::Main().Detach();
-        app.Stop();
-        engine::Time::Reset();
-    }
-    engine::Tilemap* Map(const std::string& name)
-    {
-        engine::SceneObject& o = scene->CreateObject(name, grid);
-        auto* map = &o.AddComponent<engine::Tilemap>();
-        o.AddComponent<engine::TilemapRenderer>();
-        return map;
-    }
-    void Step()
-    {
-        engine::Time::BeginFrame(engine::Time::FixedDeltaTime);
-        engine::Time::AdvanceRealTime(engine::Time::FixedDeltaTime);
-        scene->Update();
-        scene->FixedUpdate();
-        physics.Step(engine::Time::FixedDeltaTime);
-        scene->LateUpdate();
-        scene->EndOfFrame();
-    }
-
-    engine::ScopedCapture quiet;
-    DataFolder folder;
-    engine::assets::AssetRegistry assets;
-    engine::PhysicsWorld physics; // before the application, so the scene's colliders leave a living world
-    engine::Application app{Headless()};
-    engine::Scene* scene = nullptr;
-    engine::SceneObject* grid = nullptr;
-    engine::Tilemap *world = nullptr, *background = nullptr, *decoration = nullptr;
-    engine::Sprite fog, stone, cracks[5];
-    std::vector<const engine::Sprite*> crackSprites;
-    durnhold::SiblingTileRule blockTile;
-    engine::Tile transparent, back;
-    durnhold::BlockDescription block, wall;
-    durnhold::DraggingResourceDescription ore;
-    durnhold::BiomeDescription biome;
-    durnhold::BiomeSpawnSettings settings;
-    durnhold::InjectedCreatingPrefabsFactory factory;
-    durnhold::WorldDescription worldDescription;
-    NoHero noHero;
-    durnhold::ProfileEntity::Factory profileFactory;
-    NoSaves saves;
-    std::unique_ptr<durnhold::ProfileEntityContainer> profiles;
-    std::unique_ptr<durnhold::WorldEntity> worldEntity;
-    durnhold::BiomeMetadata meta;
-    std::unique_ptr<durnhold::DungeonBranchEntity> branch;
-    engine::async::Task<void> build;
-};
 
 struct Figures {
     double totalUs = 0.0;
@@ -336,6 +160,8 @@ struct Tools {
     durnhold::DrillGun* gun = nullptr;
 };
 
+// The cave of hero_tools: its left half open, its right half strong blocks; the gun stands in the open part 3
+// units from the blocks with 300 loot items around it.
 void BM_DrillThreeRayStep(benchmark::State& state)
 {
     Cave cave;

@@ -55,6 +55,10 @@ void DurnholdGame::Boot(engine::Application& app)
     // walking in to drill: the loot it brings out rides in the vacuum.
     m_Physics->SetLayerName(13, "EntranceBlocker");
     m_Physics->IgnoreLayerCollision(13, 8);
+    // The hero's carried gadgets (bomb, dock station, seismic generator) lie in the Spider's hatches and may be
+    // carried back in: the hull does not push them out.
+    m_Physics->SetLayerName(14, "Gadgets");
+    m_Physics->IgnoreLayerCollision(14, 9);
 
     // Input: the devices and the input script feed the input system at the start of every frame; the
     // project's input services (bound by its installers) each build their own copy of the actions.

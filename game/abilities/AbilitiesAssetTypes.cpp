@@ -3,11 +3,23 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/abilities/drill/DrillDescription.h"
+#include "game/abilities/gadgets/BombDescription.h"
+#include "game/abilities/gadgets/BombView.h"
+#include "game/abilities/gadgets/DocStation.h"
+#include "game/abilities/gadgets/DocStationDescription.h"
+#include "game/abilities/gadgets/SeismicGenerator.h"
+#include "game/abilities/gadgets/SeismicGeneratorDescription.h"
 #include "game/abilities/drill/DrillGun.h"
 #include "game/abilities/hoover/HooverGunMenu.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverDescription.h"
 #include "game/abilities/hoover/ResourceHooverUI.h"
+#include "game/abilities/replicators/CombineReplicatorDescription.h"
+#include "game/abilities/replicators/RepairReplicatorDescription.h"
+#include "game/abilities/replicators/ReplicatorAbilityDescription.h"
+#include "game/abilities/replicators/ReplicatorsRuin.h"
+#include "game/abilities/replicators/TurretReplicator.h"
+#include "game/abilities/replicators/TurretReplicatorDescription.h"
 #include "game/abilities/salute/CascadingSaluteDescription.h"
 #include "game/abilities/dash/HeroDashDescription.h"
 #include "game/abilities/dash/HeroDashUI.h"
@@ -32,6 +44,18 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     components.Register<ResourceHooverUI>();
     components.Register<BeautyPickupUI>();
     components.Register<HooverGunMenu>();
+    registry.RegisterType<BombDescription>();
+    components.Register<BombView>();
+    registry.RegisterType<DocStationDescription>();
+    components.Register<DocStation>();
+    registry.RegisterType<SeismicGeneratorDescription>();
+    components.Register<SeismicGenerator>();
+    registry.RegisterType<ReplicatorAbilityDescription>();
+    registry.RegisterType<CombineReplicatorDescription>();
+    registry.RegisterType<RepairReplicatorDescription>();
+    registry.RegisterType<TurretReplicatorDescription>();
+    components.Register<TurretReplicator>();
+    components.Register<ReplicatorsRuin>();
     components.Register<HeroDashUI>();
     components.Register<ResourceRadarWave>();
 }

@@ -494,9 +494,10 @@ ITransform* FoeEntity::GetNearest(engine::Vec2 original) const
     return nearest;
 }
 
-ITransform* FoeEntity::GetNearest(engine::Vec2 original, std::span<EnemyDescription* const> priority, float srtDistanceMax) const
+template <class Kind>
+ITransform* FoeEntity::NearestOf(engine::Vec2 original, std::span<Kind* const> priority, float srtDistanceMax) const
 {
-    for (const EnemyDescription* kind : priority) {
+    for (const Kind* kind : priority) {
         UnitEntity* nearest = nullptr;
         float best = 0.0f;
         for (const std::unique_ptr<UnitEntity>& unit : m_EnemyEntities) {
@@ -513,6 +514,16 @@ ITransform* FoeEntity::GetNearest(engine::Vec2 original, std::span<EnemyDescript
             return nearest;
     }
     return GetNearest(original);
+}
+
+ITransform* FoeEntity::GetNearest(engine::Vec2 original, std::span<EnemyDescription* const> priority, float srtDistanceMax) const
+{
+    return NearestOf(original, priority, srtDistanceMax);
+}
+
+ITransform* FoeEntity::NearestEnemy(engine::Vec2 original, std::span<UnitDescription* const> priority, float sqrDistanceMax) const
+{
+    return NearestOf(original, priority, sqrDistanceMax);
 }
 
 } // namespace durnhold

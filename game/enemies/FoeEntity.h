@@ -120,6 +120,7 @@ public:
     const std::vector<std::unique_ptr<EnemyAi>>& EnemyAIs() const { return m_EnemyAIs; }
     // IEnemyRoster
     std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const override { return m_EnemyEntities; }
+    ITransform* NearestEnemy(engine::Vec2 original, std::span<UnitDescription* const> priority, float sqrDistanceMax) const override;
     bool HasEnemy() const { return !m_EnemyEntities.empty(); }
 
     bool WaveSpawned() const { return m_WaveSpawned; }
@@ -150,6 +151,8 @@ public:
     engine::Event<bool> OnWaveSpawned;
 
 private:
+    template <class Kind>
+    ITransform* NearestOf(engine::Vec2 original, std::span<Kind* const> priority, float srtDistanceMax) const;
     struct ChildLink {
         engine::Ref<IUnitEntity> parent;
         std::vector<engine::Ref<IUnitEntity>> children;

@@ -6,6 +6,7 @@
 #include "engine/di/Lifecycle.h"
 #include "game/hero/IDependenceOnAnotherAbility.h"
 #include "game/hero/IDependenceOnBoss.h"
+#include "game/hero/IDependenceOnBossTargets.h"
 #include "game/hero/IDependenceOnEnemyRoster.h"
 #include "game/hero/IDependenceOnFoe.h"
 #include "game/hero/IDependenceOnPlayer.h"
@@ -180,6 +181,7 @@ void PlayerEntity::SetSpider(ISpiderMachine* spider)
 void PlayerEntity::SetFoe(FoeEntity* foe) { HandOut(foe, &IDependenceOnFoe::SetFoe); }
 void PlayerEntity::SetEnemyRoster(IEnemyRoster* roster) { HandOut(roster, &IDependenceOnEnemyRoster::SetEnemyRoster); }
 void PlayerEntity::SetBoss(BossEntity* boss) { HandOut(boss, &IDependenceOnBoss::SetBoss); }
+void PlayerEntity::SetBossTargets(IBossTargets* boss) { HandOut(boss, &IDependenceOnBossTargets::SetBossTargets); }
 
 std::optional<engine::Vec2> PlayerEntity::HeroPosition() const
 {

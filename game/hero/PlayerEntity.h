@@ -27,6 +27,7 @@
 namespace durnhold {
 
 class BossEntity;
+class IBossTargets;
 class FoeEntity;
 class IEnemyRoster;
 class IMovementInput;
@@ -91,6 +92,7 @@ public:
     void SetFoe(FoeEntity* foe);
     void SetEnemyRoster(IEnemyRoster* roster);
     void SetBoss(BossEntity* boss);
+    void SetBossTargets(IBossTargets* boss);
 
     // None before Init, or when the hero could not be made.
     IUnitEntity* HeroEntity() const override { return m_HeroEntity.get(); }

@@ -4,8 +4,12 @@
 
 #include "engine/di/Container.h"
 #include "game/abilities/drill/UnitDrillingEntity.h"
+#include "game/abilities/gadgets/BombAbility.h"
+#include "game/abilities/gadgets/DocStationAbility.h"
+#include "game/abilities/gadgets/SeismicGeneratorAbility.h"
 #include "game/abilities/hoover/HooverItem.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
+#include "game/abilities/replicators/ReplicatorsAbility.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/abilities/dash/HeroDashEntity.h"
 #include "game/abilities/radar/ResourceRadarEntity.h"
@@ -54,6 +58,10 @@
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/settings/WorldDescription.h"
+#include "game/core/scenes/LoadSceneEntity.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/tutorial/TutorialGame.h"
+#include "game/tutorial/TutorialSettings.h"
 
 namespace durnhold {
 
@@ -66,6 +74,10 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
+    table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
+    table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
+    table.Set<SeismicGeneratorAbility>(PlayerAbilitySlot::SeismicGeneratorAbility);
+    table.Set<ReplicatorsAbility>(PlayerAbilitySlot::ReplicatorsAbility);
     table.Set<HeroDashEntity>(PlayerAbilitySlot::HeroDashEntity);
     table.Set<ResourceRadarEntity>(PlayerAbilitySlot::ResourceRadarEntity);
     return table;
@@ -171,6 +183,13 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ICoreBoss>()
         .FromNew<IBossSpider&, InjectedCreatingPrefabsFactory&, FoeEntity&, CameraEntity*, DifficultyContainer*, TimeEntity*,
                  ProfileEntityContainer*, PlayerEntity*>();
+    // The tutorial runner, made at once with the scene; the container's disposal cleans it up before the run
+    // services it reaches go.
+    container.Bind<TutorialGame>()
+        .NonLazy()
+        .FromNew<TutorialSettings&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerInputSystemHandler&, SpiderEntity&,
+                 PlayerWalletEntity&, ProfileEntityContainer&, PlayerEntity&, FoeEntity&, LoadSceneEntity&, TurretEntity&, WorldEntity&,
+                 DraggingStorage&>();
 }
 
 } // namespace durnhold

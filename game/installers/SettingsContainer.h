@@ -12,6 +12,8 @@
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/turrets/TurretSettings.h"
 #include "game/worldgen/settings/WorldDescription.h"
+#include "game/abilities/replicators/ReplicatorAbilityDescription.h"
+#include "game/worldgen/loot/ResourceSettings.h"
 
 namespace durnhold {
 
@@ -29,6 +31,8 @@ public:
     durnhold::CursorSettings* CursorSettings = nullptr;
     durnhold::SpiderDescription* SpiderDescription = nullptr;
     durnhold::TurretSettings* TurretSettings = nullptr;
+    durnhold::ReplicatorAbilityDescription* ReplicatorAbilityDescription = nullptr;
+    durnhold::ResourceSettings* ResourceSettings = nullptr;
 
     template <class V>
     void Describe(V& v)
@@ -43,6 +47,8 @@ public:
         v("CursorSettings", CursorSettings);
         v("SpiderDescription", SpiderDescription);
         v("TurretSettings", TurretSettings);
+        v("ReplicatorAbilityDescription", ReplicatorAbilityDescription);
+        v("ResourceSettings", ResourceSettings);
     }
 };
 

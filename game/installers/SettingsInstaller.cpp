@@ -78,6 +78,16 @@ void SettingsInstaller::InstallBindings(engine::di::Container& container, engine
     container.Bind<PlayerWalletDescription>().FromExisting(
         &Tool<PlayerWalletDescription>(player, player.WalletDescription, "WalletDescription"));
 
+    // The replicators' settings and the run's resource kinds; without them the replicators stay out of reach.
+    if (Settings && Settings->ReplicatorAbilityDescription)
+        container.Bind<ReplicatorAbilityDescription>().FromExisting(Settings->ReplicatorAbilityDescription);
+    else if (Settings)
+        Log::w(Settings->AssetPath() + ": field 'ReplicatorAbilityDescription': missing, the construction window never opens");
+    if (Settings && Settings->ResourceSettings)
+        container.Bind<ResourceSettings>().FromExisting(Settings->ResourceSettings);
+    else if (Settings)
+        Log::w(Settings->AssetPath() + ": field 'ResourceSettings': missing, the combine replicators pay nothing");
+
     // The hero's ability descriptions last, in list order.
     for (AbilityDescription* ability : player.AbilitiesDescriptions)
         if (ability)

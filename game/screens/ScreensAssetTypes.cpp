@@ -34,6 +34,8 @@
 #include "game/screens/hud/WeaponIconUI.h"
 #include "game/screens/turrets/TurretSectorUI.h"
 #include "game/screens/turrets/TurretSwitchWindow.h"
+#include "game/screens/replicators/ConstructionsUI.h"
+#include "game/screens/replicators/ReplicatorUI.h"
 #include "game/input/interfaces/IAimInput.h"
 #include "game/spider/turrets/TurretEntity.h"
 #include "game/screens/sprites/AnimationStateModel.h"
@@ -63,6 +65,7 @@
 #include "game/screens/hud/ShowObjectPlayerOffsetTriggerView.h"
 #include "game/screens/hud/VersionUI.h"
 #include "game/screens/hud/WindowElementHiderUI.h"
+#include "game/screens/settings/SettingsScreensTypes.h"
 
 namespace durnhold {
 
@@ -96,6 +99,8 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     c.Register<WeaponIconUI>();
     c.Register<TurretSectorUI>();
     c.Register<TurretSwitchWindow>();
+    c.Register<ConstructionsUI>();
+    c.Register<ReplicatorUI>();
     c.Register<AbilityIconUI>();
     c.Register<GamepadSelectable_ButtonTooltip>();
     c.Register<CreditsWindow>();
@@ -117,6 +122,7 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     methods.Register<TalentIconUI>("TalentIconUI", "InvokeSelectEvent", &TalentIconUI::InvokeSelectEvent);
     methods.Register<CreditsWindow>("CreditsWindow", "GoToMainMenu", &CreditsWindow::GoToMainMenu);
     methods.Register<TextBehaviourNotificator>("TextBehaviourNotificator", "CloseNotify", &TextBehaviourNotificator::CloseNotify);
+    RegisterSettingsScreensTypes(registry);
 }
 
 } // namespace durnhold

@@ -5,8 +5,12 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Math.h"
+
 namespace durnhold {
 
+class ITransform;
+class UnitDescription;
 class UnitEntity;
 
 class IEnemyRoster {
@@ -14,6 +18,9 @@ public:
     virtual ~IEnemyRoster() = default;
     // Valid until the roster next adds or removes an enemy.
     virtual std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const = 0;
+    // The nearest enemy of the first kind of priority that has one strictly within the squared distance;
+    // else the plain nearest enemy; none when the roster is empty.
+    virtual ITransform* NearestEnemy(engine::Vec2 original, std::span<UnitDescription* const> priority, float sqrDistanceMax) const = 0;
 };
 
 } // namespace durnhold

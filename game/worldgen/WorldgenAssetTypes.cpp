@@ -14,6 +14,7 @@
 #include "game/worldgen/settings/WorldDescription.h"
 #include "game/worldgen/settings/ZoneDescription.h"
 #include "game/worldgen/loot/DragSettings.h"
+#include "game/worldgen/loot/ResourceSettings.h"
 #include "game/worldgen/tiles/SiblingTileRule.h"
 
 namespace durnhold {
@@ -24,6 +25,7 @@ void RegisterWorldgenAssetTypes(engine::assets::AssetRegistry& r)
     r.RegisterType<DraggingResourceDescription>();
     r.RegisterType<DraggingRelicDescription>();
     r.RegisterType<DragSettings>();
+    r.RegisterType<ResourceSettings>();
     r.RegisterType<SiblingTileRule>();
     r.RegisterType<BlockDescription>();
     r.RegisterType<RoomDescription>();

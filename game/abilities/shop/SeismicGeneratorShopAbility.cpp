@@ -5,12 +5,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/abilities/gadgets/SeismicWave.h"
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/routines/CoroutineHelper.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
-#include "game/wall/branches/DungeonBranchEntityExtensions.h"
 #include "game/wall/world/WorldEntity.h"
 
 namespace durnhold {
@@ -61,33 +61,17 @@ void SeismicGeneratorShopAbility::OnDockingCompleted()
 engine::async::Routine SeismicGeneratorShopAbility::WaveRoutine()
 {
     const engine::Vec2 at = m_Spider ? m_Spider->Position() : engine::Vec2{};
-    if (!m_Particle && m_Description->Wave && m_Factory)
-        m_Particle = m_Factory->Instantiate<engine::ParticleSystem>(*m_Description->Wave, at, 0.0f);
-    float duration = 0.0f;
-    if (engine::ParticleSystem* particle = m_Particle.Get()) {
-        particle->Owner().SetPosition(at);
-        duration = particle->Settings().StartLifetime;
-        particle->Play();
-    }
-    AdvancedAudioManager::Play(m_Description->WaveSound);
+    const float duration = SeismicWave::Play(m_Particle, m_Factory, m_Description->Wave, at, m_Description->WaveSound);
     m_LastUsedWaveTime = engine::Time::TimeSinceStart();
     co_await engine::async::WaitForSeconds(duration);
 
-    if (engine::ParticleSystem* particle = m_Particle.Get())
-        particle->Stop();
-    DungeonBranchEntity* branch = m_World ? m_World->CurrentBranch() : nullptr;
-    if (!branch || !m_Spider)
+    SeismicWave::Stop(m_Particle);
+    if (!m_Spider || !m_World || !m_World->CurrentBranch())
         co_return;
     const ShopRelicElement& relic = *m_Description->Relic;
     const int radius = static_cast<int>(std::trunc(relic.GetValue(m_Description->RadiusTag)));
     const int damage = static_cast<int>(std::trunc(relic.GetValue(m_Description->Damage)));
-    m_BlockPositions.clear();
-    auto loot = DungeonBranchEntityExtensions::DestroyPerRadius(*branch, m_BlockPositions, m_Spider->Position(), radius,
-                                                                /*isStopIfUnbreakableBlock*/ false, damage, /*additiveLootQuantity*/ 0);
-    if (!loot.empty()) {
-        auto& resources = m_World->LevelResources();
-        resources.insert(resources.end(), loot.begin(), loot.end());
-    }
+    SeismicWave::Strike(m_World, m_BlockPositions, m_Spider->Position(), radius, /*isStopIfUnbreakableBlock*/ false, damage);
 }
 
 } // namespace durnhold

@@ -172,6 +172,8 @@ void BossEntity::Init(Callback callback)
     SessionEntityBase::Init(std::move(callback));
     if (m_Player)
         m_Player->SetBoss(this);
+    if (m_Player)
+        m_Player->SetBossTargets(this);
     m_PhaseIndex = 0;
     m_IsLastPhase = false;
     m_IsSpawned = false;

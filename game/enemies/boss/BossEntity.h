@@ -30,6 +30,7 @@
 #include "game/spider/machine/IBossSpawnNotifier.h"
 #include "game/wall/core/ICoreBoss.h"
 #include "game/units/health/HealthEntity.h"
+#include "game/units/IBossTargets.h"
 
 namespace engine {
 class SceneObject;
@@ -58,7 +59,8 @@ class BossEntity final : public SessionEntityBase,
                          public IHealthTransmitter,
                          public IHealthReceiver,
                          public IBossSpawnNotifier,
-                         public ICoreBoss {
+                         public ICoreBoss,
+                         public IBossTargets {
 public:
     static constexpr const char* TimerObjectName = "BossTimer";
     static constexpr const char* RootObjectName = "Boss";
@@ -115,7 +117,7 @@ public:
     // The eye; none without a boss.
     engine::SceneObject* EyeTransform() const override { return m_Eye.Get(); }
     // The body's live pain points, as targets; valid until the next call.
-    std::span<ITransform* const> DamagablePoints();
+    std::span<ITransform* const> DamagablePoints() override;
     // The chosen profile's boss is dead.
     bool IsDeath() const;
     // The chosen difficulty's boss; none (with one error line) when it is missing or has no phase.
