@@ -55,7 +55,7 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 struct FieldSnapshot {
     struct Entry {
         const void* Type = nullptr;  // the field's C++ type (FieldReader::TypeKey)
-        std::string_view Name;       // as the Describe list spells it
+        std::string Name;            // as the Describe list spells it (kept: a list may build its names)
         const void* Source = nullptr; // the field in the decoded object, which must outlive the snapshot's use
         bool Present = false;        // written in the JSON; an absent field keeps the copy's default
         bool Copyable = false;       // plain data: assigned; otherwise (owned polymorphic parts) read again
@@ -79,7 +79,7 @@ public:
         auto it = isObject ? m_Object.find(name) : m_Object.end();
         const bool present = isObject && it != m_Object.end();
         if (m_Record)
-            m_Record->Entries.push_back({TypeKey<T>(), name, &field, present, IsPlain(field)});
+            m_Record->Entries.push_back({TypeKey<T>(), std::string(name), &field, present, IsPlain(field)});
         if (!present)
             return;
         Read(*it, field, Join(name));
@@ -96,7 +96,7 @@ public:
         m_Copy = &snapshot;
         m_CopyIndex = 0;
     }
-    // Fields taken over from a snapshot, and whether the snapshot matched the Describe list to its end.
+    // Fields taken over from a snapshot, and whether the Describe list kept to the snapshot's way so far.
     size_t CopiedCount() const { return m_Copied; }
     bool CopyMatched() const { return m_Copy != nullptr; }
 
@@ -205,8 +205,7 @@ private:
             return false;
         }
         const FieldSnapshot::Entry& entry = m_Copy->Entries[m_CopyIndex++];
-        const bool sameName = (entry.Name.data() == name.data() && entry.Name.size() == name.size()) || entry.Name == name;
-        if (entry.Type != TypeKey<T>() || !sameName) {
+        if (entry.Type != TypeKey<T>() || entry.Name != name) {
             m_Copy = nullptr; // the list took another way than when it was recorded: trust only the JSON now
             return false;
         }
