@@ -1,0 +1,30 @@
+#pragma once
+// Saves every profile when the console closes the game. The console's exit notice does not exist on this
+// build, so nothing calls SaveProfiles here.
+#include "engine/assets/Describable.h"
+#include "game/core/singletons/SingletonBehaviour.h"
+
+namespace durnhold {
+
+class ProfileEntityContainer;
+
+class SaveOnExitOnSwitch final : public SingletonBehaviour<SaveOnExitOnSwitch>, public engine::assets::Describable {
+public:
+    DURN_DESCRIBABLE(SaveOnExitOnSwitch)
+
+    void Inject(ProfileEntityContainer* container) { _profileEntityContainer = container; }
+    void SaveProfiles();
+
+    template <class V>
+    void Describe(V&)
+    {
+    }
+
+protected:
+    bool DestroyOnLoad() const override { return true; }
+
+private:
+    ProfileEntityContainer* _profileEntityContainer = nullptr;
+};
+
+} // namespace durnhold
