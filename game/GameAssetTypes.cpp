@@ -17,6 +17,7 @@
 #include "game/screens/ScreensAssetTypes.h"
 #include "game/screens/wallet/WalletComponentTypes.h"
 #include "game/spider/SpiderAssetTypes.h"
+#include "game/tutorial/TutorialAssetTypes.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/units/UnitsAssetTypes.h"
 #include "game/wall/WallAssetTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameAssetTypes(engine::assets::AssetRegistry& registry)
     RegisterAbilitiesAssetTypes(registry);
     RegisterWalletComponentTypes();
     RegisterShopAbilitiesAssetTypes(registry);
+    RegisterTutorialAssetTypes(registry);
 }
 
 } // namespace durnhold

@@ -16,7 +16,7 @@ namespace engine::async {
 
 class Scheduler;
 
-enum class RoutineWait : std::uint8_t { None, NextFrame, Seconds, EndOfFrame, FixedStep };
+enum class RoutineWait : std::uint8_t { None, NextFrame, Seconds, EndOfFrame, FixedStep, RealSeconds };
 
 // Where a routine chain stands: kept in the outermost routine and shared with every routine it awaits.
 struct RoutineState {
@@ -25,7 +25,7 @@ struct RoutineState {
     RoutineWait wait = RoutineWait::None;
     unsigned long long frame = 0;         // frame count when it parked
     std::uint64_t pass = 0;               // scheduler pass in which it parked
-    double resumeAt = 0.0;                // s of scaled time, for Seconds
+    double resumeAt = 0.0;                // s of scaled time for Seconds, of real time for RealSeconds
 };
 
 class Routine {
@@ -129,6 +129,14 @@ struct NextFrame : detail::RoutineWaitBase<RoutineWait::NextFrame> {
 // it stands still while the time scale is 0.
 struct WaitForSeconds : detail::RoutineWaitBase<RoutineWait::Seconds> {
     explicit WaitForSeconds(double seconds) : seconds(seconds) {}
+    double seconds;
+    void await_suspend(Routine::Handle h) noexcept;
+};
+
+// Resumes in the first routine pass, at least one frame later, at which this much real time has passed; it
+// runs on while the game is paused.
+struct WaitForSecondsRealtime : detail::RoutineWaitBase<RoutineWait::RealSeconds> {
+    explicit WaitForSecondsRealtime(double seconds) : seconds(seconds) {}
     double seconds;
     void await_suspend(Routine::Handle h) noexcept;
 };

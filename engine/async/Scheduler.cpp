@@ -28,6 +28,12 @@ void WaitForSeconds::await_suspend(Routine::Handle h) noexcept
     detail::Park(*h.promise().state, h, RoutineWait::Seconds, seconds > 0.0 ? now + seconds : now);
 }
 
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) noexcept
+{
+    const double now = Time::RealTime();
+    detail::Park(*h.promise().state, h, RoutineWait::RealSeconds, seconds > 0.0 ? now + seconds : now);
+}
+
 Scheduler& Scheduler::Main()
 {
     static Scheduler* main = new Scheduler();
@@ -251,6 +257,7 @@ void Scheduler::RunRoutines(RoutineWait stage)
 {
     const unsigned long long frame = Time::FrameCount();
     const double now = Time::TimeSinceStart();
+    const double realNow = Time::RealTime();
     // Routines started during this pass already ran their first step; they wait for the next one.
     const std::uint32_t count = m_End;
     for (std::uint32_t i = 1; i < count; ++i) {
@@ -268,7 +275,8 @@ void Scheduler::RunRoutines(RoutineWait stage)
         switch (stage) {
         case RoutineWait::NextFrame:
             due = (state.wait == RoutineWait::NextFrame && frame > state.frame)
-                || (state.wait == RoutineWait::Seconds && frame > state.frame && now + TimeSlack >= state.resumeAt);
+                || (state.wait == RoutineWait::Seconds && frame > state.frame && now + TimeSlack >= state.resumeAt)
+                || (state.wait == RoutineWait::RealSeconds && frame > state.frame && realNow + TimeSlack >= state.resumeAt);
             break;
         case RoutineWait::FixedStep:
         case RoutineWait::EndOfFrame:

@@ -92,6 +92,12 @@ bool InputSystem::KeyWentDown(std::uint16_t scancode) const
     return keyboard && keyboard->WentDown(scancode);
 }
 
+bool InputSystem::KeyHeld(std::uint16_t scancode) const
+{
+    const InputDevice* keyboard = FirstDevice(DeviceLayout::Keyboard);
+    return keyboard && scancode < KeyboardControl::KeyCount && keyboard->Read(scancode).AsFloat() > 0.5f;
+}
+
 void InputSystem::Update()
 {
     ++m_UpdateCount;

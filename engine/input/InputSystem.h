@@ -48,6 +48,8 @@ public:
     std::uint64_t UpdateCount() const { return m_UpdateCount; }
     // The first keyboard's key (an SDL scancode) went down during the latest update: once per frame.
     bool KeyWentDown(std::uint16_t scancode) const;
+    // The first keyboard's key (an SDL scancode) is held now; false without a keyboard.
+    bool KeyHeld(std::uint16_t scancode) const;
 
     // The gamepad that on-screen controls write to; added with the first user, removed after the last.
     InputDevice& AcquireOnScreenGamepad();

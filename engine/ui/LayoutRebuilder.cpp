@@ -142,6 +142,7 @@ void LayoutRebuilder::Place(SceneObject& object, const Rect& parent, float scale
         rt->m_Rect = rect;
         rt->m_Scale = scale;
         rt->m_Placed = true;
+        ++rt->m_PlacedCount;
         // The object stands at its pivot, in canvas units, so code that reads positions sees the layout.
         const Vec2 at{rect.x + rect.width * rt->Pivot.x, rect.y + rect.height * rt->Pivot.y};
         if (!(rt->m_PlacedAt == at)) {

@@ -29,6 +29,9 @@ public:
     float CanvasScale() const { return m_Scale; }
     // Whether the last layout placed it (an object outside any canvas is never placed).
     bool IsPlaced() const { return m_Placed; }
+    // How many times a layout pass or rebuild has placed it: code waiting for the layout to size it reads
+    // this, since a layout may leave the size as it was.
+    unsigned long long PlacedCount() const { return m_PlacedCount; }
     bool Contains(Vec2 canvasPoint) const;
     // Its corners as the last layout placed it, in canvas units (the units its object's position is in):
     // bottom-left, top-left, top-right, bottom-right.
@@ -55,6 +58,7 @@ private:
     Rect m_Rect;
     float m_Scale = 1.0f;
     bool m_Placed = false;
+    unsigned long long m_PlacedCount = 0;
     unsigned long long m_DrivenPass = 0; // the layout pass in which a layout group placed it
     unsigned long long m_SizePass = 0;   // the pass of the sizes below
     Vec2 m_MinSize, m_PreferredSize;

@@ -56,6 +56,10 @@
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/settings/WorldDescription.h"
+#include "game/core/scenes/LoadSceneEntity.h"
+#include "game/input/gameplay/PlayerInputSystemHandler.h"
+#include "game/tutorial/TutorialGame.h"
+#include "game/tutorial/TutorialSettings.h"
 
 namespace durnhold {
 
@@ -175,6 +179,13 @@ void GameEntitiesInstaller::InstallBindings(engine::di::Container& container, en
         .As<ICoreBoss>()
         .FromNew<IBossSpider&, InjectedCreatingPrefabsFactory&, FoeEntity&, CameraEntity*, DifficultyContainer*, TimeEntity*,
                  ProfileEntityContainer*, PlayerEntity*>();
+    // The tutorial runner, made at once with the scene; the container's disposal cleans it up before the run
+    // services it reaches go.
+    container.Bind<TutorialGame>()
+        .NonLazy()
+        .FromNew<TutorialSettings&, TimeEntity&, InjectedCreatingPrefabsFactory&, PlayerInputSystemHandler&, SpiderEntity&,
+                 PlayerWalletEntity&, ProfileEntityContainer&, PlayerEntity&, FoeEntity&, LoadSceneEntity&, TurretEntity&, WorldEntity&,
+                 DraggingStorage&>();
 }
 
 } // namespace durnhold

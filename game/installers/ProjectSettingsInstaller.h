@@ -6,7 +6,7 @@
 #include "engine/scene/Installer.h"
 #include "game/core/audio/GameAudioSettings.h"
 #include "game/ui/settings/FontSettings.h"
-#include "game/ui/settings/TutorialSettings.h"
+#include "game/tutorial/TutorialSettings.h"
 
 namespace durnhold {
 

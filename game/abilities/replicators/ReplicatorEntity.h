@@ -43,6 +43,8 @@ public:
     // template or when the copy cannot be made.
     engine::SceneObject* Build(engine::Vec2 position, InjectedCreatingPrefabsFactory& factory);
     const std::vector<engine::Ref<engine::SceneObject>>& Replicators() const { return m_Replicators; }
+    // The end of the run: a later unlock of the description no longer reaches this kind.
+    void StopListening() { m_UnlockConnection = {}; }
 
 protected:
     // Stores the description and listens for its unlock.

@@ -169,9 +169,11 @@ void ReplicatorsAbility::Dispose()
     m_BuildClose = {};
     m_WindowClosed = {};
     m_Unlocks.clear();
-    for (ReplicatorEntity* kind : m_Replicators)
+    for (ReplicatorEntity* kind : m_Replicators) {
+        kind->StopListening();
         if (ReplicatorDescription* d = kind->Description())
             d->SetIsUnlocked(false);
+    }
     if (OpenConstructionWindowButton::ReplicatorsAbility.Get() == this)
         OpenConstructionWindowButton::ReplicatorsAbility.Clear();
 }

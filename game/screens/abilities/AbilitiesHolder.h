@@ -7,6 +7,7 @@
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
 #include "game/spider/shop/ShopRelicElement.h"
+#include "game/ui/windows/IAbilityPopupHolder.h"
 #include "game/ui/windows/WindowAsset.h"
 #include "engine/templates/Template.h"
 #include "engine/core/Component.h"
@@ -27,7 +28,7 @@ class InjectedCreatingPrefabsFactory;
 
 
 
-class AbilitiesHolder final : public engine::Component, public engine::assets::Describable {
+class AbilitiesHolder final : public engine::Component, public engine::assets::Describable, public IAbilityPopupHolder {
 public:
     DURN_DESCRIBABLE(AbilitiesHolder)
 
@@ -46,7 +47,7 @@ public:
         NavigationInput = navigationInput;
     }
 
-    bool IsPopupActive();
+    bool IsPopupActive() override;
     void OnAbilityShot(int ability);
     int AbilityCount() const { return m_AbilityCount; }
     // The icon of relic k (0-based); none for a relic not owned when the bar was made.

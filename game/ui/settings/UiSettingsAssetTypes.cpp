@@ -2,13 +2,11 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "game/ui/settings/FontSettings.h"
-#include "game/ui/settings/TutorialSettings.h"
 
 namespace durnhold {
 
 void RegisterUiSettingsAssetTypes(engine::assets::AssetRegistry& r)
 {
-    r.RegisterType<TutorialSettings>();
     r.RegisterType<FontSettings>();
 }
 

@@ -83,6 +83,56 @@ TEST_F(RoutineTest, SecondsAreScaledTimeAndStandStillAtTimeScaleZero)
     EXPECT_TRUE(done);
 }
 
+// A real-time wait inside a nested routine runs on through a pause, and the scaled one beside it does not.
+TEST_F(RoutineTest, RealSecondsRunOnAtTimeScaleZeroAlsoNested)
+{
+    Host& owner = MakeOwner();
+    bool realDone = false, scaledDone = false, outerDone = false;
+    auto inner = [&]() -> Routine {
+        co_await WaitForSecondsRealtime(0.1);
+        realDone = true;
+    };
+    auto outer = [&]() -> Routine {
+        co_await inner();
+        outerDone = true;
+    };
+    auto scaled = [&]() -> Routine {
+        co_await WaitForSeconds(0.1);
+        scaledDone = true;
+    };
+    Time::SetTimeScale(0.0f);
+    m_Scheduler.Start(owner, outer());
+    m_Scheduler.Start(owner, scaled());
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_FALSE(realDone);
+    Frame(); // the fifth 0.02 s of real time
+    EXPECT_TRUE(realDone);
+    EXPECT_TRUE(outerDone);
+    EXPECT_FALSE(scaledDone);
+    Time::SetTimeScale(1.0f);
+}
+
+// Stopping the outer routine takes the nested one's real-time wait with it: nothing after it runs.
+TEST_F(RoutineTest, StoppingTheOuterRoutineStopsANestedRealTimeWait)
+{
+    Host& owner = MakeOwner();
+    bool alive = false, after = false;
+    auto inner = [&]() -> Routine {
+        Alive guard(&alive);
+        co_await WaitForSecondsRealtime(0.05);
+        after = true;
+    };
+    auto outer = [&]() -> Routine { co_await inner(); };
+    const RoutineHandle handle = m_Scheduler.Start(owner, outer());
+    EXPECT_TRUE(alive);
+    m_Scheduler.Stop(handle);
+    EXPECT_FALSE(alive);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_FALSE(after);
+}
+
 TEST_F(RoutineTest, EndOfFrameAndPhysicsStepWaitsResumeInTheirStages)
 {
     Host& owner = MakeOwner();

@@ -45,3 +45,24 @@ TEST(KeyWentDown, APressAndReleaseWithinOneUpdateStillCounts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KeyHeld, TrueFromThePressUntilTheRelease)
+{
+    engine::input::InputSystem input;
+    EXPECT_FALSE(input.KeyHeld(SDL_SCANCODE_SPACE)) << "no keyboard";
+    auto& keyboard = input.AddDevice(engine::input::DeviceLayout::Keyboard, "Keyboard");
+    input.QueueValue(keyboard.Id(), SDL_SCANCODE_SPACE, {1.0f, 0.0f});
+    input.Update();
+    EXPECT_TRUE(input.KeyHeld(SDL_SCANCODE_SPACE));
+    input.Update();
+    EXPECT_TRUE(input.KeyHeld(SDL_SCANCODE_SPACE)) << "still held";
+    EXPECT_FALSE(input.KeyHeld(SDL_SCANCODE_RETURN));
+    EXPECT_FALSE(input.KeyHeld(0xFFFF)) << "out of range";
+    input.QueueValue(keyboard.Id(), SDL_SCANCODE_SPACE, {0.0f, 0.0f});
+    input.Update();
+    EXPECT_FALSE(input.KeyHeld(SDL_SCANCODE_SPACE));
+}
+
+} // namespace

@@ -150,3 +150,23 @@ TEST(RectTransform, AnObjectsScaleShrinksItsRectangleAboutThePivotAndEverythingB
 }
 
 } // namespace
+
+namespace {
+
+// Code waiting for a layout to size something reads the count, since a layout may leave the size as it was.
+TEST(RectTransform, EveryLayoutPassAndRebuildThatPlacesItCountsOnceEvenWithTheSizeUnchanged)
+{
+    uitest::UiScene s(1920, 1080);
+    auto& r = s.Rect("r", 0, 0, 100, 50);
+    EXPECT_EQ(r.PlacedCount(), 0u);
+    s.Layout();
+    EXPECT_EQ(r.PlacedCount(), 1u);
+    const engine::Rect before = r.GetRect();
+    s.Layout();
+    EXPECT_EQ(r.PlacedCount(), 2u);
+    EXPECT_EQ(r.GetRect(), before);
+    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(r);
+    EXPECT_EQ(r.PlacedCount(), 3u);
+}
+
+} // namespace

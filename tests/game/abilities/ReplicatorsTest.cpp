@@ -142,8 +142,38 @@ TEST_F(ReplicatorsTest, ACombineBuiltAtTPaysAtTPlus60AndTPlus120AndTwoKeepTheirO
     EXPECT_NEAR(kind.IncomeTime()[0], t + 120.0, 0.05);
     Seconds(50.0); // t + 123.5
     EXPECT_EQ((*wallet)[common], 3 * combine->CommonResourceIncome);
-    EXPECT_EQ(log->CountContaining("Rare"), 0u);
-    EXPECT_EQ(combine->RareResourceIncome, 0) << "no rare credit without a rare income";
+    EXPECT_EQ(combine->RareResourceIncome, 0);
+    int rare = 0;
+    for (const DraggingResourceDescription* resource : resources->Resources)
+        if (resource != resources->Common())
+            rare += (*wallet)[resource->ResourceTag];
+    EXPECT_EQ(rare, 0) << "no rare credit without a rare income";
+
+    TalentDescription richer;
+    richer.Params.push_back({combine->RareIncomeParam, 2.0f});
+    kind.SetTalent(richer);
+    Seconds(60.0); // both replicators pay once more
+    Seconds(4.0);
+    for (const DraggingResourceDescription* resource : resources->Resources)
+        if (resource != resources->Common())
+            rare += (*wallet)[resource->ResourceTag];
+    EXPECT_EQ(rare, 4) << "2 of a rare resource per income";
+    EXPECT_EQ((*wallet)[common], 5 * combine->CommonResourceIncome);
+}
+
+TEST_F(ReplicatorsTest, AConstructionWindowTheSceneCannotShowLeavesTheInputAlive)
+{
+    Unlock(*combine);
+    auto& settings = run->Context()->Resolve<ReplicatorAbilityDescription>();
+    const WindowAsset* window = settings.ConstructionWindow;
+    WindowAsset nowhere;
+    nowhere.id = "nowhere";
+    settings.ConstructionWindow = &nowhere;
+    ability->ShowBuildUI();
+    settings.ConstructionWindow = window;
+    EXPECT_FALSE(ability->IsWindowOpened()) << "it never opened, so it will never report closing";
+    ability->ShowBuildUI();
+    EXPECT_TRUE(ability->IsWindowOpened());
 }
 
 TEST_F(ReplicatorsTest, EveryCreditOfACombineShowsItsNameOnItsPopup)
@@ -210,6 +240,10 @@ TEST_F(ReplicatorsTest, TheEndOfTheRunLocksEveryKindAndEmptiesTheConstructionBut
     EXPECT_FALSE(combine->IsUnlocked());
     EXPECT_FALSE(turret->IsUnlocked());
     EXPECT_FALSE(repair->IsUnlocked());
+    const size_t available = ability->AvailibleReplicators().size();
+    repair->SetIsUnlocked(true);
+    EXPECT_EQ(ability->AvailibleReplicators().size(), available) << "no longer listening";
+    repair->SetIsUnlocked(false);
 }
 
 } // namespace

@@ -42,7 +42,7 @@
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
 #include "game/ui/settings/FontSettings.h"
-#include "game/ui/settings/TutorialSettings.h"
+#include "game/tutorial/TutorialSettings.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
 
