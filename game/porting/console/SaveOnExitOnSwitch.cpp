@@ -1,5 +1,8 @@
 #include "game/porting/console/SaveOnExitOnSwitch.h"
 
+#include "engine/di/Container.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/log/Log.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 
@@ -7,11 +10,15 @@ namespace durnhold {
 
 void SaveOnExitOnSwitch::SaveProfiles()
 {
-    if (!_profileEntityContainer) {
+    ProfileEntityContainer* profiles = _profileEntityContainer;
+    engine::Scene* active = m_Scenes ? m_Scenes->Active() : nullptr;
+    if (!profiles && active && active->Context())
+        profiles = active->Context()->TryResolve<ProfileEntityContainer>();
+    if (!profiles) {
         Log::i("No ProfileEntityContainer is available. Skipping save.");
         return;
     }
-    _profileEntityContainer->SaveProfiles();
+    profiles->SaveProfiles();
 }
 
 } // namespace durnhold

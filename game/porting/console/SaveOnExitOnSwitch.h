@@ -4,6 +4,10 @@
 #include "engine/assets/Describable.h"
 #include "game/core/singletons/SingletonBehaviour.h"
 
+namespace engine {
+class SceneManager;
+}
+
 namespace durnhold {
 
 class ProfileEntityContainer;
@@ -12,7 +16,10 @@ class SaveOnExitOnSwitch final : public SingletonBehaviour<SaveOnExitOnSwitch>, 
 public:
     DURN_DESCRIBABLE(SaveOnExitOnSwitch)
 
-    void Inject(ProfileEntityContainer* container) { _profileEntityContainer = container; }
+    // The profile slots come from the active scene when it saves (the boot scene must not make them early);
+    // a container set here wins.
+    void Inject(engine::SceneManager* scenes) { m_Scenes = scenes; }
+    void SetProfileEntityContainer(ProfileEntityContainer* container) { _profileEntityContainer = container; }
     void SaveProfiles();
 
     template <class V>
@@ -25,6 +32,7 @@ protected:
 
 private:
     ProfileEntityContainer* _profileEntityContainer = nullptr;
+    engine::SceneManager* m_Scenes = nullptr;
 };
 
 } // namespace durnhold

@@ -1,6 +1,7 @@
 #include "game/screens/cheats/CheatsScreensTypes.h"
 
 #include "engine/templates/ComponentMethods.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/settings/CheatsSettings.h"

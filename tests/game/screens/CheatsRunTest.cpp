@@ -23,7 +23,9 @@
 #include "game/core/settings/ShortAccess.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/enemies/FoeEntity.h"
+#include "game/porting/console/SaveOnExitOnSwitch.h"
 #include "game/screens/cheats/DustCheat.h"
+#include "game/screens/cheats/commands/Command_AddDust.h"
 #include "game/screens/cheats/UltimateCheat.h"
 #include "game/screens/cheats/commands/Command_TriggerOverlayCallback.h"
 #include "game/screens/console/PauseGameWhenOverlayOpens.h"
@@ -165,6 +167,26 @@ TEST_P(OverlayRun, TheDebugTriggerPausesTheRunWithTheOptionsOnce)
     game->Frames(5);
     EXPECT_EQ(log->Count("[Overlay] Overlay has opened. Check if game pause is needed."), 2u);
     EXPECT_TRUE(WindowsAggregator::IsWindowOpened(*pause->_settingsWindowAsset)) << "already paused: nothing more opens";
+}
+
+// The commands are not gated by the build settings; those under the porting root take the profile slots from
+// the active scene when they run.
+TEST_P(OverlayRun, TheDebugCommandsReachTheRunsProfile)
+{
+    auto& profiles = game->Resolve<ProfileEntityContainer>();
+    if (!profiles.ChooseEntity)
+        profiles.CreateProfile("Tester", 0), profiles.ChooseEntity = profiles.ProfileAt(0);
+    ASSERT_NE(profiles.ChooseEntity, nullptr);
+    auto* addDust = game->Scenes().Persistent().FindFirst<Command_AddDust>(true);
+    auto* save = game->Scenes().Persistent().FindFirst<SaveOnExitOnSwitch>(true);
+    ASSERT_NE(addDust, nullptr);
+    ASSERT_NE(save, nullptr);
+    const int dust = profiles.ChooseEntity->DustQuantity;
+    addDust->AddDust_100000();
+    EXPECT_EQ(profiles.ChooseEntity->DustQuantity, dust + 100000);
+    engine::ScopedCapture log;
+    save->SaveProfiles();
+    EXPECT_EQ(log->Count("No ProfileEntityContainer is available. Skipping save."), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Build, OverlayRun, ::testing::Values(false), [](const auto&) { return "Shipped"; });

@@ -3,6 +3,10 @@
 #include "engine/assets/Describable.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+class SceneManager;
+}
+
 namespace durnhold {
 
 class ProfileEntityContainer;
@@ -11,7 +15,9 @@ class Command_AddDust final : public engine::Component, public engine::assets::D
 public:
     DURN_DESCRIBABLE(Command_AddDust)
 
-    void Inject(ProfileEntityContainer* container) { _profileEntityContainer = container; }
+    // The profile slots come from the active scene when the command runs; a container set here wins.
+    void Inject(engine::SceneManager* scenes) { m_Scenes = scenes; }
+    void SetProfileEntityContainer(ProfileEntityContainer* container) { _profileEntityContainer = container; }
     void AddDust_100000();
 
     template <class V>
@@ -20,7 +26,10 @@ public:
     }
 
 private:
+    ProfileEntityContainer* Profiles() const;
+
     ProfileEntityContainer* _profileEntityContainer = nullptr;
+    engine::SceneManager* m_Scenes = nullptr;
 };
 
 } // namespace durnhold

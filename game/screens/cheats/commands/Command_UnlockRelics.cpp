@@ -2,13 +2,20 @@
 
 #include "game/core/achievements/SdkController.h"
 #include "game/core/profile/ProfileEntityContainer.h"
+#include "game/screens/cheats/commands/ActiveSceneProfiles.h"
 #include "game/worldgen/loot/DraggingRelicDescription.h"
 
 namespace durnhold {
 
+ProfileEntityContainer* Command_UnlockRelics::Profiles() const
+{
+    return _profileEntityContainer ? _profileEntityContainer : ActiveSceneProfiles(m_Scenes);
+}
+
 void Command_UnlockRelics::UnlockRelics()
 {
-    ProfileEntity* profile = _profileEntityContainer ? _profileEntityContainer->ChooseEntity.get() : nullptr;
+    ProfileEntityContainer* profiles = Profiles();
+    ProfileEntity* profile = profiles ? profiles->ChooseEntity.get() : nullptr;
     for (const DraggingRelicDescription* relic : draggingRelicDescriptions) {
         if (!relic)
             continue;

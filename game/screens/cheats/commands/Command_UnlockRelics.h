@@ -7,6 +7,10 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+class SceneManager;
+}
+
 namespace durnhold {
 
 class DraggingRelicDescription;
@@ -18,7 +22,9 @@ public:
 
     std::vector<DraggingRelicDescription*> draggingRelicDescriptions;
 
-    void Inject(ProfileEntityContainer* container) { _profileEntityContainer = container; }
+    // The profile slots come from the active scene when the command runs; a container set here wins.
+    void Inject(engine::SceneManager* scenes) { m_Scenes = scenes; }
+    void SetProfileEntityContainer(ProfileEntityContainer* container) { _profileEntityContainer = container; }
     void UnlockRelics();
 
     template <class V>
@@ -28,7 +34,10 @@ public:
     }
 
 private:
+    ProfileEntityContainer* Profiles() const;
+
     ProfileEntityContainer* _profileEntityContainer = nullptr;
+    engine::SceneManager* m_Scenes = nullptr;
 };
 
 } // namespace durnhold
