@@ -39,6 +39,7 @@
 #include "game/screens/hud/SliderFill.h"
 #include "game/screens/hud/WeaponIconUI.h"
 #include "game/screens/talents/TalentWindow.h"
+#include "bench/ProcessorTime.h"
 #include "game/units/health/HealthEntity.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -201,7 +202,7 @@ void BM_TalentWindowCreate(benchmark::State& state)
     const auto* window = assets.Load<engine::templates::Template>("Templates/Windows/Talents");
     engine::SceneObject& o = engine::templates::Instantiate(*window, scene, nullptr, &container);
     auto* talents = o.GetComponent<durnhold::TalentWindow>();
-    double totalMs = 0.0;
+    double totalMs = 0.0, totalCpuMs = 0.0;
     long long runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -209,12 +210,16 @@ void BM_TalentWindowCreate(benchmark::State& state)
         scene.EndOfFrame();
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
+        const double cpu = benchtime::CpuMs();
         o.SetActive(true); // the window's showing builds the tree
+        totalCpuMs += benchtime::CpuMs() - cpu;
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         ++runs;
     }
     const double ms = runs > 0 ? totalMs / static_cast<double>(runs) : 0.0;
     state.counters["create_ms"] = ms;
+    // On a shared machine the wall clock also counts other programs: the thread's processor time beside it.
+    state.counters["create_cpu_ms"] = runs > 0 ? totalCpuMs / static_cast<double>(runs) : 0.0;
     state.counters["budget_ms"] = 2.0;
     state.counters["ratio_to_budget"] = ms / 2.0;
     state.counters["branches"] = talents ? static_cast<double>(talents->BranchCount()) : 0.0;

@@ -59,6 +59,9 @@ void DurnholdGame::Boot(engine::Application& app)
     // carried back in: the hull does not push them out.
     m_Physics->SetLayerName(14, "Gadgets");
     m_Physics->IgnoreLayerCollision(14, 9);
+    // The enemies' bodies, and the wall's ends that stop the Spider's dashes.
+    m_Physics->SetLayerName(10, "Enemy");
+    m_Physics->SetLayerName(16, "WallBorder");
 
     // Input: the devices and the input script feed the input system at the start of every frame; the
     // project's input services (bound by its installers) each build their own copy of the actions.

@@ -178,6 +178,7 @@ void Application::RunFrame()
     m_FixedAccumulator += Time::DeltaTime();
     while (m_FixedAccumulator >= Time::FixedDeltaTime) {
         m_FixedAccumulator -= Time::FixedDeltaTime;
+        Time::BeginFixedStep();
         m_Scenes.FixedUpdate();
         RunStage(FrameStage::FixedStep);
     }

@@ -27,6 +27,25 @@ struct Vec2 {
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     static float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+    // Turns a toward b as directions: the angle between them is covered by the fraction t (clamped to 0..1)
+    // along the shorter way, and the length goes from a's to b's. Exactly opposite directions turn
+    // counter-clockwise; a zero vector on either side leaves only the straight blend.
+    static Vec2 Slerp(Vec2 a, Vec2 b, float t)
+    {
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        const float la = a.Length(), lb = b.Length();
+        if (la <= 1e-6f || lb <= 1e-6f)
+            return Lerp(a, b, t);
+        const float cross = a.x * b.y - a.y * b.x;
+        const float dot = a.x * b.x + a.y * b.y;
+        float angle = std::atan2(cross, dot); // signed, in [-pi, pi]
+        if (cross == 0.0f && dot < 0.0f)
+            angle = 3.14159265358979f;
+        const float turn = angle * t;
+        const float c = std::cos(turn), s = std::sin(turn);
+        const float length = la + (lb - la) * t;
+        return Vec2{(a.x * c - a.y * s) / la * length, (a.x * s + a.y * c) / la * length};
+    }
 };
 
 struct Vec2Int {

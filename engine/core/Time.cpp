@@ -20,6 +20,7 @@ void Time::Reset()
     s_UnscaledTime = 0.0;
     s_LevelLoadTime = 0.0;
     s_RealTime = 0.0;
+    s_FixedTime = 0.0;
     s_FrameCount = 0;
 }
 

@@ -16,11 +16,15 @@ public:
     static double UnscaledTime() { return s_UnscaledTime; }           // s
     static double TimeSinceLevelLoad() { return s_Time - s_LevelLoadTime; } // s, scaled, since the active scene loaded
     static double RealTime() { return s_RealTime; }                   // s, drives task delays
+    // s of scaled time since the process started, at the start of the latest physics step: it moves in
+    // steps of FixedDeltaTime, and between steps it is the time of the last one.
+    static double FixedTime() { return s_FixedTime; }
     static unsigned long long FrameCount() { return s_FrameCount; }
 
     // Frame loop and tests only.
     static void BeginFrame(float unscaledDelta);
     static void AdvanceRealTime(double seconds) { s_RealTime += seconds; }
+    static void BeginFixedStep() { s_FixedTime += FixedDeltaTime; }
     static void MarkLevelLoaded() { s_LevelLoadTime = s_Time; }
     static void Reset();
 
@@ -32,6 +36,7 @@ private:
     static inline double s_UnscaledTime = 0.0;
     static inline double s_LevelLoadTime = 0.0;
     static inline double s_RealTime = 0.0;
+    static inline double s_FixedTime = 0.0;
     static inline unsigned long long s_FrameCount = 0;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // The collision notice of a particle system: the particle system on this object raises it with the object a
 // particle hit. Listeners take it from the object when they are created.
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -8,8 +10,15 @@ namespace engine {
 
 class SceneObject;
 
-class ParticleCollisionSource : public Component {
+class ParticleCollisionSource : public Component, public assets::Describable {
 public:
+    DURN_DESCRIBABLE(ParticleCollisionSource)
+
+    template <class V>
+    void Describe(V&)
+    {
+    }
+
     // One raise per particle collision.
     Event<SceneObject&> OnParticleCollision;
 

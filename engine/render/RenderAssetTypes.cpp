@@ -5,6 +5,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CellGrid.h"
+#include "engine/render/ParticleCollisionSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +25,7 @@ void RegisterRenderAssetTypes(assets::AssetRegistry& registry)
     components.Register<Camera>();
     components.Register<SpriteRenderer>();
     components.Register<ParticleSystem>();
+    components.Register<ParticleCollisionSource>();
     components.Register<Animator>();
     components.Register<CellGrid>();
     components.Register<Tilemap>();

@@ -5,6 +5,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/background/ParallaxBehaviour.h"
 #include "game/core/background/TierParallax.h"
+#include "game/core/contacts/ParticleSystemTrigger.h"
 #include "game/core/contacts/Trigger.h"
 #include "game/core/scenes/LoadSceneButton.h"
 #include "game/core/scenes/LoadSceneEntity.h"
@@ -75,6 +76,7 @@ void RegisterCoreAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<StartAnimationOnCollision>();
     components.Register<TimeDependencyParticleSystem>();
     components.Register<TriggerTimer>();
+    components.Register<ParticleSystemTrigger>();
     auto& methods = engine::templates::ComponentMethods::Main();
     methods.Register<AudioPlayComponent>("AudioPlayComponent", "Play", &AudioPlayComponent::Play);
     methods.Register<StartAnimationOnCollision>("StartAnimationOnCollision", "StartAnimation", &StartAnimationOnCollision::StartAnimation);

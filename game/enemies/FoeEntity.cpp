@@ -516,6 +516,16 @@ ITransform* FoeEntity::NearestOf(engine::Vec2 original, std::span<Kind* const> p
     return GetNearest(original);
 }
 
+bool FoeEntity::PauseBehaviour(const IUnitEntity& unit, bool isPause)
+{
+    for (const std::unique_ptr<EnemyAi>& ai : m_EnemyAIs)
+        if (ai && ai->Unit() == &unit) {
+            ai->PauseExecutingBehaviour(isPause);
+            return true;
+        }
+    return false;
+}
+
 ITransform* FoeEntity::GetNearest(engine::Vec2 original, std::span<EnemyDescription* const> priority, float srtDistanceMax) const
 {
     return NearestOf(original, priority, srtDistanceMax);

@@ -11,10 +11,21 @@
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/abilities/replicators/ReplicatorsAbility.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
+#include "game/abilities/drones/DronesAbility.h"
+#include "game/abilities/minefield/MinefieldEntity.h"
+#include "game/abilities/dash/HeroDashEntity.h"
+#include "game/abilities/radar/ResourceRadarEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
+#include "game/abilities/shop/DashDownAbility.h"
+#include "game/abilities/shop/DashUpAbility.h"
+#include "game/abilities/shop/RocketAbility.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
+#include "game/abilities/shop/ShockWaveAbility.h"
+#include "game/abilities/shop/ExplosiveMiningAbility.h"
+#include "game/abilities/shop/DungeonScannerAbility.h"
+#include "game/abilities/shop/EnergyConnectionAbility.h"
 #include "game/core/camera/CameraEntity.h"
 #include "game/enemies/boss/BossEntity.h"
 #include "game/enemies/boss/BossSpider.h"
@@ -72,10 +83,21 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
+    table.Set<DronesAbility>(PlayerAbilitySlot::DronesAbility);
+    table.Set<MinefieldEntity>(PlayerAbilitySlot::MinefieldEntity);
+    table.Set<HeroDashEntity>(PlayerAbilitySlot::HeroDashEntity);
+    table.Set<ResourceRadarEntity>(PlayerAbilitySlot::ResourceRadarEntity);
+    table.Set<ExplosiveMiningAbility>(PlayerAbilitySlot::ExplosiveMiningAbility);
+    table.Set<ShockWaveAbility>(PlayerAbilitySlot::ShockWaveAbility);
+    table.Set<DungeonScannerAbility>(PlayerAbilitySlot::DungeonScannerAbility);
+    table.Set<EnergyConnectionAbility>(PlayerAbilitySlot::EnergyConnectionAbility);
     table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
     table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
     table.Set<SeismicGeneratorAbility>(PlayerAbilitySlot::SeismicGeneratorAbility);
     table.Set<ReplicatorsAbility>(PlayerAbilitySlot::ReplicatorsAbility);
+    table.Set<DashDownAbility>(PlayerAbilitySlot::DashDownAbility);
+    table.Set<DashUpAbility>(PlayerAbilitySlot::DashUpAbility);
+    table.Set<RocketAbility>(PlayerAbilitySlot::RocketAbility);
     return table;
 }
 

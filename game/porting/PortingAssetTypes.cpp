@@ -9,6 +9,11 @@
 #include "game/porting/activity/HandleStartRunActivity.h"
 #include "game/porting/boot/ContinueToMenuAfterFewSeconds.h"
 #include "game/porting/boot/PortingRoot.h"
+#include "game/porting/console/SaveOnExitOnGdk.h"
+#include "game/porting/console/SaveOnExitOnPS5.h"
+#include "game/porting/console/SaveOnExitOnSwitch.h"
+#include "game/porting/console/SetStorageInformation.h"
+#include "game/porting/input/PortingLogs.h"
 #include "game/porting/mobile/AttachPlayerToSpiderButton.h"
 #include "game/porting/mobile/ChangeLayoutOfSkillsForMobile.h"
 #include "game/porting/mobile/DetachPlayerFromSpiderButton.h"
@@ -40,6 +45,11 @@ void RegisterPortingAssetTypes(engine::assets::AssetRegistry&)
     c.Register<PortingRoot>();
     c.Register<HandleStartRunActivity>();
     c.Register<ChangeLayoutOfSkillsForMobile>();
+    c.Register<PortingLogs>();
+    c.Register<SetStorageInformation>();
+    c.Register<SaveOnExitOnSwitch>();
+    c.Register<SaveOnExitOnGdk>();
+    c.Register<SaveOnExitOnPS5>();
     engine::templates::ComponentMethods::Main().Register<ControlButton>("ControlButton", "Click", &ControlButton::Click);
 }
 

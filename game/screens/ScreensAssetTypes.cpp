@@ -66,6 +66,8 @@
 #include "game/screens/hud/VersionUI.h"
 #include "game/screens/hud/WindowElementHiderUI.h"
 #include "game/screens/settings/SettingsScreensTypes.h"
+#include "game/screens/cheats/CheatsScreensTypes.h"
+#include "game/screens/console/ConsoleScreensTypes.h"
 
 namespace durnhold {
 
@@ -123,6 +125,8 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     methods.Register<CreditsWindow>("CreditsWindow", "GoToMainMenu", &CreditsWindow::GoToMainMenu);
     methods.Register<TextBehaviourNotificator>("TextBehaviourNotificator", "CloseNotify", &TextBehaviourNotificator::CloseNotify);
     RegisterSettingsScreensTypes(registry);
+    RegisterCheatsScreensTypes();
+    RegisterConsoleScreensTypes();
 }
 
 } // namespace durnhold

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/spider/machine/AttachingCallbackBehaviour.h"
+#include "game/spider/machine/HookView.h"
 #include "game/spider/machine/Spider.h"
 #include "game/spider/machine/SpiderCameraState.h"
 #include "game/spider/machine/SpiderDamageView.h"
@@ -63,6 +64,7 @@ void RegisterSpiderAssetTypes(engine::assets::AssetRegistry& r)
     components.Register<SpiderCameraState>();
     components.Register<SpiderDamageView>();
     components.Register<AttachingCallbackBehaviour>();
+    components.Register<HookView>();
     r.RegisterType<ProjectileDescription>();
     r.RegisterType<LaserDescription>();
     r.RegisterType<ExplosionDescription>();

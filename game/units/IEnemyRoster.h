@@ -5,10 +5,12 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace durnhold {
 
+class IUnitEntity;
 class ITransform;
 class UnitDescription;
 class UnitEntity;
@@ -18,6 +20,11 @@ public:
     virtual ~IEnemyRoster() = default;
     // Valid until the roster next adds or removes an enemy.
     virtual std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const = 0;
+    // True when a wave's first enemy is made, false when the wave ends.
+    virtual engine::Event<bool>& WaveSpawnedNotice() = 0;
+    // Pauses or resumes the behaviour script of the roster's first runner driving unit; false when no runner
+    // drives it (the hero, the boss, anything not an enemy of this roster).
+    virtual bool PauseBehaviour(const IUnitEntity& unit, bool isPause) = 0;
     // The nearest enemy of the first kind of priority that has one strictly within the squared distance;
     // else the plain nearest enemy; none when the roster is empty.
     virtual ITransform* NearestEnemy(engine::Vec2 original, std::span<UnitDescription* const> priority, float sqrDistanceMax) const = 0;

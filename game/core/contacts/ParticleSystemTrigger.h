@@ -3,6 +3,8 @@
 // active collider on the hit object and its active children, in the order found. Particles never exit.
 #include <vector>
 
+#include "engine/assets/Describable.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 
@@ -13,7 +15,15 @@ class SceneObject;
 
 namespace durnhold {
 
-class ParticleSystemTrigger : public CollisionTriggerBase {
+class ParticleSystemTrigger : public CollisionTriggerBase, public engine::assets::Describable {
+public:
+    DURN_DESCRIBABLE(ParticleSystemTrigger)
+
+    template <class V>
+    void Describe(V&)
+    {
+    }
+
 protected:
     void OnCreated() override;
     void OnDestroyed() override;

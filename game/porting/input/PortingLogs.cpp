@@ -6,7 +6,7 @@ namespace durnhold {
 
 void PortingLogs::LogDebug_Input(std::string_view message)
 {
-    if (IsInputLogging)
+    if (Instance().input)
         Log::i(message);
 }
 

@@ -19,12 +19,14 @@
 #include "game/core/log/Log.h"
 #include "game/spider/shop/ShopPoint.h"
 #include "game/spider/machine/AttachingCallbackBehaviour.h"
+#include "game/spider/machine/HookView.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/machine/SpiderDrillView.h"
 #include "game/units/IUnitEntity.h"
 #include "game/spider/machine/SpiderDamageView.h"
 #include "game/units/points/SpawnPointsHolder.h"
 #include "game/units/points/WaypointsHolder.h"
+#include "game/wall/scrap/LinkView.h"
 
 namespace durnhold {
 namespace {
@@ -499,6 +501,7 @@ void Spider::Dash(Callback onDashStartCallback, Callback onDashEndCallback, bool
 
 void Spider::EndDash(bool isDown)
 {
+    ++m_DashEnds;
     FinishMoving(true);
     engine::Animator* animator = Animator();
     if (m_Pending[DashEndSlot].callback) {
@@ -537,11 +540,17 @@ void Spider::MakeHook()
         m_Hook = m_Factory->Instantiate(*m_Description->HookPrefab, at, point ? point->Rotation() : 0.0f);
     if (m_Description->DashLink && m_Hook.Get())
         m_Link = m_Factory->Instantiate(*m_Description->DashLink, at, 0.0f);
+    // The cable runs from the hook in the wall to the machine's link point.
+    if (engine::SceneObject* link = m_Link.Get())
+        if (auto* view = link->GetComponent<LinkView>())
+            view->Init(m_Hook.Get(), Find(LinkPointPath));
 }
 
 engine::async::Routine Spider::HookReturn()
 {
     if (m_Hook.Get()) {
+        if (auto* view = m_Hook->GetComponent<HookView>())
+            view->Disable();
         const engine::Vec2 start = m_Hook->Position();
         const double hangUntil = engine::Time::RealTime() + HookReelDelay;
         while (engine::Time::RealTime() < hangUntil)

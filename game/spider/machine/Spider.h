@@ -166,6 +166,8 @@ public:
     IHealthReceiver* Receiver() const { return m_Receiver; }
     // The dash-down hook, while one hangs.
     engine::SceneObject* Hook() const;
+    // Dash ends played since the machine was made.
+    int DashEnds() const { return m_DashEnds; }
 
     bool IsPlayerIntoModule = false;
     bool IsPlayerIntoSpider = false;
@@ -222,6 +224,7 @@ private:
     engine::Ref<engine::SceneObject> m_Link;
     engine::async::RoutineHandle m_HookReturn;
     bool m_StepEntered = false; // the running step's walking state has begun
+    int m_DashEnds = 0;
     std::array<Pending, SlotCount> m_Pending;
     std::array<engine::RaycastHit, MaxRayHits> m_Hits{}; // the blocking rays' buffer
     engine::Ref<CollisionTriggerBase> m_Trigger;

@@ -455,6 +455,15 @@ void SpiderEntity::Dash(bool isUp, std::function<void()> onPrepareDashAnimationC
         !isUp);
 }
 
+engine::Rect SpiderEntity::SpiderBounds() const
+{
+    durnhold::Spider* spider = Spider();
+    if (engine::Collider* collider = spider ? spider->HealthCollider() : nullptr)
+        return collider->Bounds();
+    const engine::Vec2 at = Position();
+    return {at.x, at.y, 0.0f, 0.0f};
+}
+
 void SpiderEntity::EndDash(bool isDown)
 {
     if (durnhold::Spider* spider = Spider())

@@ -112,6 +112,9 @@ public:
     // ISpiderCameraTarget: (0, 0) without a machine.
     engine::Vec2 Position() const override;
     void SetPosition(engine::Vec2 position);
+    // The bounds of the machine's health collider (the one on its contact receiver); an empty box at the
+    // machine's position without one.
+    engine::Rect SpiderBounds() const;
     IHealthChangeSource* Health() const override;
     // IHealthReceiver, IHealthTransmitter
     std::string_view Name() const override;

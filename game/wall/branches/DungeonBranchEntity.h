@@ -86,6 +86,8 @@ public:
     BiomeMetadata* Metadata() const { return m_Metadata; }
     const BiomeDescription* Description() const { return m_Description; }
     engine::Vec2 StartPosition() const { return m_StartPosition; }
+    // The world cell of the branch's grid origin: cell c is entry (c.x - x, c.y - y) of the model's blocks.
+    engine::Vec3Int Origin() const { return m_Origin; }
     engine::Vec2 EndPosition() const { return m_EndPosition; }
     engine::Vec2 EnterPosition() const { return m_EnterPosition; }
     engine::Vec3 ExitPosition() const { return m_ExitPosition; }

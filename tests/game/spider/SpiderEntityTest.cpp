@@ -27,6 +27,9 @@
 #include "game/hero/PlayerDescription.h"
 #include "game/hero/talents/ParamData.h"
 #include "game/hero/talents/TalentDescription.h"
+#include "game/spider/machine/HookView.h"
+#include "engine/templates/Template.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/spider/machine/IBossSpawnNotifier.h"
 #include "game/spider/machine/SpiderDescription.h"
 #include "game/spider/turrets/TurretEntity.h"
@@ -613,6 +616,13 @@ TEST_F(SpiderEntityTest, TheBlockingRuleCrushesSmallEnemiesAndIsStoppedByLargeOn
 
 TEST_F(SpiderEntityTest, MovesAndDockingAreDroppedDuringADashWhichEndsItsPartsOnceAndHangsNoHookWithoutOne)
 {
+    auto& description = run->Context()->Resolve<SpiderDescription>();
+    struct Restore {
+        SpiderDescription& d;
+        engine::templates::Template* hook;
+        ~Restore() { d.HookPrefab = hook; }
+    } restore{description, description.HookPrefab};
+    description.HookPrefab = nullptr;
     int prepared = 0;
     spider->Move(0.5f);
     spider->Dash(false, [&] { ++prepared; });
@@ -641,6 +651,33 @@ TEST_F(SpiderEntityTest, MovesAndDockingAreDroppedDuringADashWhichEndsItsPartsOn
     EXPECT_EQ(log->CountContaining("did not end in time"), 0u) << "the dash states reported their ends";
     spider->Move(1.0f);
     EXPECT_FLOAT_EQ(spider->MoveDirection(), 1.0f) << "moving again after the dash";
+}
+
+TEST_F(SpiderEntityTest, ADashDownHangsItsHookInTheWallAndReelsItBackInFlight)
+{
+    const auto& description = run->Context()->Resolve<SpiderDescription>();
+    ASSERT_NE(description.HookPrefab, nullptr);
+    ASSERT_NE(description.DashLink, nullptr);
+    bool prepared = false;
+    spider->Dash(false, [&] { prepared = true; });
+    ASSERT_TRUE(Within(2.0, [&] { return prepared; }));
+    engine::SceneObject* hook = spider->Spider()->Hook();
+    ASSERT_NE(hook, nullptr);
+    auto* view = hook->GetComponent<HookView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Renderer(), nullptr);
+    game->Frames(1);
+    EXPECT_EQ(view->Renderer()->GetSprite(), view->HookWall) << "fixed in the wall";
+    const engine::Ref<engine::SceneObject> held(hook);
+
+    spider->EndDash(true);
+    game->Frames(1);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(view->Renderer()->GetSprite(), view->HookAir) << "in flight once it is reeled back";
+    ASSERT_TRUE(Within(3.0, [&] { return !held; })) << "the hook is gone once reeled in";
+    EXPECT_FALSE(spider->Spider()->IsDash);
+    EXPECT_EQ(spider->Spider()->DashEnds(), 1);
+    ASSERT_TRUE(Within(2.0, [&] { return !spider->IsDash(); }));
 }
 
 TEST_F(SpiderEntityTest, TheShieldRefillsAtDaybreakUnlessLockedAndOnlyWhenTheMachineHasOne)
