@@ -40,11 +40,15 @@ AudioSystem::~AudioSystem()
 
 std::unique_ptr<AudioSystem> AudioSystem::Open(bool headless)
 {
-    if (!headless)
-        if (auto device = SdlMixerAudioBackend::Open())
+    if (headless) {
+        Logger::Info("Audio is recorded, not played: the run is headless");
+    } else {
+        std::string whyNot;
+        if (auto device = SdlMixerAudioBackend::Open(whyNot))
             return std::make_unique<AudioSystem>(std::move(device));
-    Logger::Info(headless ? "Audio is recorded, not played: the run is headless"
-                          : "Audio is recorded, not played: no audio device could be opened");
+        // One line, and the game plays on in silence: every source still runs against the recorder.
+        Logger::Warning("No audio device could be opened, the game plays on without sound: " + whyNot);
+    }
     return std::make_unique<AudioSystem>(std::make_unique<RecordingAudioBackend>());
 }
 

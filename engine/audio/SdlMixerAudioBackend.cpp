@@ -15,14 +15,14 @@ constexpr int DeviceChunkSize = 1024;  // sample frames per callback: about 23 m
 constexpr int StartChannels = 16;
 } // namespace
 
-std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open()
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string& whyNot)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Logger::Warning(std::string("No audio device: ") + SDL_GetError());
+        whyNot = SDL_GetError();
         return nullptr;
     }
     if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, 2, DeviceChunkSize) != 0) {
-        Logger::Warning(std::string("The audio device could not be opened: ") + Mix_GetError());
+        whyNot = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -13,8 +13,8 @@ namespace engine::audio {
 
 class SdlMixerAudioBackend final : public AudioBackend {
 public:
-    // Opens the device; null, with a log line saying why, when there is none.
-    static std::unique_ptr<SdlMixerAudioBackend> Open();
+    // Opens the device; null when there is none, with the reason in whyNot (the caller says it once).
+    static std::unique_ptr<SdlMixerAudioBackend> Open(std::string& whyNot);
     ~SdlMixerAudioBackend() override;
 
     std::string_view Name() const override { return "SDL2_mixer"; }

@@ -16,7 +16,44 @@ InputAction::InputAction(std::string name, InputActionType type, std::string exp
     m_Value.isVector = m_ExpectedControlType == "Vector2";
 }
 
-bool InputAction::Enabled() const { return m_Map && m_Map->Enabled(); }
+bool InputAction::Enabled() const { return m_SelfEnabled && m_Map && m_Map->Enabled(); }
+
+void InputAction::Disable()
+{
+    if (!m_SelfEnabled)
+        return;
+    const bool was = Enabled();
+    m_SelfEnabled = false;
+    if (was)
+        OnDisabled();
+}
+
+void InputAction::Enable()
+{
+    if (m_SelfEnabled)
+        return;
+    m_SelfEnabled = true;
+    if (Enabled() && m_Map->Asset())
+        OnEnabled(m_Map->Asset()->System());
+}
+
+std::string InputAction::GetBindingDisplayString(size_t bindingIndex, std::string& deviceLayoutName, std::string& controlPath) const
+{
+    deviceLayoutName.clear();
+    controlPath.clear();
+    if (bindingIndex >= m_Bindings.size() || !m_Bindings[bindingIndex].resolved)
+        return {};
+    const InputControlPath& path = *m_Bindings[bindingIndex].resolved;
+    deviceLayoutName = LayoutName(path.layout);
+    controlPath = std::string(ControlName(path.layout, path.control));
+    return std::string(path.DisplayName());
+}
+
+std::string InputAction::GetBindingDisplayString(size_t bindingIndex) const
+{
+    std::string layout, control;
+    return GetBindingDisplayString(bindingIndex, layout, control);
+}
 
 std::string InputAction::FullName() const { return m_Map ? m_Map->Name() + "/" + m_Name : m_Name; }
 

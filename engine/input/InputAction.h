@@ -35,7 +35,17 @@ public:
     const std::string& ExpectedControlType() const { return m_ExpectedControlType; }
     bool InitialStateCheck() const { return m_InitialStateCheck; }
     InputActionMap* Map() const { return m_Map; }
+    // Its map is enabled and the action itself is not switched off.
     bool Enabled() const;
+    // Switches this one action off and on inside an enabled map (a key being rebound stays quiet meanwhile);
+    // switching it off cancels it when it is in progress. Actions start switched on.
+    void Disable();
+    void Enable();
+    bool SelfEnabled() const { return m_SelfEnabled; }
+    // The display text of a binding's control ("Space", "Left Button") and, through the out parameters, its
+    // layout name ("Keyboard") and control path ("space"); all empty when the binding binds nothing.
+    std::string GetBindingDisplayString(size_t bindingIndex, std::string& deviceLayoutName, std::string& controlPath) const;
+    std::string GetBindingDisplayString(size_t bindingIndex) const;
     // "Map/Action", for messages.
     std::string FullName() const;
 
@@ -78,6 +88,7 @@ private:
     InputActionType m_Type;
     std::string m_ExpectedControlType;
     bool m_InitialStateCheck;
+    bool m_SelfEnabled = true;
     InputActionMap* m_Map = nullptr;
     std::vector<InputBinding> m_Bindings;
     std::uint32_t m_LayoutMask = 0;

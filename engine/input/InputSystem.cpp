@@ -4,6 +4,7 @@
 
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputDevice.h"
+#include "engine/input/InputRebindingOperation.h"
 
 namespace engine::input {
 namespace {
@@ -123,6 +124,15 @@ void InputSystem::Update()
             InputDevice* device = FindDevice(input.deviceId);
             if (!device || !device->Write(input.control, input.value))
                 continue;
+            if (!m_Rebindings.empty()) {
+                // A rebinding takes the control before any action hears it.
+                m_TellingRebindings = true;
+                for (size_t r = 0; r < m_Rebindings.size(); ++r)
+                    if (InputRebindingOperation* operation = m_Rebindings[r])
+                        operation->OnControlChanged(*device, input.control);
+                m_TellingRebindings = false;
+                m_Rebindings.erase(std::remove(m_Rebindings.begin(), m_Rebindings.end(), nullptr), m_Rebindings.end());
+            }
             Evaluate(Bit(device->Layout()));
         }
         settle();
@@ -168,6 +178,28 @@ void InputSystem::ApplyTouch(const QueuedInput& input)
         control->OnTouch(input.phase, input.finger, input.value);
         return;
     }
+}
+
+void InputSystem::AddRebinding(InputRebindingOperation* operation)
+{
+    if (operation && std::find(m_Rebindings.begin(), m_Rebindings.end(), operation) == m_Rebindings.end())
+        m_Rebindings.push_back(operation);
+}
+
+void InputSystem::RemoveRebinding(InputRebindingOperation* operation)
+{
+    const auto it = std::find(m_Rebindings.begin(), m_Rebindings.end(), operation);
+    if (it == m_Rebindings.end())
+        return;
+    if (m_TellingRebindings)
+        *it = nullptr;
+    else
+        m_Rebindings.erase(it);
+}
+
+size_t InputSystem::ListeningRebindings() const
+{
+    return static_cast<size_t>(std::count_if(m_Rebindings.begin(), m_Rebindings.end(), [](auto* r) { return r != nullptr; }));
 }
 
 void InputSystem::Evaluate(unsigned layoutMask)

@@ -17,6 +17,7 @@ namespace engine::input {
 
 class InputActionAsset;
 class InputDevice;
+class InputRebindingOperation;
 
 enum class InputDeviceChange { Added, Removed };
 
@@ -69,6 +70,10 @@ public:
     void Unregister(InputActionAsset* asset);
     void MarkDirty() { m_AllDirty = true; }
     void MarkPending() { m_Pending = true; }
+    // Interactive rebindings hear every control value applied while they listen.
+    void AddRebinding(InputRebindingOperation* operation);
+    void RemoveRebinding(InputRebindingOperation* operation);
+    size_t ListeningRebindings() const;
 
 private:
     struct QueuedInput {
@@ -92,6 +97,8 @@ private:
     std::vector<InputActionAsset*> m_Assets; // creation order; a slot is nulled while an update runs
     std::vector<QueuedInput> m_Queue;
     std::vector<IOnScreenControl*> m_OnScreenControls;
+    std::vector<InputRebindingOperation*> m_Rebindings; // a slot is nulled when one stops while they are told
+    bool m_TellingRebindings = false;
     std::vector<FingerClaim> m_Claims;
     std::int64_t m_PrimaryFinger = -1;
     bool m_HasPrimaryFinger = false;

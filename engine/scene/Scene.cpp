@@ -125,6 +125,8 @@ void Scene::Destroy(Component& component)
     if (component.m_DestroyRequested)
         return;
     component.m_DestroyRequested = true;
+    // Cached part lists (the UI's) drop it now: a layout group swapped at run time takes over in this frame.
+    ++component.Owner().m_ComponentsVersion;
     m_PendingComponentDestroy.emplace_back(&component);
 }
 

@@ -343,6 +343,16 @@ Scene* SceneManager::Find(std::string_view name) const
     return nullptr;
 }
 
+SceneObject* SceneManager::FindObject(std::string_view path) const
+{
+    if (SceneObject* found = m_Persistent->Find(path))
+        return found;
+    for (const auto& s : m_Scenes)
+        if (SceneObject* found = s->Find(path))
+            return found;
+    return nullptr;
+}
+
 void SceneManager::KeepAcrossLoads(SceneObject& root)
 {
     if (&root.OwnerScene() != m_Persistent.get())

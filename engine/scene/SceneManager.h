@@ -75,6 +75,23 @@ public:
     bool SetActive(Scene& scene);
     Scene& Persistent() { return *m_Persistent; }
     Scene* Find(std::string_view name) const;
+    // The object at a path from a root ("root/child/grandchild") in any loaded scene: the scene kept across
+    // loads first, then the others in load order; null when none has one.
+    SceneObject* FindObject(std::string_view path) const;
+    // The first component of type T on an object active in the hierarchy of a loaded scene, in the order of
+    // FindAllActive; null when there is none.
+    template <class T>
+    T* FindFirstActive() const
+    {
+        for (SceneObject* root : m_Persistent->Roots())
+            if (T* found = root->GetComponentInChildren<T>())
+                return found;
+        for (const auto& scene : m_Scenes)
+            for (SceneObject* root : scene->Roots())
+                if (T* found = root->GetComponentInChildren<T>())
+                    return found;
+        return nullptr;
+    }
     bool IsLoaded(const Scene& scene) const;
     const std::vector<std::unique_ptr<Scene>>& Loaded() const { return m_Scenes; }
     // Appends every component of type T on an object active in the hierarchy of a loaded scene: the scene

@@ -16,6 +16,16 @@ const RectTransform* Graphic::Rectangle() const
     return nullptr;
 }
 
+Rect Graphic::RaycastRect() const
+{
+    Rect r = GetRect();
+    r.x += RaycastPadding.Left;
+    r.y += RaycastPadding.Bottom;
+    r.width -= RaycastPadding.Left + RaycastPadding.Right;
+    r.height -= RaycastPadding.Bottom + RaycastPadding.Top;
+    return r;
+}
+
 Rect Graphic::GetRect() const
 {
     const RectTransform* r = Rectangle();

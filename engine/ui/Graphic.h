@@ -3,6 +3,7 @@
 // takes pointer raycasts, and its rectangle (the RectTransform on its object, else its parent's).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Padding.h"
 
 namespace engine::ui {
 
@@ -13,6 +14,10 @@ class Graphic : public Component {
 public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool RaycastTarget = true;
+    // Moves each edge of the area that takes raycasts inwards by this much, in canvas units : a negative padding makes a small control easier to hit with a finger.
+    Padding RaycastPadding;
+    // Its rectangle shrunk by the padding: the area a pointer hits.
+    Rect RaycastRect() const;
 
     Color Tint() const { return m_Tint; }
     void SetTint(Color tint) { m_Tint = tint; }
@@ -37,6 +42,7 @@ protected:
     {
         v("Color", color);
         v("RaycastTarget", RaycastTarget);
+        v("RaycastPadding", RaycastPadding);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -34,7 +35,13 @@ void Label::SetText(std::string_view text)
 
 Label::Inputs Label::Current(Vec2 box, float scale) const
 {
-    return {m_TextVersion, m_Font, FontSize, scale, LineSpacing, box, TextAlignment, Wrap, RichText, FontFallbacks::Version()};
+    Inputs in{m_TextVersion, m_Font, FontSize, scale, LineSpacing, false, 0.0f, 0.0f, box, TextAlignment, Wrap, RichText, FontFallbacks::Version()};
+    if (AutoSize) {
+        in.autoSize = true;
+        in.minSize = FontSizeMin;
+        in.maxSize = FontSizeMax;
+    }
+    return in;
 }
 
 TextSettings Label::SettingsFor(const Inputs& in) const
@@ -63,6 +70,18 @@ void Label::UpdateLayout()
         m_Where = "label \"" + Owner().Name() + "\"";
     TextSettings s = SettingsFor(in);
     s.color = {1, 1, 1, 1};
+    if (in.autoSize) {
+        const float lo = std::max(1.0f, std::min(in.minSize, in.maxSize));
+        float size = std::floor(std::max(in.minSize, in.maxSize));
+        for (; size > lo; size -= 1.0f) {
+            s.fontSize = size;
+            const Vec2 need = TextLayout::Build(m_Text, s, nullptr);
+            if (need.x <= in.box.x + 0.01f && need.y <= in.box.y + 0.01f)
+                break;
+        }
+        s.fontSize = std::max(size, lo);
+    }
+    m_LaidSize = s.fontSize;
     TextLayout::Build(m_Text, s, &m_Glyphs);
     m_Laid = in;
     ++m_LayoutCount;

@@ -32,6 +32,13 @@ public:
     bool Wrap = true;
     bool RichText = true;
     float LineSpacing = 1.0f;   // times the font's line height
+    // Auto size: the largest whole size from FontSizeMax down to FontSizeMin at which the text fits its
+    // rectangle (the smallest when none does) stands in for FontSize.
+    bool AutoSize = false;
+    float FontSizeMin = 10.0f; // canvas units
+    float FontSizeMax = 72.0f; // canvas units
+    // The size the text was last laid out at.
+    float LaidOutFontSize() const { return m_Laid.fontSize > 0.0f ? m_LaidSize : FontSize; }
 
     Vec2 PreferredSize() const override;
     void Draw(const UiDrawContext& context) const override;
@@ -53,6 +60,9 @@ public:
         v("Wrap", Wrap);
         v("RichText", RichText);
         v("LineSpacing", LineSpacing);
+        v("AutoSize", AutoSize);
+        v("FontSizeMin", FontSizeMin);
+        v("FontSizeMax", FontSizeMax);
         if constexpr (std::is_same_v<V, assets::FieldReader>)
             Validate(v);
     }
@@ -62,6 +72,8 @@ private:
         unsigned textVersion = 0;
         const Font* font = nullptr;
         float fontSize = 0.0f, scale = 0.0f, lineSpacing = 0.0f;
+        bool autoSize = false;
+        float minSize = 0.0f, maxSize = 0.0f;
         Vec2 box;
         Alignment alignment = Alignment::UpperLeft;
         bool wrap = false, rich = false;
@@ -78,6 +90,7 @@ private:
     const Font* m_Font = nullptr;
     std::string m_Where; // names it in missing-character lines
     std::vector<GlyphQuad> m_Glyphs;
+    float m_LaidSize = 0.0f;
     Inputs m_Laid;
     mutable Inputs m_Measured;
     mutable Vec2 m_Preferred;

@@ -4,25 +4,13 @@
 // rectangle, and asks them their sizes when a parent group or a fitter needs them.
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Padding.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Alignment.h"
 
 namespace engine::ui {
 
 class RectTransform;
-
-struct Padding {
-    float Left = 0.0f, Right = 0.0f, Top = 0.0f, Bottom = 0.0f; // canvas units
-
-    template <class V>
-    void Describe(V& v)
-    {
-        v("Left", Left);
-        v("Right", Right);
-        v("Top", Top);
-        v("Bottom", Bottom);
-    }
-};
 
 class LayoutGroup : public Component {
 public:

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
@@ -43,6 +46,39 @@ float Slider::NormalizedValue() const
 {
     const float span = m_MaxValue - m_MinValue;
     return span > 0.0f ? (m_Value - m_MinValue) / span : 0.0f;
+}
+
+void Slider::OnPointerDown(const PointerEventData& event)
+{
+    if (!IsInteractable())
+        return;
+    const auto* rect = Owner().GetComponent<RectTransform>();
+    const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+    if (!rect || !canvas || !rect->IsPlaced())
+        return;
+    const Rect r = rect->GetRect();
+    if (r.width <= 0.0f)
+        return;
+    const Vec2 at = canvas->ScreenToCanvas(event.position);
+    const float t = std::clamp((at.x - r.x) / r.width, 0.0f, 1.0f);
+    SetValue(m_MinValue + t * (m_MaxValue - m_MinValue));
+}
+
+void Slider::OnUpdate()
+{
+    auto follow = [this](const std::string& path, Ref<RectTransform>& cached) -> RectTransform* {
+        if (path.empty())
+            return nullptr;
+        if (!cached)
+            if (SceneObject* o = PersistentCall::Resolve(Owner(), path))
+                cached = o->GetComponent<RectTransform>();
+        return cached.Get();
+    };
+    const float t = NormalizedValue();
+    if (RectTransform* fill = follow(FillRect, m_Fill))
+        fill->AnchorMax.x = t;
+    if (RectTransform* handle = follow(HandleRect, m_Handle))
+        handle->AnchorMin.x = handle->AnchorMax.x = t;
 }
 
 } // namespace engine::ui

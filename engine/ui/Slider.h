@@ -1,17 +1,22 @@
 #pragma once
 // A value between a minimum and a maximum. Setting it clamps it into the range and, when it changes, raises
 // OnValueChanged and the wired calls. A range whose bounds are equal holds only that one value.
+#include <string>
 #include <vector>
 
 #include "engine/assets/Describable.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/PersistentCall.h"
 
 namespace engine::ui {
 
-class Slider : public Component, public assets::Describable {
+class RectTransform;
+
+class Slider : public Component, public assets::Describable, public IPointerDownHandler {
 public:
     DURN_DESCRIBABLE(Slider)
 
@@ -30,6 +35,13 @@ public:
 
     Event<float> OnValueChanged;
 
+    // Paths from the slider to the rectangles that show its value: the fill's right edge and the handle's
+    // anchors follow the normalised value. Empty: none.
+    std::string FillRect;
+    std::string HandleRect;
+    // A press on the slider moves the value to that point along its width, while it is interactable.
+    void OnPointerDown(const PointerEventData& event) override;
+
     template <class V>
     void Describe(V& v)
     {
@@ -38,7 +50,12 @@ public:
         v("MaxValue", m_MaxValue);
         v("Value", m_Value);
         v("OnValueChanged", m_Calls);
+        v("FillRect", FillRect);
+        v("HandleRect", HandleRect);
     }
+
+protected:
+    void OnUpdate() override;
 
 private:
     float Clamp(float value) const;
@@ -48,6 +65,7 @@ private:
     float m_MaxValue = 1.0f;
     float m_Value = 0.0f;
     std::vector<PersistentCall> m_Calls;
+    Ref<RectTransform> m_Fill, m_Handle;
 };
 
 } // namespace engine::ui

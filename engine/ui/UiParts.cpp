@@ -28,6 +28,8 @@ void Find(const SceneObject& object, UiParts& p)
     p.version = object.ComponentsVersion();
     for (const auto& owned : object.Components()) {
         Component* c = owned.get();
+        if (c->IsDestroyed())
+            continue;
         if (!p.rect)
             if (auto* r = dynamic_cast<RectTransform*>(c)) {
                 p.rect = r;

@@ -125,7 +125,12 @@ Graphic* UiSystem::RaycastTree(SceneObject& object, GroupState state, Vec2 point
         Graphic* g = parts.graphics[i];
         if (!parts.Usable(g) || !g->RaycastTarget)
             continue;
-        const Rect r = g->GetRect();
+        // A graphic not laid out yet (a copy made this frame) has no area and takes no pointer, not even one
+        // resting on the screen's corner.
+        const Rect placed = g->GetRect();
+        if (placed.width <= 0.0f || placed.height <= 0.0f)
+            continue;
+        const Rect r = g->RaycastRect();
         if (point.x >= r.x && point.x <= r.x + r.width && point.y >= r.y && point.y <= r.y + r.height)
             return g;
     }

@@ -10,6 +10,7 @@
 #include "game/porting/boot/ContinueToMenuAfterFewSeconds.h"
 #include "game/porting/boot/PortingRoot.h"
 #include "game/porting/mobile/AttachPlayerToSpiderButton.h"
+#include "game/porting/mobile/ChangeLayoutOfSkillsForMobile.h"
 #include "game/porting/mobile/DetachPlayerFromSpiderButton.h"
 #include "game/porting/mobile/DigOrVacuumButton.h"
 #include "game/porting/mobile/DockingButton.h"
@@ -38,6 +39,7 @@ void RegisterPortingAssetTypes(engine::assets::AssetRegistry&)
     c.Register<ContinueToMenuAfterFewSeconds>();
     c.Register<PortingRoot>();
     c.Register<HandleStartRunActivity>();
+    c.Register<ChangeLayoutOfSkillsForMobile>();
     engine::templates::ComponentMethods::Main().Register<ControlButton>("ControlButton", "Click", &ControlButton::Click);
 }
 

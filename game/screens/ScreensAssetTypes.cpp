@@ -65,6 +65,7 @@
 #include "game/screens/hud/ShowObjectPlayerOffsetTriggerView.h"
 #include "game/screens/hud/VersionUI.h"
 #include "game/screens/hud/WindowElementHiderUI.h"
+#include "game/screens/settings/SettingsScreensTypes.h"
 
 namespace durnhold {
 
@@ -121,6 +122,7 @@ void RegisterScreensAssetTypes(engine::assets::AssetRegistry& registry)
     methods.Register<TalentIconUI>("TalentIconUI", "InvokeSelectEvent", &TalentIconUI::InvokeSelectEvent);
     methods.Register<CreditsWindow>("CreditsWindow", "GoToMainMenu", &CreditsWindow::GoToMainMenu);
     methods.Register<TextBehaviourNotificator>("TextBehaviourNotificator", "CloseNotify", &TextBehaviourNotificator::CloseNotify);
+    RegisterSettingsScreensTypes(registry);
 }
 
 } // namespace durnhold

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -11,7 +12,8 @@ using namespace engine::audio;
 // Runs against SDL's dummy driver under CTest, against a real device on a desk.
 TEST(SdlMixerAudioBackend, PlaysPausesAndStopsOnItsChannels)
 {
-    auto backend = SdlMixerAudioBackend::Open();
+    std::string whyNot;
+    auto backend = SdlMixerAudioBackend::Open(whyNot);
     if (!backend)
         GTEST_SKIP() << "no audio driver can be opened here";
     auto theme = AudioClip::FromFile("MenuTheme", std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content/Audio/MenuTheme.wav");
