@@ -50,6 +50,19 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
+// The decoded fields of one object, in the order its Describe list visits them, kept so that copies made
+// from the same data take the values over instead of reading the JSON again (see FieldReader::CopyFrom).
+struct FieldSnapshot {
+    struct Entry {
+        const void* Type = nullptr;  // the field's C++ type (FieldReader::TypeKey)
+        std::string_view Name;       // as the Describe list spells it
+        const void* Source = nullptr; // the field in the decoded object, which must outlive the snapshot's use
+        bool Present = false;        // written in the JSON; an absent field keeps the copy's default
+        bool Copyable = false;       // plain data: assigned; otherwise (owned polymorphic parts) read again
+    };
+    std::vector<Entry> Entries;
+};
+
 class FieldReader {
 public:
     FieldReader(AssetRegistry* registry, std::string file, const nlohmann::json& object, std::string path = {});
@@ -58,14 +71,40 @@ public:
     template <class T>
     void operator()(std::string_view name, T& field)
     {
+        if (m_Copy && TryCopy(name, field))
+            return;
         if (s_TrustedDepth == 0)
             m_Described.insert(std::string(name));
-        if (!m_Object.is_object())
-            return;
-        auto it = m_Object.find(name);
-        if (it == m_Object.end())
+        const bool isObject = m_Object.is_object();
+        auto it = isObject ? m_Object.find(name) : m_Object.end();
+        const bool present = isObject && it != m_Object.end();
+        if (m_Record)
+            m_Record->Entries.push_back({TypeKey<T>(), name, &field, present, IsPlain(field)});
+        if (!present)
             return;
         Read(*it, field, Join(name));
+    }
+
+    // While reading, notes every field of this object (not of nested ones) into snapshot, pointing at the
+    // fields being read: the object read must stay alive and unchanged as long as the snapshot is used.
+    void RecordInto(FieldSnapshot& snapshot) { m_Record = &snapshot; }
+    // Takes the fields over from a snapshot of the same JSON read into an object of the same type, rather
+    // than decoding them again; a field that is not plain data is read from the JSON as usual. Should the
+    // Describe list visit other fields than the snapshot holds, the rest is read from the JSON.
+    void CopyFrom(const FieldSnapshot& snapshot)
+    {
+        m_Copy = &snapshot;
+        m_CopyIndex = 0;
+    }
+    // Fields taken over from a snapshot, and whether the snapshot matched the Describe list to its end.
+    size_t CopiedCount() const { return m_Copied; }
+    bool CopyMatched() const { return m_Copy != nullptr; }
+
+    template <class T>
+    static const void* TypeKey()
+    {
+        static const char key = 0;
+        return &key;
     }
 
     // Reports JSON keys that no Describe entry asked for. Call after Describe.
@@ -157,6 +196,55 @@ private:
                 std::shared_ptr<size_t> errors);
 
     std::string Join(std::string_view name) const { return m_Path.empty() ? std::string(name) : m_Path + "." + std::string(name); }
+
+    template <class T>
+    bool TryCopy(std::string_view name, T& field)
+    {
+        if (m_CopyIndex >= m_Copy->Entries.size()) {
+            m_Copy = nullptr;
+            return false;
+        }
+        const FieldSnapshot::Entry& entry = m_Copy->Entries[m_CopyIndex++];
+        const bool sameName = (entry.Name.data() == name.data() && entry.Name.size() == name.size()) || entry.Name == name;
+        if (entry.Type != TypeKey<T>() || !sameName) {
+            m_Copy = nullptr; // the list took another way than when it was recorded: trust only the JSON now
+            return false;
+        }
+        if (!entry.Present)
+            return true;
+        if constexpr (IsPlainType<T>()) {
+            if (entry.Copyable) {
+                field = *static_cast<const T*>(entry.Source);
+                ++m_Copied;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether a copy of a field of this type equals reading it again from the same JSON: values, texts,
+    // references to shared assets and lists or maps of them. Owned polymorphic parts (unique and shared
+    // pointers) and nested Describe structs (which may hold such parts) are read again.
+    template <class T>
+    static constexpr bool IsPlainType()
+    {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T> || std::is_same_v<T, std::string> ||
+                      std::is_same_v<T, nlohmann::json> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec2Int> ||
+                      std::is_same_v<T, Vec3> || std::is_same_v<T, Vec3Int> || std::is_same_v<T, Color>) {
+            return true;
+        } else if constexpr (IsStdVector<T>::value) {
+            return IsPlainType<typename T::value_type>();
+        } else if constexpr (IsStdMap<T>::value) {
+            return IsPlainType<typename T::key_type>() && IsPlainType<typename T::mapped_type>();
+        } else {
+            return false;
+        }
+    }
+    template <class T>
+    static bool IsPlain(const T&)
+    {
+        return IsPlainType<T>();
+    }
 
     enum class IntegerFit { Fits, NotAnInteger, OutOfRange };
 
@@ -350,6 +438,10 @@ private:
     std::string m_Path;
     std::set<std::string> m_Described;
     std::shared_ptr<size_t> m_Errors;
+    FieldSnapshot* m_Record = nullptr;
+    const FieldSnapshot* m_Copy = nullptr;
+    size_t m_CopyIndex = 0;
+    size_t m_Copied = 0;
     static inline thread_local int s_QuietDepth = 0;
     static inline thread_local int s_TrustedDepth = 0;
 };

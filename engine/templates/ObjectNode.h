@@ -2,7 +2,9 @@
 // One object of an object tree as designers write it in content/ JSON, shared by templates and scenes:
 //   { "Name": "Turret", "Active": true, "Layer": 8, "Position": [0, 1], "Rotation": 90, "Scale": [1, 1],
 //     "Components": [ { "$type": "TurretView", "Range": 4.5 } ], "Children": [ { ... } ] }
-// Components keep their JSON: every copy made from the tree reads its own fresh field values from it.
+// Components keep their JSON, and, when it read without an error, the values decoded from it once, which
+// every copy made from the tree takes over.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,12 +14,14 @@
 namespace engine::templates {
 
 struct ComponentType;
+struct ComponentPrototype;
 
 struct ComponentNode {
     const ComponentType* Type = nullptr; // never null once read: entries of unknown type are left out
     nlohmann::json Fields;               // the entry as written, "$type" included
     std::string Path;                    // "Children[0].Components[1]": where error lines point
     bool HadErrors = false;              // its errors were logged when the tree was read, not again per copy
+    std::shared_ptr<const ComponentPrototype> Prototype; // the decoded entry; none when it had errors
 };
 
 struct ObjectNode {

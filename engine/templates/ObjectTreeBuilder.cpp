@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/ComponentPrototype.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectNode.h"
 
@@ -41,6 +42,8 @@ void Fill(const ObjectNode& node, SceneObject& object, const BuildContext& conte
         if (entry.HadErrors)
             quiet.emplace();
         const assets::FieldReader::TrustedScope trusted;
+        if (entry.Prototype)
+            reader.CopyFrom(entry.Prototype->Fields);
         try {
             entry.Type->Fields(component).ReadFields(reader);
         } catch (const std::exception& e) {

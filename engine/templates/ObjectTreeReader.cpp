@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/assets/FieldReader.h"
+#include "engine/templates/ComponentPrototype.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectNode.h"
 
@@ -49,16 +50,23 @@ void ObjectTreeReader::ReadComponents(assets::FieldReader& reader, ObjectNode& n
             component.Type = type;
             component.Fields = entry;
             component.Path = at;
-            // Read once into a detached copy: this is where the entry's errors are reported.
+            // Read once into a detached copy: this is where the entry's errors are reported, and, when there
+            // are none, the copy stays as the values every instance takes over.
             assets::FieldReader fields(reader.Registry(), reader.File(), component.Fields, at);
+            auto prototype = std::make_shared<ComponentPrototype>();
+            bool read = false;
             try {
-                auto detached = type->CreateDetached();
-                type->Fields(*detached).ReadFields(fields);
+                prototype->Decoded = type->CreateDetached();
+                fields.RecordInto(prototype->Fields);
+                type->Fields(*prototype->Decoded).ReadFields(fields);
                 fields.ReportUnknownFields();
+                read = true;
             } catch (const std::exception& e) {
                 fields.Error(at, std::string("could not be read: ") + e.what());
             }
             component.HadErrors = fields.ErrorCount() > 0;
+            if (read && !component.HadErrors)
+                component.Prototype = std::move(prototype);
             node.Components.push_back(std::move(component));
         }
     }

@@ -21,6 +21,15 @@
 #include "game/abilities/replicators/TurretReplicator.h"
 #include "game/abilities/replicators/TurretReplicatorDescription.h"
 #include "game/abilities/salute/CascadingSaluteDescription.h"
+#include "game/abilities/drones/Drone.h"
+#include "game/abilities/drones/DronesDescription.h"
+#include "game/abilities/drones/DronesWaypoints.h"
+#include "game/abilities/minefield/Mine.h"
+#include "game/abilities/minefield/MinefieldDescription.h"
+#include "game/abilities/dash/HeroDashDescription.h"
+#include "game/abilities/dash/HeroDashUI.h"
+#include "game/abilities/radar/ResourceRadarDescription.h"
+#include "game/abilities/radar/ResourceRadarWave.h"
 #include "game/abilities/wallet/BeautyPickupUI.h"
 #include "game/abilities/wallet/PlayerWalletDescription.h"
 
@@ -32,12 +41,21 @@ void RegisterAbilitiesAssetTypes(engine::assets::AssetRegistry& registry)
     registry.RegisterType<ResourceHooverDescription>();
     registry.RegisterType<PlayerWalletDescription>();
     registry.RegisterType<CascadingSaluteDescription>();
+    registry.RegisterType<DronesDescription>();
+    registry.RegisterType<MinefieldDescription>();
+    registry.RegisterType<HeroDashDescription>();
+    registry.RegisterType<ResourceRadarDescription>();
     auto& components = engine::templates::ComponentRegistry::Main();
     components.Register<DrillGun>();
     components.Register<HooverItem>();
     components.Register<ResourceHooverUI>();
     components.Register<BeautyPickupUI>();
     components.Register<HooverGunMenu>();
+    components.Register<Drone>();
+    components.Register<DronesWaypoints>();
+    components.Register<Mine>();
+    components.Register<HeroDashUI>();
+    components.Register<ResourceRadarWave>();
     registry.RegisterType<BombDescription>();
     components.Register<BombView>();
     registry.RegisterType<DocStationDescription>();

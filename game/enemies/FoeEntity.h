@@ -120,6 +120,7 @@ public:
     const std::vector<std::unique_ptr<EnemyAi>>& EnemyAIs() const { return m_EnemyAIs; }
     // IEnemyRoster
     std::span<const std::unique_ptr<UnitEntity>> EnemyUnits() const override { return m_EnemyEntities; }
+    engine::Event<bool>& WaveSpawnedNotice() override { return OnWaveSpawned; }
     ITransform* NearestEnemy(engine::Vec2 original, std::span<UnitDescription* const> priority, float sqrDistanceMax) const override;
     bool HasEnemy() const { return !m_EnemyEntities.empty(); }
 

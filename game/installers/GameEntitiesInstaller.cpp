@@ -11,6 +11,10 @@
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/abilities/replicators/ReplicatorsAbility.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
+#include "game/abilities/drones/DronesAbility.h"
+#include "game/abilities/minefield/MinefieldEntity.h"
+#include "game/abilities/dash/HeroDashEntity.h"
+#include "game/abilities/radar/ResourceRadarEntity.h"
 #include "game/abilities/wallet/PlayerDraggingWalletEntity.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
@@ -72,6 +76,10 @@ PlayerAbilityTable GameEntitiesInstaller::HeroAbilities()
     table.Set<SeismicGeneratorShopAbility>(PlayerAbilitySlot::SeismicGeneratorShopAbility);
     table.Set<TeslaCoilAbility>(PlayerAbilitySlot::TeslaCoilAbility);
     table.Set<CascadingSaluteEntity>(PlayerAbilitySlot::CascadingSaluteEntity);
+    table.Set<DronesAbility>(PlayerAbilitySlot::DronesAbility);
+    table.Set<MinefieldEntity>(PlayerAbilitySlot::MinefieldEntity);
+    table.Set<HeroDashEntity>(PlayerAbilitySlot::HeroDashEntity);
+    table.Set<ResourceRadarEntity>(PlayerAbilitySlot::ResourceRadarEntity);
     table.Set<BombAbility>(PlayerAbilitySlot::BombAbility);
     table.Set<DocStationAbility>(PlayerAbilitySlot::DocStationAbility);
     table.Set<SeismicGeneratorAbility>(PlayerAbilitySlot::SeismicGeneratorAbility);

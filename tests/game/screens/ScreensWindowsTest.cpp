@@ -197,6 +197,50 @@ TEST_F(CreditsTest, AKeyHeldWhenTheCreditsOpenIsSkippedButAConfirmEndsThemAtOnce
     InputSystem::Main().Reset();
 }
 
+TEST_F(CreditsTest, FromTheMenuTheyShowTheBackgroundSkipAHeldKeyAndCloseTheirWindowOnAConfirm)
+{
+    using engine::input::InputSystem;
+    InputSystem::Main().Reset();
+    engine::input::InputDevice& keyboard = InputSystem::Main().AddDevice(engine::input::DeviceLayout::Keyboard, "Keyboard");
+    content.Write("Templates/Room.json", R"({"$type": "Template", "Components": [{"$type": "Window"}]})");
+    content.Write("Windows/Room.json", R"({"$type": "WindowAsset", "id": "mainMenu", "window": "Templates/Room"})");
+    content.Write("Windows/Credits.json", R"({"$type": "WindowAsset", "id": "credits", "window": "Templates/Room"})");
+    const auto* room = assets->Load<WindowAsset>("Windows/Room");
+    const auto* current = assets->Load<WindowAsset>("Windows/Credits");
+    ASSERT_TRUE(room && current);
+    engine::SceneObject& managerObject = Object("WindowsAggregator");
+    managerObject.SetActive(false);
+    auto& manager = managerObject.AddComponent<WindowsAggregator>();
+    manager.Windows = {room, current};
+    manager.StartWindow = room;
+    managerObject.SetActive(true);
+    Frame(); // the manager opens the menu's room
+    ASSERT_TRUE(WindowsAggregator::IsWindowOpened(*room));
+
+    std::vector<std::string> closed;
+    auto listen = WindowsAggregator::OnCloseWindowInternal.AddScoped([&](const std::string& id) { closed.push_back(id); });
+    Navigation navigation;
+    keyboard.Write(SDL_SCANCODE_A, {1.0f, 0.0f}); // held from the menu's button press
+    CreditsWindow& credits = Make({"Credits/A", "Credits/B"});
+    engine::SceneObject& background = Object("Background", &credits.Owner());
+    background.SetActive(false);
+    credits.Background.Path = "Background";
+    credits.Room = room;
+    credits.Current = current;
+    credits.Inject(&navigation, nullptr);
+    credits.Owner().SetActive(true);
+    EXPECT_TRUE(credits.IsMenuCredits());
+    EXPECT_TRUE(background.ActiveSelf()) << "the menu's credits have their own background";
+    Frames(3);
+    EXPECT_FALSE(credits.IsCompleted()) << "the held key does not count";
+    EXPECT_TRUE(closed.empty());
+    navigation.confirm.Raise();
+    EXPECT_TRUE(credits.IsCompleted());
+    EXPECT_EQ(closed, std::vector<std::string>{"credits"}) << "in the menu the credits close their window";
+    keyboard.Write(SDL_SCANCODE_A, {0.0f, 0.0f});
+    InputSystem::Main().Reset();
+}
+
 class WheelTest : public ScreensTest {
 protected:
     void SetUp() override
