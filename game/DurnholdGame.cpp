@@ -25,6 +25,7 @@
 #include "game/input/actions/PlayerInput.h"
 #include "game/porting/mobile/MobilePlatform.h"
 #include "game/ui/localization/Localization.h"
+#include "game/wall/branches/BuildPacing.h"
 #include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold {
@@ -37,6 +38,9 @@ void DurnholdGame::Boot(engine::Application& app)
         engine::Random::SetProcessSeed(*app.Options().seed);
     if (app.Options().mobile)
         MobilePlatform::SetMobile(true);
+    // Headless frames have a fixed time: the cave builds' share of a frame is counted too, so a seeded run
+    // replays the same whatever the machine's load.
+    BuildPacing::SetCountedWaits(app.Options().headless);
     engine::async::Scheduler::Main().Attach(app);
 
     m_Assets = std::make_unique<engine::assets::AssetRegistry>(app.Options().contentDir);

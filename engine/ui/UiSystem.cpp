@@ -58,7 +58,10 @@ void UiSystem::Draw(RenderBackend& backend)
     UiDrawContext context;
     context.backend = &backend;
     context.screenHeight = backend.Height();
+    const auto& live = Canvas::RootCanvases();
     for (const Canvas* canvas : m_Order) {
+        if (std::find(live.begin(), live.end(), canvas) == live.end())
+            continue; // destroyed since the last layout
         if (!canvas->IsActiveAndEnabled() || canvas->PixelRect().width <= 0.0f || canvas->PixelRect().height <= 0.0f)
             continue;
         const Rect p = canvas->PixelRect();
@@ -98,8 +101,12 @@ void UiSystem::DrawTree(SceneObject& object, GroupState state, UiDrawContext& co
 
 Graphic* UiSystem::Raycast(Vec2 screen) const
 {
+    const auto& live = Canvas::RootCanvases();
     for (auto it = m_Order.rbegin(); it != m_Order.rend(); ++it) {
         Canvas* canvas = *it;
+        // The order is made at the last layout: a canvas destroyed since (its scene unloaded) is no longer listed.
+        if (std::find(live.begin(), live.end(), canvas) == live.end())
+            continue;
         const Rect p = canvas->PixelRect();
         if (!canvas->IsActiveAndEnabled() || screen.x < p.x || screen.y < p.y || screen.x > p.x + p.width || screen.y > p.y + p.height)
             continue;

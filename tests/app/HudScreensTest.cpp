@@ -68,10 +68,20 @@ protected:
     testsupport::TempDir dir;
 };
 
-// The HUD's widgets by name, in screen pixels.
-std::map<std::string, Box> HudBoxes(durnhold::Window& hud)
+Box ScreenBox(const engine::ui::RectTransform& r)
+{
+    const engine::Rect rect = r.GetRect();
+    const float s = r.CanvasScale();
+    return {rect.x * s, rect.y * s, rect.width * s, rect.height * s};
+}
+
+// The HUD's widgets by name, in screen pixels, and the boss countdown of the run's own canvas beside them.
+std::map<std::string, Box> HudBoxes(durnhold::Window& hud, engine::Scene& run)
 {
     std::map<std::string, Box> boxes;
+    if (engine::SceneObject* timer = run.Find("BossHUD/BossTimer"))
+        if (auto* r = timer->GetComponent<engine::ui::RectTransform>(); r && r->IsPlaced())
+            boxes["BossTimer"] = ScreenBox(*r);
     const char* widgets[] = {"DayBar/Background", "HullBar/Background", "ShieldBar/Background", "ControlIcon", "WeaponIcon", "AbilityBar",
                              "DustCounter"};
     for (const char* name : widgets) {
@@ -79,9 +89,7 @@ std::map<std::string, Box> HudBoxes(durnhold::Window& hud)
         auto* r = o ? o->GetComponent<engine::ui::RectTransform>() : nullptr;
         if (!r || !r->IsPlaced())
             continue;
-        const engine::Rect rect = r->GetRect();
-        const float s = r->CanvasScale();
-        boxes[name] = {rect.x * s, rect.y * s, rect.width * s, rect.height * s};
+        boxes[name] = ScreenBox(*r);
     }
     return boxes;
 }
@@ -132,8 +140,8 @@ TEST_F(HudScreensTest, TheHudFitsBothScreenSizesWithoutOverlapsAndKeepsItsCorner
         std::cout << "HUD picture: " << shot << "\n";
         durnhold::Window* hud = WindowNamed("hud");
         ASSERT_NE(hud, nullptr);
-        layouts[i] = HudBoxes(*hud);
-        ASSERT_EQ(layouts[i].size(), 7u) << "every widget laid out";
+        layouts[i] = HudBoxes(*hud, *game.Scenes().Find("Game"));
+        ASSERT_EQ(layouts[i].size(), 8u) << "every widget laid out";
         for (const auto& [name, box] : layouts[i]) {
             EXPECT_GE(box.x, 0.0f) << name;
             EXPECT_GE(box.y, 0.0f) << name;

@@ -4,19 +4,47 @@
 #include "engine/input/InputDevice.h"
 #include "game/core/log/Log.h"
 #include "game/input/mode/InputModeEnumExtension.h"
+#include "game/porting/mobile/MobilePlatform.h"
 
 namespace durnhold {
 
+namespace {
+
+// The mode an input asks for. A phone plays by touch whatever the device. On a desktop the mode follows the
+// device that pressed: were it Touch there too, the aim would read the stick and the mouse would stop aiming
+// after the first click. A context made by hand (no control) keeps the mode.
+InputMode ModeFor(const engine::input::InputCallbackContext& context, InputMode current)
+{
+    if (MobilePlatform::IsMobile())
+        return InputMode::Touch;
+    if (!context.hasControl)
+        return current;
+    switch (context.control.layout) {
+    case engine::input::DeviceLayout::Keyboard:
+    case engine::input::DeviceLayout::Mouse:
+        return InputMode::KeyboardAndMouse;
+    case engine::input::DeviceLayout::Gamepad:
+        return InputMode::Gamepad;
+    case engine::input::DeviceLayout::Touchscreen:
+        return InputMode::Touch;
+    default:
+        return current;
+    }
+}
+
+} // namespace
+
 bool InputModeUtil::MatchInputMode(const engine::input::InputCallbackContext& context)
 {
-    if (s_CurrentInputMode == InputMode::Touch)
+    const InputMode next = ModeFor(context, s_CurrentInputMode);
+    if (s_CurrentInputMode == next)
         return true;
-    const InputMode next = InputMode::Touch;
     Log::i("InputActions\tShifting Input Mode to " + InputModeEnumExtension::FriendlyName(next) + "\n\t\tCause: "
            + std::string(context.ControlDisplayName()));
     // Set before the notice, so every listener reads the new mode.
     s_CurrentInputMode = next;
-    s_OnInputModeChanged.Raise(next);
+    if (!s_OnInputModeChanged.Empty())
+        s_OnInputModeChanged.Raise(next);
     return false;
 }
 

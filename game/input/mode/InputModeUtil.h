@@ -1,6 +1,7 @@
 #pragma once
-// The current input mode of the whole program and its change notices. The mode starts as KeyboardAndMouse;
-// the first input that reaches the navigation service switches it to Touch, which then stays.
+// The current input mode of the whole program and its change notices. The mode starts as KeyboardAndMouse.
+// On a phone the first input that reaches the navigation service switches it to Touch, which then stays; on a
+// desktop it follows the device of the last such input: keyboard and mouse, or a pad.
 #include "engine/core/Event.h"
 #include "game/input/mode/InputMode.h"
 
@@ -17,8 +18,9 @@ public:
 
     static InputMode CurrentInputMode() { return s_CurrentInputMode; }
 
-    // The gate in front of every navigation action: true when the mode is Touch already; otherwise logs the
-    // shift, sets Touch, announces it and returns false, so the caller drops this input.
+    // The gate in front of every navigation action: true when the input's device keeps the current mode (on a
+    // phone: the mode is Touch already); otherwise logs the shift, sets the new mode, announces it and returns
+    // false, so the caller drops this input.
     static bool MatchInputMode(const engine::input::InputCallbackContext& context);
     // A key binding has changed: prompts redraw.
     static void NotifyInput();
@@ -30,8 +32,7 @@ public:
 
     // Back to the start of the process: KeyboardAndMouse, no listeners. For tests.
     static void Reset();
-    // Makes a mode current and announces it as a switch does. For tests and tools: no input of this build
-    // reaches a mode other than Touch.
+    // Makes a mode current and announces it as a switch does. For tests and tools.
     static void SwitchTo(InputMode mode)
     {
         s_CurrentInputMode = mode;

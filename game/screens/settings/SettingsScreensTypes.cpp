@@ -6,7 +6,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/screens/mobile/ChangeAnchorsOnResolutionNarrowerThan16To9.h"
-#include "game/screens/mobile/ChangeAspectRatioFitterOnResolutionNarrowerThan16To9.h"
+#include "game/screens/mobile/NarrowScreenRatioFitter.h"
 #include "game/screens/mobile/ResponsiveElement.h"
 #include "game/screens/mobile/IncreaseSizeOfWalletOnMobile.h"
 #include "game/screens/wallet/PlayerWalletResourceUI.h"

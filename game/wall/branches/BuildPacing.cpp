@@ -13,8 +13,11 @@ bool BuildPacing::MustYield()
     if (frame != s_Frame) {
         s_Frame = frame;
         s_Start = now;
+        s_Waits = 0;
         return false;
     }
+    if (s_CountedWaits)
+        return static_cast<double>(++s_Waits) >= s_Budget * WaitsPerSecond;
     return std::chrono::duration<double>(now - s_Start).count() >= s_Budget;
 }
 
@@ -24,6 +27,7 @@ void BuildPacing::Resumed()
     if (frame != s_Frame) {
         s_Frame = frame;
         s_Start = Clock::now();
+        s_Waits = 0;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -146,3 +147,21 @@ TEST(PointerEvents, AFailingHandlerIsReportedAndTheOthersStillHear)
 }
 
 } // namespace
+
+// A canvas destroyed after the last layout (its scene unloaded in the frame's end) is passed over by the next
+// pointer walk and draw, which still hold the order that layout made.
+TEST(PointerEvents, ACanvasDestroyedSinceTheLastLayoutIsPassedOver)
+{
+    uitest::UiScene s;
+    s.Picture("Below", 0, 0, 300, 300);
+    auto other = std::make_unique<engine::Scene>("Other", 1);
+    engine::SceneObject& root = other->CreateObject("Canvas");
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.SortingOrder = 10;
+    root.AddComponent<engine::ui::RectTransform>();
+    s.Layout();
+    other.reset();
+    const engine::ui::Graphic* hit = s.ui.Raycast({150, 150});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Owner().Name(), "Below");
+}

@@ -61,7 +61,7 @@ protected:
         engine::Screen::ClearOverride();
         engine::Time::Reset();
     }
-    static void ToTouchMode() { InputModeUtil::MatchInputMode(engine::input::InputCallbackContext{}); }
+    static void ToTouchMode() { InputModeUtil::SwitchTo(InputMode::Touch); }
     // One frame of dt seconds with this aim value, the wait clock and the task poller going along.
     void Frame(engine::Vec2 value, float dt = 0.02f)
     {

@@ -4,11 +4,19 @@
 #include "game/input/mode/InputModeEnumExtension.h"
 #include "game/input/navigation/NavigationInputSystemHandler.h"
 #include "tests/game/input/InputTestSupport.h"
+#include "tests/support/MobileSwitch.h"
 
 using namespace durnhold;
 
 namespace {
-class InputModeTest : public durnhold::testing::InputTest {};
+// The phone's rule: the first input switches to Touch for good.
+class InputModeTest : public durnhold::testing::InputTest {
+    testsupport::MobileSwitch m_Phone{true};
+};
+// The desktop's rule: the mode follows the device of the input.
+class DesktopInputModeTest : public durnhold::testing::InputTest {
+    testsupport::MobileSwitch m_Desktop{false};
+};
 const char* ShiftLine = "InputActions\tShifting Input Mode to Touch\n\t\tCause: ";
 } // namespace
 
@@ -58,6 +66,7 @@ TEST(InputModeUtil, TellsGamepadsByNameOrMaker)
 
 TEST(InputModeUtil, NotifyInputReachesListenersOnlyAndMatchSwitchesOnceToTouch)
 {
+    testsupport::MobileSwitch phone(true);
     InputModeUtil::Reset();
     InputModeUtil::NotifyInput(); // no listener: nothing happens
     int redraws = 0;
@@ -141,4 +150,50 @@ TEST_F(InputModeTest, TheAimStickAndTheMouseButtonsSwitchTheModeToo)
         Set(c.path, {});
         Update();
     }
+}
+
+TEST_F(DesktopInputModeTest, KeysAndTheMouseKeepKeyboardAndMouseAndAreActedOnAtOnce)
+{
+    NavigationInputSystemHandler navigation;
+    Update();
+    int interact = 0;
+    navigation.OnInteract().Add([&] { ++interact; });
+    engine::ScopedCapture log;
+    Tap("<Keyboard>/e");
+    Tap("<Mouse>/leftButton");
+    EXPECT_EQ(InputModeUtil::CurrentInputMode(), InputMode::KeyboardAndMouse);
+    EXPECT_EQ(interact, 1) << "the first key press is not dropped";
+    EXPECT_EQ(log->CountContaining("Shifting Input Mode"), 0u);
+}
+
+TEST_F(DesktopInputModeTest, APadSwitchesToGamepadAndTheMouseSwitchesBack)
+{
+    NavigationInputSystemHandler navigation;
+    Update();
+    std::vector<InputMode> seen;
+    InputModeUtil::OnInputModeChanged().Add([&](InputMode m) { seen.push_back(m); });
+    engine::ScopedCapture log;
+    Tap("<Gamepad>/buttonSouth");
+    EXPECT_EQ(InputModeUtil::CurrentInputMode(), InputMode::Gamepad);
+    Tap("<Gamepad>/buttonSouth");
+    Tap("<Mouse>/leftButton");
+    EXPECT_EQ(InputModeUtil::CurrentInputMode(), InputMode::KeyboardAndMouse);
+    EXPECT_EQ(seen, (std::vector<InputMode>{InputMode::Gamepad, InputMode::KeyboardAndMouse}));
+    EXPECT_EQ(log->Count("InputActions\tShifting Input Mode to Gamepad\n\t\tCause: Button South"), 1u);
+}
+
+TEST_F(DesktopInputModeTest, AfterAClickTheAimStillFollowsTheMouse)
+{
+    PlayerInputSystemHandler dispatcher;
+    NavigationInputSystemHandler navigation;
+    Update();
+    engine::Vec2 aim{};
+    dispatcher.OnAimInput().Add([&](engine::Vec2 v) { aim = v; });
+    Tap("<Mouse>/leftButton");
+    Set("<Mouse>/position", {300.0f, 200.0f});
+    Update();
+    dispatcher.Tick();
+    EXPECT_EQ(InputModeUtil::CurrentInputMode(), InputMode::KeyboardAndMouse);
+    EXPECT_FLOAT_EQ(aim.x, 300.0f);
+    EXPECT_FLOAT_EQ(aim.y, 200.0f);
 }

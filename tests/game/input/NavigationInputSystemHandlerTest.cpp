@@ -4,11 +4,15 @@
 #include "engine/input/InputCallbackContext.h"
 #include "game/input/navigation/NavigationInputSystemHandler.h"
 #include "tests/game/input/InputTestSupport.h"
+#include "tests/support/MobileSwitch.h"
 
 using namespace durnhold;
 
 namespace {
+// On the phone, where every device feeds the one Touch mode once the first press has switched it.
 class NavigationTest : public durnhold::testing::InputTest {
+    testsupport::MobileSwitch m_Phone{true};
+
 protected:
     void SetUp() override
     {
@@ -129,6 +133,7 @@ TEST_F(NavigationTest, AnEventWhoseSubscribersLeftIsNotRaisedAndTheMouseOnlyEver
 
 TEST(NavigationCheatMenu, WhileDisabledNothingIsRaisedNotEvenTheModeSwitch)
 {
+    const testsupport::MobileSwitch phone(true);
     engine::input::InputSystem& system = engine::input::InputSystem::Main();
     system.Reset();
     InputModeUtil::Reset();

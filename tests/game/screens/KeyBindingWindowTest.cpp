@@ -29,8 +29,8 @@ protected:
     void SetUp() override
     {
         SettingsGameTest::SetUp();
-        // The first input switches this build to touch play; being there already keeps the tests' keys quiet.
-        InputModeUtil::SwitchTo(InputMode::Touch);
+        // The keyboard's own mode on a desktop: the tests' keys then switch nothing.
+        InputModeUtil::SwitchTo(InputMode::KeyboardAndMouse);
         auto& input = engine::input::InputSystem::Main();
         keyboard = input.FirstDevice(DeviceLayout::Keyboard) ? input.FirstDevice(DeviceLayout::Keyboard)->Id()
                                                               : input.AddDevice(DeviceLayout::Keyboard, "Keyboard").Id();
@@ -156,7 +156,9 @@ TEST_F(KeyBindingWindowTest, ResetRestoresEveryDefaultAndDeletesTheStoredKeysAtO
 
 TEST_F(KeyBindingWindowTest, OutsideKeyboardPlayThePlateShowsAndTheNextNoticeTakesItAway)
 {
-    ASSERT_NE(window->TextPlate(), nullptr) << "touch play at start";
+    ASSERT_EQ(window->TextPlate(), nullptr) << "keyboard play at start";
+    InputModeUtil::SwitchTo(InputMode::Touch);
+    ASSERT_NE(window->TextPlate(), nullptr) << "touch play";
     InputModeUtil::SwitchTo(InputMode::XBoxController);
     EXPECT_EQ(window->TextPlate(), nullptr) << "a second notice outside keyboard play removes it";
     InputModeUtil::SwitchTo(InputMode::Touch);

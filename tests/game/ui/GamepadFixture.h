@@ -71,12 +71,8 @@ protected:
     }
     virtual std::string SceneName() const { return "Game"; }
 
-    // The mode the first navigation input switches to, which counts as a pad.
-    static void PadMode()
-    {
-        engine::input::InputCallbackContext c;
-        InputModeUtil::MatchInputMode(c);
-    }
+    // The mode the phone's first navigation input switches to, which counts as a pad.
+    static void PadMode() { InputModeUtil::SwitchTo(InputMode::Touch); }
 
     // A group on a new object, set up by the caller before it is enabled.
     template <class G = GamepadSelectableGroup, class Setup>

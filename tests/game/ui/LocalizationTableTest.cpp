@@ -2,6 +2,7 @@
 // and the current language kept in the preferences.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,34 @@ TEST_F(LanguageChoiceTest, AnUnknownLanguageIsRefusedAndTheChoiceIsKeptInThePref
     without.Parse("Key,English\nUI/Play,Play\n", "Localization/Test.csv");
     EXPECT_EQ(without.CurrentLanguage(), "English");
     EXPECT_EQ(log->Count("The stored language \"French\" is not in the localization table; English is used"), 1u);
+}
+
+// The shipped table: every text reads in every language its header names, so a player who picks any of them
+// meets no English stand-in and no marked term.
+TEST(LocalizationTable, TheShippedTableHasEveryTextInEveryLanguage)
+{
+    const std::string file = std::string(DURNHOLD_SOURCE_DIR) + "/content/" + LocalizationTable::DefaultFile;
+    engine::ScopedCapture log;
+    LocalizationTable table;
+    ASSERT_TRUE(table.Load(file));
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u) << "every row reads";
+    ASSERT_EQ(table.Languages().size(), 11u);
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line); // the header
+    std::string missing;
+    int terms = 0;
+    while (std::getline(in, line)) {
+        const std::string term = line.substr(0, line.find(','));
+        if (term.empty())
+            continue;
+        ++terms;
+        for (const std::string& language : table.Languages())
+            if (table.Text(term, language).empty())
+                missing += term + " in " + language + "\n";
+    }
+    EXPECT_GT(terms, 100);
+    EXPECT_TRUE(missing.empty()) << missing;
 }
 
 } // namespace

@@ -17,7 +17,9 @@ void TimePausedAudioProvider::OnCreated()
 void TimePausedAudioProvider::OnDestroyed()
 {
     m_Pause.Disconnect();
-    OnChangePauseState(false);
+    // When the game quits the manager can go first: it has no channels left to resume then.
+    if (!AdvancedAudioManager::IsDestroyed())
+        OnChangePauseState(false);
 }
 
 void TimePausedAudioProvider::OnChangePauseState(bool state)

@@ -12,6 +12,9 @@ void DisableChannelsState::OnEnabled()
 
 void DisableChannelsState::OnDisabled()
 {
+    // When the game quits the manager can go first: it has no channels left to resume then.
+    if (AdvancedAudioManager::IsDestroyed())
+        return;
     for (ChannelType type : channels)
         AdvancedAudioManager::ChannelPause(type, false);
 }

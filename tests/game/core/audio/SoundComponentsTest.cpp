@@ -13,6 +13,7 @@
 #include "game/core/audio/components/MusicButton.h"
 #include "game/core/audio/components/PlaySound.h"
 #include "game/core/audio/components/TimeDayMusic.h"
+#include "engine/log/Log.h"
 #include "game/core/audio/components/TimePausedAudioProvider.h"
 #include "game/core/audio/components/TriggerMusicPlay.h"
 #include "game/core/contacts/Trigger.h"
@@ -83,6 +84,20 @@ TEST_F(SoundComponents, ThePauseProviderPausesItsChannelTypesWithTheClockAndResu
     clock.Pause(&pauser);
     EXPECT_FALSE(AdvancedAudioManager::CurrentPauseState(ChannelType::Sounds));
     clock.Play(&pauser);
+}
+
+TEST_F(SoundComponents, APauseProviderOutlivingTheManagerAtQuitLogsNoWarning)
+{
+    auto& provider = Make<durnhold::TimePausedAudioProvider>("Pause", [&](auto& p) {
+        p.PausedChannels = {ChannelType::Sounds};
+        p.Inject(&clock);
+    });
+    DestroyManager();
+    ASSERT_TRUE(AdvancedAudioManager::IsDestroyed());
+    engine::ScopedCapture log;
+    scene.Destroy(provider.Owner());
+    scene.EndOfFrame();
+    EXPECT_EQ(log->CountContaining("AudioManager destroyed"), 0u) << "nothing is left to resume";
 }
 
 TEST_F(SoundComponents, AButtonClicksWithTheTapItsStateAsksForOrWithItsOwnSound)

@@ -1,4 +1,4 @@
-#include "game/screens/mobile/ChangeAspectRatioFitterOnResolutionNarrowerThan16To9.h"
+#include "game/screens/mobile/NarrowScreenRatioFitter.h"
 
 #include "engine/core/SceneObject.h"
 
