@@ -126,20 +126,31 @@ void BM_NightWaveRun(benchmark::State& state)
             return;
         }
 
-        // The run itself: the rest of the day, the night's wave and the next day's start.
+        // The run itself: the rest of the day, the night's wave and the next day's start. Its lines go to a log
+        // file as the game writes them, not into the capture, which keeps a copy of each on the heap.
+        const auto file = std::make_shared<engine::FileSink>((data / "durnhold.log").string());
+        engine::Logger::ClearSinks(); // the capture is the only other sink here
+        engine::Logger::AddSink(file);
         auto& foe = run->Context()->Resolve<durnhold::FoeEntity>();
         std::vector<double> times;
         std::vector<unsigned long long> allocations;
         std::vector<bool> created;
+        constexpr int RunFrames = 60 * 50;
+        times.reserve(RunFrames); // the measure's own lists take nothing from the heap while it runs
+        allocations.reserve(RunFrames);
+        created.reserve(RunFrames);
         bool waveSeen = false;
-        for (int i = 0; i < 60 * 50 && !(waveSeen && !foe.WaveSpawned() && i > 1500); ++i) {
-            const std::uint32_t objects = engine::Object::LiveCount();
+        for (int i = 0; i < RunFrames && !(waveSeen && !foe.WaveSpawned() && i > 1500); ++i) {
+            // Made and destroyed are counted apart: a frame that makes one object and destroys another keeps
+            // the live count and is still no quiet frame.
+            const std::uint64_t made = engine::Object::CreatedCount(), destroyed = engine::Object::DestroyedCount();
             const testsupport::AllocationWindow window;
             const double begin = benchtime::CpuMs();
             step();
-            times.push_back(benchtime::CpuMs() - begin);
+            const double spent = benchtime::CpuMs() - begin;
             allocations.push_back(window.Count());
-            created.push_back(engine::Object::LiveCount() != objects);
+            times.push_back(spent);
+            created.push_back(engine::Object::CreatedCount() != made || engine::Object::DestroyedCount() != destroyed);
             waveSeen = waveSeen || foe.WaveSpawned();
         }
         // The tier change: the hero carried through the line into the tier above, and the frames that build it.
@@ -202,6 +213,7 @@ void BM_NightWaveRun(benchmark::State& state)
         state.counters["run_frames"] = static_cast<double>(times.size());
         state.counters["night_wave_seen"] = waveSeen ? 1.0 : 0.0;
         Figure(state, "peak_resident_mb", PeakResidentMb(), PeakBudgetMb);
+        engine::Logger::RemoveSink(file);
         engine::input::InputSystem::Main().Reset();
     }
 }

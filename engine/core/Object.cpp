@@ -15,6 +15,8 @@ struct Slot {
 std::vector<Slot> g_Slots(1);
 std::vector<std::uint32_t> g_FreeSlots;
 std::uint32_t g_Live = 0;
+std::uint64_t g_Created = 0;
+std::uint64_t g_Destroyed = 0;
 } // namespace
 
 Object::Object()
@@ -30,6 +32,7 @@ Object::Object()
     g_Slots[slot].object = this;
     m_Handle = {slot, g_Slots[slot].generation};
     ++g_Live;
+    ++g_Created;
 }
 
 Object::~Object()
@@ -39,6 +42,7 @@ Object::~Object()
     ++slot.generation;
     g_FreeSlots.push_back(m_Handle.slot);
     --g_Live;
+    ++g_Destroyed;
 }
 
 Object* Object::Resolve(ObjectHandle handle)
@@ -50,5 +54,9 @@ Object* Object::Resolve(ObjectHandle handle)
 }
 
 std::uint32_t Object::LiveCount() { return g_Live; }
+
+std::uint64_t Object::CreatedCount() { return g_Created; }
+
+std::uint64_t Object::DestroyedCount() { return g_Destroyed; }
 
 } // namespace engine

@@ -22,6 +22,10 @@ public:
     ObjectHandle Handle() const { return m_Handle; }
     static Object* Resolve(ObjectHandle handle);
     static std::uint32_t LiveCount();
+    // Objects made and destroyed since the start: a frame that made or destroyed one changes either, even when
+    // the live count comes out the same.
+    static std::uint64_t CreatedCount();
+    static std::uint64_t DestroyedCount();
 
 private:
     ObjectHandle m_Handle;

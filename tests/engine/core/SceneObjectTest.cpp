@@ -66,6 +66,22 @@ TEST_F(SceneObjectTest, RefReadsNoneOnlyAfterTheEndOfTheFrame)
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+// A frame that makes one object and destroys another keeps the live count, and still shows in the counts of
+// objects made and destroyed.
+TEST_F(SceneObjectTest, ObjectsMadeAndDestroyedAreCountedEvenWhenTheLiveCountStays)
+{
+    auto& old = scene.CreateObject("old");
+    scene.EndOfFrame();
+    const std::uint32_t live = engine::Object::LiveCount();
+    const std::uint64_t created = engine::Object::CreatedCount(), destroyed = engine::Object::DestroyedCount();
+    scene.CreateObject("new");
+    scene.Destroy(old);
+    scene.EndOfFrame();
+    EXPECT_EQ(engine::Object::LiveCount(), live);
+    EXPECT_EQ(engine::Object::CreatedCount(), created + 1);
+    EXPECT_EQ(engine::Object::DestroyedCount(), destroyed + 1);
+}
+
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPosition)
 {
     auto& a = scene.CreateObject("a");
