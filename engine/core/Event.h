@@ -3,7 +3,8 @@
 // takes out its last registration, and a raise walks the handler list as it was when the raise began, so
 // handlers may subscribe or unsubscribe while it runs: one added during a raise waits for the next raise, and
 // one removed during a raise (or whose tied object is destroyed, or whose event is) is not called by it.
-// Raising allocates nothing, nor does a removal outside a raise; adding, or removing during a raise, copies the list.
+// Raising allocates nothing, nor does removing; adding copies the list. A handler removed during a raise stays in
+// the list, marked, until the outermost raise is done with the list and takes it out.
 //
 // Tie a handler to what it points at: a handler tied to an Object or a Ref is skipped once that object is gone
 // and dropped from the list at the next change; a ScopedConnection removes its handler when it is destroyed.
@@ -144,13 +145,19 @@ public:
     {
         if (!m_State)
             return;
-        // Keeps this list and its handlers alive even if a handler changes or destroys the event.
-        const std::shared_ptr<const List> snapshot = m_State->handlers;
+        // Keeps the state, this list and its handlers alive even if a handler changes or destroys the event.
+        const std::shared_ptr<State> state = m_State;
+        std::shared_ptr<const List> snapshot = state->handlers;
         if (!snapshot)
             return;
         for (const auto& h : *snapshot)
             if (h->Live())
                 h->fn(args...);
+        // Handlers removed meanwhile were only marked; the last raise out of the list takes them out.
+        if (state->marked && state->handlers == snapshot) {
+            snapshot.reset();
+            state->TakeOutMarked();
+        }
     }
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
@@ -178,6 +185,7 @@ private:
     struct State final : detail::EventLink {
         std::shared_ptr<const List> handlers;
         std::uint64_t nextId = 0;
+        bool marked = false; // the list holds handlers removed during a raise
 
         void Disconnect(std::uint64_t id) override
         {
@@ -191,9 +199,30 @@ private:
             next->reserve((handlers ? handlers->size() : 0) + extra);
             if (handlers)
                 for (const auto& h : *handlers)
-                    if (!h->Tied() || Object::Resolve(h->owner))
+                    if (!h->removed && (!h->Tied() || Object::Resolve(h->owner)))
                         next->push_back(h);
             return next;
+        }
+
+        // Takes the handlers removed during a raise out of the list, once no raise walks it.
+        void TakeOutMarked()
+        {
+            if (!marked || !handlers || handlers.use_count() != 1)
+                return;
+            marked = false;
+            // Held here, so what a handler's destruction does to this event never changes the list in place.
+            const std::shared_ptr<const List> held = handlers;
+            List& list = const_cast<List&>(*held);
+            // The kept handlers move to the front in their order; the marked ones gather at the back and go one by
+            // one, each destroyed with the list whole.
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (!list[i]->removed)
+                    std::swap(list[kept++], list[i]);
+            while (list.size() > kept) {
+                const std::shared_ptr<Handler> gone = std::move(list.back());
+                list.pop_back();
+            }
         }
 
         template <class Pred>
@@ -203,7 +232,7 @@ private:
                 return;
             for (size_t i = handlers->size(); i-- > 0;) {
                 const std::shared_ptr<Handler>& found = (*handlers)[i];
-                if (!pred(*found))
+                if (found->removed || !pred(*found))
                     continue;
                 found->removed = true;
                 if (handlers.use_count() == 1) {
@@ -215,10 +244,9 @@ private:
                     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                     return;
                 }
-                auto next = LiveCopy(0);
-                std::erase(*next, found);
-                // The old list may hold the last reference to a handler whose destruction re-enters this event.
-                const std::shared_ptr<const List> old = std::exchange(handlers, std::move(next));
+                // A raise walks this list: the mark keeps the handler from being called, and the raise takes it
+                // out once done, so a unit letting go of its subscriptions inside a raise copies nothing.
+                marked = true;
                 return;
             }
         }
@@ -248,6 +276,7 @@ private:
             m_State = std::make_shared<State>();
         h.id = ++m_State->nextId;
         auto next = m_State->LiveCopy(1);
+        m_State->marked = false; // the copy leaves out the handlers removed during a raise
         next->push_back(std::make_shared<Handler>(std::move(h)));
         const std::shared_ptr<const List> old = std::exchange(m_State->handlers, std::move(next));
         return m_State->nextId;

@@ -287,4 +287,61 @@ TEST(Event, RemovingAHandlerOutsideARaiseAllocatesNothing)
     EXPECT_EQ(calls, std::vector<std::string>{"m2"});
 }
 
+// A unit dying inside a raise (the blow that killed it raised the event) lets go of its subscriptions there: each
+// is only marked, so nothing is copied; a marked handler is not called again, the order of the others holds, a
+// handler added twice needs two removals, and the marked ones are destroyed once the outermost raise is done.
+TEST(Event, RemovingHandlersDuringARaiseAllocatesNothingAndTheyGoWhenTheRaiseEnds)
+{
+    std::vector<std::string> calls;
+    calls.reserve(32);
+    engine::Event<int> event;
+    Listener twice{&calls, "t"};
+    auto resource = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = resource;
+    engine::EventConnection self, later;
+    std::vector<engine::ScopedConnection> scoped;
+    bool aliveInTheRaise = false;
+    unsigned long long allocations = 0;
+    event.Add([&](int v) {
+        calls.push_back("first");
+        if (v != 1)
+            return;
+        const testsupport::AllocationWindow inside;
+        event.Remove(later);
+        event.Remove(&twice, &Listener::OnValue);
+        event.Remove(&twice, &Listener::OnValue);
+        scoped[0].Disconnect();
+        event.Raise(2); // a nested raise skips them too, and leaves them for the outer one
+        allocations = inside.Count();
+    });
+    self = event.Add([&, resource](int v) {
+        calls.push_back("self");
+        if (v == 1) {
+            event.Remove(self); // removes itself while it runs
+            aliveInTheRaise = !held.expired();
+        }
+    });
+    resource.reset();
+    event.Add(&twice, &Listener::OnValue);
+    event.Add(&twice, &Listener::OnValue);
+    scoped.push_back(event.AddScoped([&](int) { calls.push_back("scoped"); }));
+    later = event.Add([&](int) { calls.push_back("later"); });
+    event.Add([&](int) { calls.push_back("last"); });
+
+    event.Raise(1);
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_TRUE(aliveInTheRaise) << "a handler removing itself runs to its end";
+    EXPECT_TRUE(held.expired()) << "the removed handlers went when the raise was done";
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "self", "last", "self", "last"}));
+    EXPECT_EQ(event.Count(), 2u);
+
+    calls.clear();
+    event.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
+    event.Add(&twice, &Listener::OnValue);
+    calls.clear();
+    event.Raise(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "last", "t4"}));
+}
+
 } // namespace
