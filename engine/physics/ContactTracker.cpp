@@ -19,19 +19,34 @@ using box2d::ColliderOf;
 using box2d::FromB2;
 
 constexpr std::size_t ReservedContacts = 256;
+// Room for an average of four touching neighbours a collider (each pair has two colliders) beyond the first
+// ReservedContacts pairs; a whole night of a wave peaks far below either.
+constexpr std::size_t PairsPerCollider = 2;
 
 bool SameRef(const Ref<SceneObject>& a, const Ref<SceneObject>& b) { return a.Handle() == b.Handle(); }
 
 } // namespace
 
-PhysicsWorld::ContactTracker::ContactTracker(PhysicsWorld& world) : m_World(world)
+PhysicsWorld::ContactTracker::ContactTracker(PhysicsWorld& world) : m_World(world) { Reserve(0); }
+
+void PhysicsWorld::ContactTracker::Reserve(std::size_t colliders)
 {
-    m_Queue.reserve(ReservedContacts);
-    m_Dirty.reserve(ReservedContacts);
-    m_OverlapKeys.reserve(ReservedContacts);
-    m_KeyScratch.reserve(ReservedContacts);
-    m_Pairs.reserve(ReservedContacts);
-    m_SpareNodes.reserve(ReservedContacts);
+    const std::size_t capacity = std::max(ReservedContacts, PairsPerCollider * colliders);
+    if (capacity <= m_Capacity)
+        return;
+    // Grown by half again at least, so a world filling up collider by collider reserves now and then.
+    m_Capacity = std::max(capacity, m_Capacity + m_Capacity / 2);
+    m_Pairs.reserve(m_Capacity);
+    m_SpareNodes.reserve(m_Capacity);
+    // Each pair queues an enter and an exit at most before the queue is delivered.
+    m_Queue.reserve(2 * m_Capacity);
+    m_Dirty.reserve(m_Capacity);
+    m_OverlapKeys.reserve(m_Capacity);
+    m_KeyScratch.reserve(m_Capacity);
+    // Nodes are made in a map of their own and moved over: keys of this one are never disturbed.
+    PairMap maker;
+    for (std::uint64_t key = 0; m_Pairs.size() + m_SpareNodes.size() < m_Capacity; ++key)
+        m_SpareNodes.push_back(maker.extract(maker.try_emplace(key).first));
 }
 
 // ---- pairs ----

@@ -8,6 +8,7 @@
 // is reported in one line and the other listeners and contacts go on.
 #include <box2d/b2_world_callbacks.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -42,6 +43,9 @@ public:
     void EvaluatePairs();
     // Ends every pair of the collider; with enqueue, the exits owed are queued.
     void ReportExits(Collider& collider, bool enqueue);
+    // Makes room for the pairs and queued contacts of this many colliders, so that contacts beginning in later
+    // frames allocate nothing: called when a collider joins the world, a frame that makes one anyway.
+    void Reserve(std::size_t colliders);
     // Delivers the queue. A delivery that is running takes what is queued meanwhile, and a step delivers once
     // it is done, so this does nothing while either runs.
     void Deliver();
@@ -79,7 +83,7 @@ private:
     using PairMap = std::unordered_map<std::uint64_t, Pair>;
 
     Pair& PairFor(Collider& x, Collider& y, bool trigger);
-    // Ends a pair; its node is kept for the next one, so a pair that begins allocates nothing once warm.
+    // Ends a pair; its node is kept for the next one, so a pair that begins allocates nothing while spares last.
     void Drop(PairMap::iterator it);
     void MarkDirty(std::uint64_t key, Pair& pair);
     void Enqueue(Kind kind, const Pair& pair);
@@ -92,7 +96,8 @@ private:
 
     PhysicsWorld& m_World;
     PairMap m_Pairs;
-    std::vector<PairMap::node_type> m_SpareNodes;
+    std::vector<PairMap::node_type> m_SpareNodes; // made ahead by Reserve, and kept from pairs that ended
+    std::size_t m_Capacity = 0;                   // pairs the map and the spares have room for
     std::vector<std::uint64_t> m_Dirty;       // pairs to evaluate after the step
     std::vector<std::uint64_t> m_OverlapKeys; // pairs the overlap pass found
     std::vector<std::uint64_t> m_KeyScratch;

@@ -233,6 +233,7 @@ void PhysicsWorld::BuildCollider(Collider& c)
     if (c.m_World != this) {
         c.m_World = this;
         m_Colliders.push_back(&c);
+        m_Contacts->Reserve(m_Colliders.size());
     }
     Rigidbody* rb = FindRigidbody(c.Owner());
     const SceneObject& frame = rb ? rb->Owner() : c.Owner();

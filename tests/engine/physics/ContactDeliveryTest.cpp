@@ -5,7 +5,10 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -477,6 +480,48 @@ TEST_P(NewPairAllocationTest, ANewPairAllocatesNothingOnceWarm)
     pass(-20.0f);
     EXPECT_EQ(window.Count(), 0u);
 }
+
+// The room for pairs is made as colliders join the world, so even the first contacts of a world, more at once
+// than its first reservation holds, allocate nothing.
+class FirstPairsAllocationTest : public ::testing::TestWithParam<int> {};
+
+// Counts the shots inside a post, without a log line's strings.
+class InsideCounter final : public engine::Component {
+public:
+    InsideCounter(int& inside, int& most) : m_Inside(inside), m_Most(most) {}
+    void OnTriggerEnter(engine::Collider&) override { m_Most = std::max(m_Most, ++m_Inside); }
+    void OnTriggerExit(engine::Collider&) override { --m_Inside; }
+
+private:
+    int& m_Inside;
+    int& m_Most;
+};
+
+TEST_P(FirstPairsAllocationTest, TheFirstPairsOfABuiltWorldAllocateNothing)
+{
+    const int count = GetParam();
+    physicstest::World w;
+    std::vector<engine::Rigidbody*> shots;
+    int inside = 0, most = 0;
+    for (int i = 0; i < count; ++i) {
+        w.Box("post", {static_cast<float>(i) * 3.0f, 0.0f}, std::nullopt, false, {1.0f, 1.0f}, false);
+        auto& shot = w.Box("shot", {static_cast<float>(i) * 3.0f - 1.5f, 0.0f}, BodyType::Dynamic, true, {0.2f, 0.2f}, false);
+        shot.AddComponent<InsideCounter>(inside, most);
+        shots.push_back(shot.GetComponent<engine::Rigidbody>());
+    }
+    w.Steps(1);
+    ASSERT_EQ(most, 0) << "the shots start outside their posts";
+    const testsupport::AllocationWindow window;
+    for (engine::Rigidbody* rb : shots)
+        rb->SetVelocity({10.0f, 0.0f});
+    w.Steps(15); // 3 units: each shot into its post and out of it
+    EXPECT_EQ(window.Count(), 0u);
+    EXPECT_EQ(most, count) << "every shot was in its post at once";
+    EXPECT_EQ(inside, 0) << "and left it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, FirstPairsAllocationTest, ::testing::Values(8, 300),
+                         [](const auto& info) { return std::to_string(info.param) + "Shots"; });
 
 INSTANTIATE_TEST_SUITE_P(Bodies, NewPairAllocationTest, ::testing::Values(BodyType::Dynamic, BodyType::Kinematic),
                          [](const auto& info) { return info.param == BodyType::Dynamic ? "Dynamic" : "Kinematic"; });
