@@ -1,6 +1,13 @@
 // Counts every heap allocation of this test program, to show that a frame of waiting routines and tasks,
 // tasks started every frame once their frames are pooled, and raising an event, allocate nothing.
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "engine/async/Routine.h"
+#include "engine/async/TaskFramePool.h"
 #include "engine/async/Task.h"
 #include "engine/async/Yield.h"
 #include "engine/core/Event.h"
@@ -103,6 +110,72 @@ TEST_F(AllocationTest, TasksStartedEveryFrameReuseTheirFramesOnceWarm)
         frame();
     EXPECT_EQ(window.Count(), 0u);
     EXPECT_GE(sum, 100 * 40 * 5 - 40 * 5); // every task but the last frame's ran to its end
+}
+
+// On a thread of its own, so its pool starts empty: the thread's first frame takes a chunk from the heap, and
+// frames of every size a behaviour script has (none seen before) are cut from it with no more allocations, each
+// aligned and apart from the others; freed, they are handed out again; only the frame past the chunk's room
+// takes a second one, and a frame above the largest pooled size goes straight to the heap.
+TEST(TaskFramePoolTest, FramesOfSizesNeverSeenBeforeComeFromTheThreadsChunk)
+{
+    std::thread([] {
+        std::vector<std::pair<unsigned char*, std::size_t>> frames;
+        frames.reserve(4096);
+        const auto take = [&](std::size_t size) {
+            auto* frame = static_cast<unsigned char*>(TaskFramePool::Allocate(size));
+            std::memset(frame, static_cast<int>(frames.size() & 0xff), size);
+            frames.emplace_back(frame, size);
+        };
+        const auto intact = [&] {
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                for (std::size_t b = 0; b < frames[i].second; ++b)
+                    if (frames[i].first[b] != static_cast<unsigned char>(i & 0xff))
+                        return false;
+            return true;
+        };
+        const auto freeAll = [&] {
+            for (const auto& [frame, size] : frames)
+                TaskFramePool::Free(frame, size);
+            frames.clear();
+        };
+
+        const testsupport::AllocationWindow first;
+        take(100);
+        EXPECT_EQ(first.Count(), 1u) << "the thread's first chunk";
+        EXPECT_EQ(TaskFramePool::ChunkCount(), 1u);
+        const testsupport::AllocationWindow sizes;
+        for (std::size_t size = 1; size <= TaskFramePool::LargestPooled; size += 97)
+            take(size);
+        EXPECT_EQ(sizes.Count(), 0u);
+        EXPECT_TRUE(intact()) << "no two frames share a byte";
+        for (const auto& [frame, size] : frames)
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(frame) % alignof(std::max_align_t), 0u);
+        const std::size_t cut = frames.size();
+        freeAll();
+        EXPECT_EQ(TaskFramePool::CachedCount(), cut);
+
+        const testsupport::AllocationWindow again;
+        for (std::size_t size = 1; size <= TaskFramePool::LargestPooled; size += 97)
+            take(size);
+        EXPECT_EQ(again.Count(), 0u) << "the freed frames again";
+        freeAll();
+
+        // Frames of one size, past what a chunk holds.
+        const std::size_t perChunk = (TaskFramePool::ChunkBytes - TaskFramePool::Granularity) / 1024;
+        const std::size_t before = TaskFramePool::ChunkCount();
+        const testsupport::AllocationWindow past;
+        for (std::size_t i = 0; i < perChunk + 1; ++i)
+            take(1024);
+        EXPECT_EQ(past.Count(), 1u) << "one more chunk";
+        EXPECT_EQ(TaskFramePool::ChunkCount(), before + 1);
+        EXPECT_TRUE(intact());
+        freeAll();
+
+        const testsupport::AllocationWindow large;
+        void* big = TaskFramePool::Allocate(TaskFramePool::LargestPooled + 1);
+        EXPECT_EQ(large.Count(), 1u);
+        TaskFramePool::Free(big, TaskFramePool::LargestPooled + 1);
+    }).join();
 }
 
 } // namespace
