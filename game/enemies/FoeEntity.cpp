@@ -201,6 +201,7 @@ engine::async::Task<void> FoeEntity::Night(FoeEntity& self, WaveSetting* wave, s
 void FoeEntity::SetWallSpawnPoints(std::span<const engine::Ref<EnemySpawnPoint>> spawnPoints, int minHeightWall, int maxHeightWall)
 {
     m_WallSpawnPoints.assign(spawnPoints.begin(), spawnPoints.end());
+    m_EnemySpawnPoints.reserve(m_WallSpawnPoints.size()); // the night's choice of points allocates nothing
     m_MinHeightWall = minHeightWall;
     m_MaxHeightWall = maxHeightWall;
 }
@@ -242,6 +243,7 @@ IUnitEntity* FoeEntity::CreateEnemy(EnemyDescription* enemy, engine::Vec2 enemyP
     UnitEntity& created = *unit;
     m_EnemyAIs.push_back(std::move(ai));
     m_EnemyEntities.push_back(std::move(unit));
+    UnitKeyedTable::ReserveUnits(m_EnemyEntities.size()); // the enemy's entries come later, in frames of their own
     for (const engine::Ref<Waypoint>& waypoint : created.UnitWaypoints())
         m_Waypoints.push_back(waypoint);
     if (!m_WaveSpawned) {

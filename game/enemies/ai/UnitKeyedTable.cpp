@@ -30,6 +30,12 @@ std::uint64_t UnitKeyedTable::KeyOf(const IUnitEntity& unit)
     return (static_cast<std::uint64_t>(handle.slot) << 32) | handle.generation;
 }
 
+void UnitKeyedTable::ReserveUnits(std::size_t units)
+{
+    for (UnitKeyedTable* table = s_Tables; table; table = table->m_Next)
+        table->Reserve(units);
+}
+
 void UnitKeyedTable::ForgetUnit(const IUnitEntity& unit)
 {
     const std::uint64_t key = KeyOf(unit);
