@@ -13,6 +13,7 @@ namespace durnhold {
 
 void DayUI::Init()
 {
+    ResolveImages(); // now, as the HUD starts: the night's first frame paints them and allocates nothing
     if (TimeEntity_) {
         m_DayStarted = TimeEntity_->OnDayStarted.AddScoped([this] { StopWaveEffect(); });
         m_DayEnded = TimeEntity_->OnDayEnded.AddScoped([this](int day) { StartWaveEffect(day); });
