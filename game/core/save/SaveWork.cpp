@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+#include <string_view>
+
 #include "game/core/log/Log.h"
 #include "game/core/save/GameSave.h"
 #include "game/core/save/ISaveWorkCallback.h"
@@ -40,7 +43,10 @@ std::vector<std::string> SaveWork::GetSavesFromDirectory(const std::string& path
 
 void SaveWork::OnSaveComplete(const std::string& path, bool success, std::shared_ptr<GameSave> copy)
 {
-    Log::i(fmt::format("Saving at {0} completed. Success = {1}", path, success ? "True" : "False"));
+    // Written into a buffer on the stack: a finished write is reported in a frame that may make nothing else.
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "Saving at {0} completed. Success = {1}", path, success ? "True" : "False");
+    Log::i(std::string_view(line.data(), line.size()));
     if (m_Callback)
         m_Callback->OnSaveComplete(path, success, std::move(copy));
 }

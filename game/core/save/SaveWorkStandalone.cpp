@@ -111,6 +111,8 @@ SaveWorkStandalone::SaveWorkStandalone(ISaveWorkCallback* callback, const FileSe
                 Log::e(SourceOf(*settings) + ": field 'File[0].DataFormat': not Binary or JSON, Binary is used");
         }
     }
+    if (m_OtherThread)
+        m_Thread = std::thread([this] { ThreadMain(); });
 }
 
 SaveWorkStandalone::~SaveWorkStandalone()
@@ -118,8 +120,15 @@ SaveWorkStandalone::~SaveWorkStandalone()
     // The routine refers to this worker: it must not outlive it.
     if (m_Routine)
         CoroutineHelper::CancelCoroutine(m_Routine);
-    if (m_Thread.joinable())
+    WaitForThread();
+    if (m_Thread.joinable()) {
+        {
+            const std::lock_guard lock(m_ThreadMutex);
+            m_ThreadStop = true;
+        }
+        m_ThreadWake.notify_all();
         m_Thread.join();
+    }
 }
 
 void SaveWorkStandalone::DoCreateDirectory(const std::string& path)
@@ -260,18 +269,46 @@ engine::async::Routine SaveWorkStandalone::WriteRoutine()
 
 void SaveWorkStandalone::StartThread()
 {
-    m_Thread = std::thread([this, job = *SaveCoroutine] {
-        pthread_setname_np(pthread_self(), "Saving");
-        m_ThreadOutcome = Write(job);
+    {
+        const std::lock_guard lock(m_ThreadMutex);
+        m_ThreadHasJob = true;
+    }
+    m_Handed = true;
+    m_ThreadWake.notify_all();
+}
+
+void SaveWorkStandalone::WaitForThread()
+{
+    if (!m_Handed)
+        return;
+    std::unique_lock lock(m_ThreadMutex);
+    m_ThreadWake.wait(lock, [this] { return !m_ThreadHasJob; });
+    m_Handed = false;
+}
+
+void SaveWorkStandalone::ThreadMain()
+{
+    pthread_setname_np(pthread_self(), "Saving");
+    std::unique_lock lock(m_ThreadMutex);
+    for (;;) {
+        m_ThreadWake.wait(lock, [this] { return m_ThreadHasJob || m_ThreadStop; });
+        if (!m_ThreadHasJob)
+            return;
+        lock.unlock();
+        // The main thread leaves the write in progress alone until the thread is done with it.
+        Outcome outcome = Write(*SaveCoroutine);
+        lock.lock();
+        m_ThreadOutcome = std::move(outcome);
+        m_ThreadHasJob = false;
         m_ThreadDone.store(true, std::memory_order_release);
-    });
+        m_ThreadWake.notify_all();
+    }
 }
 
 void SaveWorkStandalone::FinishRunning()
 {
     m_Routine = {};
-    if (m_Thread.joinable())
-        m_Thread.join();
+    WaitForThread();
     if (!SaveCoroutine)
         return;
     Job job = std::move(*SaveCoroutine);
@@ -303,9 +340,9 @@ void SaveWorkStandalone::CompleteNow()
         CoroutineHelper::CancelCoroutine(m_Routine);
         m_Routine = {};
     }
-    const bool started = m_Thread.joinable();
+    const bool started = m_Handed;
     if (started)
-        m_Thread.join();
+        WaitForThread();
     else
         m_ThreadOutcome = m_DeleteAfterWrite ? Outcome{true, nullptr} : Write(*SaveCoroutine);
     FinishRunning();

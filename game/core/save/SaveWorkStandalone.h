@@ -4,13 +4,15 @@
 // the file ("<file>.bak"); a file that fails its checks is set aside and the previous copy read instead.
 //
 // One write at a time. Without SaveOtherThread a write happens inside Save. With it, a routine on the
-// routine host waits a frame, starts the write on the thread "Saving", polls it once per frame and reports
-// on the main thread; a save requested meanwhile is queued (one per path, the newest record winning) and
+// routine host waits a frame, hands the write to the thread "Saving" (made with the worker and kept for every
+// write, so handing one over allocates nothing), polls it once per frame and reports on the main thread; a save requested meanwhile is queued (one per path, the newest record winning) and
 // written after it. The record is encoded when the save is requested, so the thread never reads a profile
 // the game goes on changing. A write whose routine could not run or was stopped is finished at once.
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -63,7 +65,9 @@ private:
     };
     static Outcome Write(const Job& job);
     engine::async::Routine WriteRoutine();
-    void StartThread();
+    void StartThread();   // hands the write in progress to the thread
+    void WaitForThread(); // until the thread is done with the write it was handed
+    void ThreadMain();
     void Begin(Job job);
     void Launch();
     void CompleteNow();
@@ -82,11 +86,16 @@ private:
     std::optional<Job> SaveCoroutine; // the write in progress
     engine::async::RoutineHandle m_Routine;
     std::deque<Job> m_Queue;
-    std::thread m_Thread;
+    std::mutex m_ThreadMutex;
+    std::condition_variable m_ThreadWake;
+    bool m_ThreadHasJob = false; // guarded by m_ThreadMutex: the write in progress is the thread's
+    bool m_ThreadStop = false;   // guarded by m_ThreadMutex
+    bool m_Handed = false;       // the write in progress was handed to the thread and not waited for yet
     std::atomic<bool> m_ThreadDone{false};
     Outcome m_ThreadOutcome; // written by the thread before it sets m_ThreadDone
     bool m_DeleteAfterWrite = false;
     bool m_Finishing = false; // writes are being finished at once: no routine is started
+    std::thread m_Thread;     // last: it starts once everything it reads is made
 };
 
 } // namespace durnhold

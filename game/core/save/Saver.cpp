@@ -33,7 +33,7 @@ std::string Saver::UtcTimestamp()
                        utc.tm_sec, tenThousandths);
 }
 
-std::string Saver::NameOf(const std::string& path) const
+const std::string& Saver::NameOf(const std::string& path) const
 {
     auto it = PathToNameConveter.find(path);
     return it == PathToNameConveter.end() ? path : it->second;
@@ -119,7 +119,7 @@ std::shared_ptr<GameSave> Saver::GetSaveCopy(const std::string& savename)
 
 void Saver::OnSaveComplete(const std::string& path, bool success, std::shared_ptr<GameSave> copy)
 {
-    const std::string name = NameOf(path);
+    const std::string& name = NameOf(path);
     if (success && copy)
         LoadedSaves[path] = std::move(copy);
     if (!success)

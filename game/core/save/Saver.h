@@ -47,7 +47,8 @@ public:
 private:
     void Load(const std::string& savename);
     std::shared_ptr<GameSave> GetSaveCopy(const std::string& savename);
-    std::string NameOf(const std::string& path) const;
+    // The name the path was saved under, or the path itself: valid as long as both are.
+    const std::string& NameOf(const std::string& path) const;
 
     SavePathsAndroid m_Paths;
     std::unique_ptr<SaveWorkStandalone> m_SaveWorker;
