@@ -1,7 +1,12 @@
-// Once a scene is up, a frame of the whole game allocates nothing on the heap: in the menu and in a run.
+// Once a scene is up, a frame of the whole game allocates nothing on the heap: in the menu and in a run, and in
+// a night every frame that makes and destroys no object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
@@ -29,6 +34,7 @@
 #include "game/wall/tier/TierEntity.h"
 #include "game/wall/wall/WallEntity.h"
 #include "game/wall/world/WorldEntity.h"
+#include "tests/support/ScenarioRun.h"
 
 namespace {
 
@@ -216,6 +222,54 @@ TEST_F(FrameAllocationTest, AFrameInTheMiddleOfAWaveAllocatesNothing)
     EXPECT_LT(spider.Health()->Current(), bitten) << "and they kept biting";
     EXPECT_EQ(foe.EnemyEntities().size(), 3u);
     EXPECT_GT(spider.Health()->Current(), 0.0f) << "the Spider stood through it";
+}
+
+// A night as a player meets it, on a copy of the content whose days last 20 s: the rest of the first day, the
+// wave and what follows it. The frames that make or destroy an object (an enemy spawned, a shot fired, a death)
+// are left out; every other frame allocates nothing, the night's first frame and the first blows of each enemy
+// included.
+TEST(FrameAllocationNight, EveryFrameOfANightThatMakesAndDestroysNoObjectAllocatesNothing)
+{
+    testsupport::Scenario scenario;
+    testsupport::EditContent(scenario.ContentFile("Settings/TimeSettings.json"), "\"TimeDayInSeconds\": *[0-9.]+",
+                             "\"TimeDayInSeconds\": 20");
+    testsupport::HeadlessGame game(scenario.Content(), scenario.Options(testsupport::ScenarioScript("night-wave.input")));
+    game.Boot();
+    {
+        engine::ScopedCapture log; // only until the run is up: a capture keeps a copy of every line on the heap
+        ASSERT_TRUE(testsupport::RunUntilTheRunIsUp(game, log));
+    }
+    engine::Scene* run = game.Scenes().Find("Game");
+    ASSERT_NE(run, nullptr);
+    auto& foe = run->Context()->Resolve<durnhold::FoeEntity>();
+    game.Frames(250); // the run's first 5 s
+
+    constexpr int MaxFrames = 60 * 50;
+    std::vector<std::pair<int, unsigned long long>> allocating; // quiet frames that allocated, and how much
+    allocating.reserve(MaxFrames);
+    int quiet = 0, busy = 0;
+    bool waveSeen = false;
+    for (int frame = 0; frame < MaxFrames && !(waveSeen && !foe.WaveSpawned()); ++frame) {
+        const std::uint64_t made = engine::Object::CreatedCount(), destroyed = engine::Object::DestroyedCount();
+        const testsupport::AllocationWindow window;
+        game.Frames(1);
+        const unsigned long long count = window.Count();
+        waveSeen = waveSeen || foe.WaveSpawned();
+        if (engine::Object::CreatedCount() != made || engine::Object::DestroyedCount() != destroyed) {
+            ++busy;
+            continue;
+        }
+        ++quiet;
+        if (count > 0)
+            allocating.emplace_back(frame, count);
+    }
+    ASSERT_TRUE(waveSeen) << "the night's wave came";
+    EXPECT_GT(busy, 0) << "enemies were made and destroyed";
+    EXPECT_GT(quiet, 1000);
+    std::string frames;
+    for (const auto& [frame, count] : allocating)
+        frames += " frame " + std::to_string(frame) + ": " + std::to_string(count) + ";";
+    EXPECT_TRUE(allocating.empty()) << allocating.size() << " of " << quiet << " quiet frames allocated:" << frames;
 }
 
 } // namespace
