@@ -163,7 +163,14 @@ TEST(WindowedRun, TheMenuAndARunInAWindowAtTheDesktopAndThePhoneSizes)
         const int code = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         EXPECT_EQ(code, 0) << w.name << ": the launch ended with " << code << " (124: still running after " << LaunchSeconds
                            << " s; -1: no exit)\n" << output;
-        EXPECT_NE(ReadAll(w.data / "durnhold.log").find("Durnhold starting in a window"), std::string::npos) << w.name << "\n" << output;
+        const std::string log = ReadAll(w.data / "durnhold.log");
+        EXPECT_NE(log.find("Durnhold starting in a window"), std::string::npos) << w.name << "\n" << output;
+        if (w.name.starts_with("run-")) {
+            EXPECT_NE(log.find("Scene switch to Game completed"), std::string::npos) << w.name << ": the menu led into a run";
+        }
+        EXPECT_EQ(log.find("[error]"), std::string::npos) << w.name << "\n" << log;
+        for (const char* report : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"})
+            EXPECT_EQ(output.find(report), std::string::npos) << w.name << "\n" << output;
     }
     // Copies to look at, outside the test's own folder, which goes with it; kept from a failed launch too.
     const std::filesystem::path pictures = std::filesystem::temp_directory_path() / "durnhold-window";
