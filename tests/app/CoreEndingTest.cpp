@@ -9,6 +9,7 @@
 #include <iterator>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/assets/AssetRegistry.h"
@@ -32,6 +33,7 @@
 #include "game/enemies/ending/EndGameCutscrene.h"
 #include "game/spider/dust/DustCounter.h"
 #include "game/spider/machine/SpiderEntity.h"
+#include "game/tutorial/TutorialAsset.h"
 #include "game/wall/core/CoreKeyView.h"
 #include "game/wall/core/CoreView.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
@@ -44,9 +46,10 @@ struct RunOfTheCore {
     durnhold::CoreView* core = nullptr;
 };
 
-// Boots the game into a run, chooses the profile of slot 0 (made with every key when the slot is empty) and
-// puts the core where the Spider stands.
-RunOfTheCore StartWithTheCore(testsupport::HeadlessGame& game, engine::ScopedCapture& log)
+// Boots the game into a run, chooses the profile of slot 0 (made with every key when the slot is empty, and
+// with the tutorials finished when asked, as a player's who reaches the core) and puts the core where the
+// Spider stands.
+RunOfTheCore StartWithTheCore(testsupport::HeadlessGame& game, engine::ScopedCapture& log, bool tutorialsDone = false)
 {
     RunOfTheCore out;
     game.Boot();
@@ -55,6 +58,13 @@ RunOfTheCore StartWithTheCore(testsupport::HeadlessGame& game, engine::ScopedCap
     if (!profiles.ProfileAt(0)) {
         profiles.CreateProfile("1", 0);
         profiles.ProfileAt(0)->KeyQuantity = 3; // the world's three keys
+        if (tutorialsDone)
+            for (const char* path : {"Tutorials/1_FirstRun", "Tutorials/2_Dust", "Tutorials/3_Night"}) {
+                const auto* tutorial = engine::assets::AssetRegistry::Main()->Load<durnhold::TutorialAsset>(path);
+                EXPECT_NE(tutorial, nullptr) << path;
+                if (tutorial)
+                    profiles.ProfileAt(0)->Tutorials.push_back(tutorial->Id());
+            }
     }
     profiles.ChooseEntity = profiles.ProfileAt(0);
     EXPECT_TRUE(game.RunUntil([&] { return log->Count("Scene switch to Game completed") > 0; }, 900)) << "the run came up";
@@ -234,7 +244,7 @@ TEST(CoreEnding, TheBeamAndTheEndingDrawInADesktopWindowAndOnAPhone)
             return game.App().Render().SavePng(file.string());
         };
         game.App().SetSkipDraw(true);
-        RunOfTheCore started = StartWithTheCore(game, log);
+        RunOfTheCore started = StartWithTheCore(game, log, true);
         ASSERT_NE(started.core, nullptr);
         engine::Ref<durnhold::CoreView> core(started.core);
         ASSERT_TRUE(game.RunUntil([&] { return core && core->IsLaserLoopRunning(); }, 60 * 60)) << "the beam fired";
