@@ -149,8 +149,7 @@ TEST(WindowedRun, TheMenuAndARunInAWindowAtTheDesktopAndThePhoneSizes)
             if (l.mobile)
                 args.push_back("--mobile");
             if (run)
-                args.insert(args.end(), {"--frames", "900", "--input-script",
-                                         DURNHOLD_SOURCE_DIR "/tests/app/scripts/window-run-" + std::string(l.name) + ".input"});
+                args.insert(args.end(), {"--frames", "900", "--input-script", DURNHOLD_SOURCE_DIR "/tests/app/scripts/new-run.input"});
             else
                 args.insert(args.end(), {"--frames", "260"});
             w.pid = LaunchOnVirtualDisplay(std::move(args), w.data / "out.txt");
