@@ -6,8 +6,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,11 +75,51 @@ private:
     SDL_Surface* m_Surface = nullptr;
 };
 
+// Each window's game, from its start to its exit.
+constexpr int LaunchSeconds = 50;
+
 struct Layout {
     const char* name;
     int width, height;
     bool mobile;
 };
+
+// The game on a virtual display of its own, given as long as a window should ever need. A game that hangs is
+// ended by its own time limit, and xvfb-run then takes its display down and its files away; a display that
+// never comes up is ended by the outer limit, which takes the launch's whole process group. Either fails the
+// test and leaves nothing running. The game gets the test's environment (the sanitizers' options among it)
+// less the suite's dummy video driver, which would keep it from opening its window.
+pid_t LaunchOnVirtualDisplay(std::vector<std::string> gameArgs, const std::filesystem::path& output)
+{
+    std::vector<std::string> args = {"timeout", "-k", "5", std::to_string(LaunchSeconds + 15), "xvfb-run", "-a",
+                                     "-s", "-screen 0 2560x1440x24", "timeout", "-k", "5", std::to_string(LaunchSeconds)};
+    args.insert(args.end(), std::make_move_iterator(gameArgs.begin()), std::make_move_iterator(gameArgs.end()));
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+            env.push_back(*e);
+    env.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(WindowedRun, TheMenuAndARunInAWindowAtTheDesktopAndThePhoneSizes)
 {
@@ -81,30 +127,60 @@ TEST(WindowedRun, TheMenuAndARunInAWindowAtTheDesktopAndThePhoneSizes)
         GTEST_SKIP() << "xvfb-run is not installed: no virtual display to open the window on";
 
     const Layout layouts[] = {{"1280x720", 1280, 720, false}, {"2400x1080", 2400, 1080, true}};
-    const std::filesystem::path pictures = std::filesystem::temp_directory_path() / "durnhold-window";
-    std::filesystem::create_directories(pictures);
     testsupport::TempDir dir;
 
     // Four windows at once, each on a display of its own, so the test takes as long as the longest of them: the
     // menu a second after the boot scene's 3 s, and a run begun from the menu by the input script.
-    std::string command;
+    struct Window {
+        std::string name;
+        std::filesystem::path data;
+        pid_t pid = -1;
+    };
+    std::vector<Window> windows;
     for (const Layout& l : layouts)
         for (const bool run : {false, true}) {
-            const std::string name = std::string(run ? "run-" : "menu-") + l.name;
-            const std::filesystem::path data = dir.Path() / name;
-            std::filesystem::create_directories(data);
-            // The suite's dummy video driver would keep the game from opening its window.
-            command += "env -u SDL_VIDEODRIVER xvfb-run -a -s \"-screen 0 2560x1440x24\" \"" DURNHOLD_EXECUTABLE "\" --content \"" DURNHOLD_SOURCE_DIR "/content\" --seed 7"
-                       " --size " + std::string(l.name) + (l.mobile ? " --mobile" : "") + " --data-dir \"" + data.string() + "\""
-                       + (run ? " --frames 900 --input-script \"" DURNHOLD_SOURCE_DIR "/tests/app/scripts/window-run-" + std::string(l.name) + ".input\""
-                              : std::string(" --frames 260"))
-                       + " --screenshot \"" + (pictures / (name + ".png")).string() + "\" >\"" + (data / "out.txt").string() + "\" 2>&1 & ";
+            Window w;
+            w.name = std::string(run ? "run-" : "menu-") + l.name;
+            w.data = dir.Path() / w.name;
+            std::filesystem::create_directories(w.data);
+            std::vector<std::string> args = {DURNHOLD_EXECUTABLE, "--content", DURNHOLD_SOURCE_DIR "/content", "--seed", "7",
+                                             "--size", l.name, "--data-dir", w.data.string(),
+                                             "--screenshot", (w.data / "picture.png").string()};
+            if (l.mobile)
+                args.push_back("--mobile");
+            if (run)
+                args.insert(args.end(), {"--frames", "900", "--input-script", DURNHOLD_SOURCE_DIR "/tests/app/scripts/new-run.input"});
+            else
+                args.insert(args.end(), {"--frames", "260"});
+            w.pid = LaunchOnVirtualDisplay(std::move(args), w.data / "out.txt");
+            windows.push_back(std::move(w));
         }
-    command += "wait";
-    for (const Layout& l : layouts)
-        for (const char* kind : {"menu-", "run-"})
-            std::filesystem::remove(pictures / (std::string(kind) + l.name + ".png"));
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const Window& w : windows) {
+        int status = -1;
+        const bool ended = w.pid > 0 && waitpid(w.pid, &status, 0) == w.pid;
+        const std::string output = ReadAll(w.data / "out.txt");
+        const int code = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_EQ(code, 0) << w.name << ": the launch ended with " << code << " (124: still running after " << LaunchSeconds
+                           << " s; -1: no exit)\n" << output;
+        const std::string log = ReadAll(w.data / "durnhold.log");
+        EXPECT_NE(log.find("Durnhold starting in a window"), std::string::npos) << w.name << "\n" << output;
+        if (w.name.starts_with("run-")) {
+            EXPECT_NE(log.find("Scene switch to Game completed"), std::string::npos) << w.name << ": the menu led into a run";
+        }
+        EXPECT_EQ(log.find("[error]"), std::string::npos) << w.name << "\n" << log;
+        for (const char* report : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"})
+            EXPECT_EQ(output.find(report), std::string::npos) << w.name << "\n" << output;
+    }
+    // Copies to look at, outside the test's own folder, which goes with it; kept from a failed launch too.
+    const std::filesystem::path pictures = std::filesystem::temp_directory_path() / "durnhold-window";
+    std::filesystem::create_directories(pictures);
+    for (const Window& w : windows) {
+        std::error_code ec;
+        std::filesystem::copy_file(w.data / "picture.png", pictures / (w.name + ".png"), std::filesystem::copy_options::overwrite_existing, ec);
+    }
+
+    if (HasFailure())
+        return;
 
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
     IMG_Init(IMG_INIT_PNG);
@@ -112,14 +188,10 @@ TEST(WindowedRun, TheMenuAndARunInAWindowAtTheDesktopAndThePhoneSizes)
     for (int i = 0; i < 2; ++i) {
         const Layout& l = layouts[i];
         SCOPED_TRACE(l.name);
-        const std::string menuFile = (pictures / (std::string("menu-") + l.name + ".png")).string();
-        const std::string runFile = (pictures / (std::string("run-") + l.name + ".png")).string();
-        std::cout << "Window pictures: " << menuFile << " " << runFile << "\n";
-        for (const char* kind : {"menu-", "run-"}) {
-            std::ifstream in(dir.Path() / (std::string(kind) + l.name) / "durnhold.log");
-            const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_NE(log.find("Durnhold starting in a window"), std::string::npos) << kind;
-        }
+        const std::string menuFile = (dir.Path() / (std::string("menu-") + l.name) / "picture.png").string();
+        const std::string runFile = (dir.Path() / (std::string("run-") + l.name) / "picture.png").string();
+        std::cout << "Window pictures: " << (pictures / (std::string("menu-") + l.name + ".png")).string() << " "
+                  << (pictures / (std::string("run-") + l.name + ".png")).string() << "\n";
         const Picture menu(menuFile), run(runFile);
         ASSERT_TRUE(menu.Loaded() && run.Loaded()) << "each window wrote its last frame";
         EXPECT_EQ(menu.Width(), l.width);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -342,6 +343,50 @@ TEST(Event, RemovingHandlersDuringARaiseAllocatesNothingAndTheyGoWhenTheRaiseEnd
     calls.clear();
     event.Raise(4);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "last", "t4"}));
+}
+
+// A handler's captures may reach back into its event as they are freed: one removed outside a raise is freed
+// only once the list is whole again, so what its captures take off or put on is seen by the next raise, and a
+// capture that destroys the event leaves nothing freed to be read.
+TEST(Event, AHandlerWhoseCapturesReachIntoTheEventAsTheyAreFreedIsTakenOffCleanly)
+{
+    // Runs its action when the last copy of the handler holding it is freed.
+    struct OnFree {
+        std::function<void()> action;
+        ~OnFree() { action(); }
+    };
+    const struct {
+        const char* name;
+        bool destroyEvent;
+    } cases[] = {{"takes a neighbour off and puts a new handler on", false}, {"destroys the event", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        auto event = std::make_unique<engine::Event<>>();
+        event->Add([&] { calls.push_back("before"); });
+        const engine::EventConnection neighbour = event->Add([&] { calls.push_back("neighbour"); });
+        auto guard = std::make_shared<OnFree>();
+        guard->action = [&, destroy = c.destroyEvent] {
+            if (destroy) {
+                event.reset();
+                return;
+            }
+            event->Remove(neighbour);
+            event->Add([&] { calls.push_back("added"); });
+        };
+        const engine::EventConnection freed = event->Add([&calls, guard] { calls.push_back("freed"); });
+        guard.reset();
+        event->Add([&] { calls.push_back("after"); });
+
+        event->Remove(freed);
+        if (c.destroyEvent) {
+            EXPECT_EQ(event, nullptr);
+            continue;
+        }
+        event->Raise();
+        EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "added"}));
+        EXPECT_EQ(event->Count(), 3u);
+    }
 }
 
 } // namespace
