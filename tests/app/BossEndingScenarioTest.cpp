@@ -162,4 +162,50 @@ TEST(BossEndingScenario, WithEveryKeyTheCoreEndsTheGameTheCreditsRollAndTheMenuC
     std::cout << "wall " << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
 }
 
+TEST(BossEndingScenario, WithoutTheKeysTheBossesLaserDestroysTheMachineAndTheDeathScreenLeadsToTheMenu)
+{
+    testsupport::Scenario scenario;
+    ShortenTheClimb(scenario);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        engine::ScopedCapture log;
+        testsupport::HeadlessGame game(scenario.Content(), scenario.Options(testsupport::ScenarioScript("boss-ending.input")));
+        game.Boot();
+        ASSERT_TRUE(testsupport::RunUntilTheRunIsUp(game, log)) << "menu, profile, difficulty, loading, run";
+        engine::Scene* run = game.Scenes().Find("Game");
+        ASSERT_NE(run, nullptr);
+        auto& boss = run->Context()->Resolve<durnhold::BossEntity>();
+        auto& spider = run->Context()->Resolve<durnhold::SpiderEntity>();
+        auto& profiles = game.Resolve<durnhold::ProfileEntityContainer>();
+        ASSERT_NE(profiles.ChooseEntity, nullptr);
+        const durnhold::ProfileEntity& profile = *profiles.ChooseEntity;
+        ASSERT_TRUE(boss.IsPresent());
+
+        const Climb climb = ClimbToTheCore(game, boss, profile);
+        ASSERT_TRUE(climb.reached) << "the Spider reached the core; it stands at " << spider.Position().y;
+        EXPECT_EQ(climb.phases, static_cast<int>(boss.Description()->Phases.size()));
+        ASSERT_TRUE(game.RunUntil([&] { return boss.IsLastPhase(); }, 5 * 50)) << "the denied lamps started the boss's last phase";
+        ASSERT_TRUE(game.RunUntil([&] { return !spider.HealthInternal().IsAlive(); }, 40 * 50)) << "the laser destroyed the machine";
+        EXPECT_FALSE(profile.IsBossDeath);
+        ASSERT_TRUE(game.RunUntil([&] { return IsOpened("DeathScreen"); }, 10 * 50)) << "the death screen";
+        auto* back = WindowNamed("DeathScreen")->Owner().GetComponentInChildren<durnhold::LoadSceneButton>(true);
+        ASSERT_NE(back, nullptr);
+        back->Owner().GetComponent<engine::ui::Button>()->OnClick.Raise();
+        ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 20 * 50)) << "back at the menu";
+        game.Frames(30);
+        game.Resolve<durnhold::ISaveRepository>().WaitForPendingWrites();
+        for (const auto& line : log->Lines())
+            if (line.severity >= engine::Severity::Warning)
+                std::cout << engine::SeverityName(line.severity) << ": " << line.text << "\n";
+        EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+    }
+    const auto saved = scenario.SavedProfile("01");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->KeyQuantity, 0);
+    EXPECT_TRUE(saved->IsCoreFind);
+    EXPECT_FALSE(saved->IsBossDeath);
+    EXPECT_FALSE(saved->IsEndGame);
+    std::cout << "wall " << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+}
+
 } // namespace

@@ -43,6 +43,7 @@ void EndGameCutscrene::OnStarted()
 {
     if (CollisionTriggerBase* trigger = Trigger()) {
         trigger->SetHandlerEnter(this);
+        trigger->SetHandlerExit(this);
         m_Trigger = trigger;
     }
     if (m_Boss)
@@ -52,8 +53,10 @@ void EndGameCutscrene::OnStarted()
 void EndGameCutscrene::OnDestroyed()
 {
     m_EyeDeath.Disconnect();
-    if (CollisionTriggerBase* trigger = m_Trigger.Get())
+    if (CollisionTriggerBase* trigger = m_Trigger.Get()) {
         trigger->RemoveHandlerEnter(this);
+        trigger->RemoveHandlerExit(this);
+    }
     if (m_MusicToken.stop_possible())
         m_MusicToken.request_stop();
 }
@@ -86,6 +89,8 @@ engine::async::Routine EndGameCutscrene::Drive()
         m_Foe->CleanUp(false, true);
     co_await WaitForSeconds(DriveAfter);
     while (m_Spider) {
+        if (!m_IsTrigger && m_Inside > 0)
+            Arrive();
         if (m_IsTrigger) {
             m_Spider->StopForce();
             co_return;
@@ -99,9 +104,22 @@ engine::async::Routine EndGameCutscrene::Drive()
 
 void EndGameCutscrene::OnHandleTriggerEnter(CollisionTriggerBase&, engine::Collider& collision)
 {
-    // Only the Spider's first arrival after the eye's death ends the game.
-    if (!LayerMaskExtensions::Contains(Layer, collision) || !m_IsEyeDead || m_IsTrigger)
+    if (!LayerMaskExtensions::Contains(Layer, collision))
         return;
+    ++m_Inside;
+    // Only the Spider's first arrival after the eye's death ends the game.
+    if (m_IsEyeDead && !m_IsTrigger)
+        Arrive();
+}
+
+void EndGameCutscrene::OnHandleTriggerExit(CollisionTriggerBase&, engine::Collider& collision)
+{
+    if (LayerMaskExtensions::Contains(Layer, collision) && m_Inside > 0)
+        --m_Inside;
+}
+
+void EndGameCutscrene::Arrive()
+{
     AdvancedAudioManager::ChannelPause(ChannelType::Music, false);
     m_MusicToken = std::stop_source();
     AdvancedAudioManager::Play(EndGameMusic, AudioContext::Default(), true, m_MusicToken.get_token());
