@@ -10,9 +10,7 @@
 // are credited to the profile as the wall's key finds do, before the climb.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -103,7 +101,6 @@ TEST(BossEndingScenario, WithEveryKeyTheCoreEndsTheGameTheCreditsRollAndTheMenuC
 {
     testsupport::Scenario scenario;
     ShortenTheClimb(scenario);
-    const auto started = std::chrono::steady_clock::now();
     {
         engine::ScopedCapture log;
         testsupport::HeadlessGame game(scenario.Content(), scenario.Options(testsupport::ScenarioScript("boss-ending.input")));
@@ -121,7 +118,6 @@ TEST(BossEndingScenario, WithEveryKeyTheCoreEndsTheGameTheCreditsRollAndTheMenuC
             profile.AdjustKey();
 
         const Climb climb = ClimbToTheCore(game, boss, profile);
-        std::cout << "core at frame " << engine::Time::FrameCount() << " y " << spider.Position().y << " phases " << climb.phases << "\n";
         ASSERT_TRUE(climb.reached) << "the Spider reached the core; it stands at " << spider.Position().y;
         EXPECT_EQ(climb.phases, static_cast<int>(boss.Description()->Phases.size())) << "every phase beaten on the way";
         auto* core = run->FindFirst<durnhold::CoreView>(true);
@@ -134,10 +130,8 @@ TEST(BossEndingScenario, WithEveryKeyTheCoreEndsTheGameTheCreditsRollAndTheMenuC
         EXPECT_TRUE(profile.IsBossDeath);
         ASSERT_TRUE(game.RunUntil([&] { return endingRef && endingRef->IsTrigger(); }, 30 * 50)) << "the Spider drove into the end area";
         EXPECT_TRUE(profile.IsEndGame);
-        std::cout << "arrived at frame " << engine::Time::FrameCount() << " y " << spider.Position().y << "\n";
         ASSERT_TRUE(game.RunUntil([&] { return endingRef && endingRef->Figure(); }, 5 * 50)) << "the figure rose";
         ASSERT_TRUE(game.RunUntil([&] { return IsOpened("credits"); }, 10 * 50)) << "the credits opened after the rise";
-        std::cout << "credits at frame " << engine::Time::FrameCount() << "\n";
         auto* credits = WindowNamed("credits")->Owner().GetComponentInChildren<durnhold::CreditsWindow>(true);
         ASSERT_NE(credits, nullptr);
         EXPECT_FALSE(credits->IsMenuCredits()) << "the end of the game, not the menu's credits";
@@ -145,12 +139,8 @@ TEST(BossEndingScenario, WithEveryKeyTheCoreEndsTheGameTheCreditsRollAndTheMenuC
         engine::Ref<durnhold::CreditsWindow> roll(credits);
         ASSERT_TRUE(game.RunUntil([&] { return !roll || roll->IsCompleted(); }, 60 * 50)) << "the credits rolled to their end";
         ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 20 * 50)) << "the credits' end loaded the menu";
-        std::cout << "menu at frame " << engine::Time::FrameCount() << "\n";
         game.Frames(30);
         game.Resolve<durnhold::ISaveRepository>().WaitForPendingWrites();
-        for (const auto& line : log->Lines())
-            if (line.severity >= engine::Severity::Warning)
-                std::cout << engine::SeverityName(line.severity) << ": " << line.text << "\n";
         EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
     }
     const auto saved = scenario.SavedProfile("01");
@@ -159,14 +149,12 @@ TEST(BossEndingScenario, WithEveryKeyTheCoreEndsTheGameTheCreditsRollAndTheMenuC
     EXPECT_TRUE(saved->IsCoreFind);
     EXPECT_TRUE(saved->IsBossDeath);
     EXPECT_TRUE(saved->IsEndGame);
-    std::cout << "wall " << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
 }
 
 TEST(BossEndingScenario, WithoutTheKeysTheBossesLaserDestroysTheMachineAndTheDeathScreenLeadsToTheMenu)
 {
     testsupport::Scenario scenario;
     ShortenTheClimb(scenario);
-    const auto started = std::chrono::steady_clock::now();
     {
         engine::ScopedCapture log;
         testsupport::HeadlessGame game(scenario.Content(), scenario.Options(testsupport::ScenarioScript("boss-ending.input")));
@@ -194,9 +182,6 @@ TEST(BossEndingScenario, WithoutTheKeysTheBossesLaserDestroysTheMachineAndTheDea
         ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 20 * 50)) << "back at the menu";
         game.Frames(30);
         game.Resolve<durnhold::ISaveRepository>().WaitForPendingWrites();
-        for (const auto& line : log->Lines())
-            if (line.severity >= engine::Severity::Warning)
-                std::cout << engine::SeverityName(line.severity) << ": " << line.text << "\n";
         EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
     }
     const auto saved = scenario.SavedProfile("01");
@@ -205,7 +190,6 @@ TEST(BossEndingScenario, WithoutTheKeysTheBossesLaserDestroysTheMachineAndTheDea
     EXPECT_TRUE(saved->IsCoreFind);
     EXPECT_FALSE(saved->IsBossDeath);
     EXPECT_FALSE(saved->IsEndGame);
-    std::cout << "wall " << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
 }
 
 } // namespace
