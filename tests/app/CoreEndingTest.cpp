@@ -21,6 +21,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/save/ISaveRepository.h"
@@ -28,6 +30,7 @@
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/enemies/boss/BossEntity.h"
 #include "game/enemies/ending/EndGameCutscrene.h"
+#include "game/spider/dust/DustCounter.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/wall/core/CoreKeyView.h"
 #include "game/wall/core/CoreView.h"
@@ -47,17 +50,18 @@ RunOfTheCore StartWithTheCore(testsupport::HeadlessGame& game, engine::ScopedCap
 {
     RunOfTheCore out;
     game.Boot();
-    EXPECT_TRUE(game.RunUntil([&] { return log->Count("Scene switch to Game completed") > 0; }, 900)) << "the run came up";
-    EXPECT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000));
-    out.run = game.Scenes().Find("Game");
-    if (!out.run)
-        return out;
+    // Chosen before the run comes up, as the profile screen does: the HUD shows its Dust.
     auto& profiles = game.Resolve<durnhold::ProfileEntityContainer>();
     if (!profiles.ProfileAt(0)) {
         profiles.CreateProfile("1", 0);
         profiles.ProfileAt(0)->KeyQuantity = 3; // the world's three keys
     }
     profiles.ChooseEntity = profiles.ProfileAt(0);
+    EXPECT_TRUE(game.RunUntil([&] { return log->Count("Scene switch to Game completed") > 0; }, 900)) << "the run came up";
+    EXPECT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000));
+    out.run = game.Scenes().Find("Game");
+    if (!out.run)
+        return out;
     auto& spider = out.run->Context()->Resolve<durnhold::SpiderEntity>();
     auto& factory = out.run->Context()->Resolve<durnhold::InjectedCreatingPrefabsFactory>();
     const auto* prefab = engine::assets::AssetRegistry::Main()->Load<engine::templates::Template>("Templates/Wall/Core");
@@ -131,6 +135,29 @@ TEST(CoreEnding, EveryKeyLightsTheLampsTheBeamSoundsAndTheEndingBeginsThenTheCor
         const bool shot = game.App().Render().SavePng(picture.string());
         std::cout << "the core's beam: " << picture.string() << "\n";
         EXPECT_TRUE(shot);
+        auto* counter = started.run->FindFirst<durnhold::DustCounter>();
+        ASSERT_NE(counter, nullptr) << "the HUD counts Dust up to the ending";
+        const engine::SceneObject* label = counter->Owner().FindChild("Label");
+        ASSERT_TRUE(label && label->ActiveSelf());
+        EXPECT_EQ(label->GetComponent<engine::ui::Label>()->Text(),
+                  "Dust: " + std::to_string(game.Resolve<durnhold::ProfileEntityContainer>().ChooseEntity->DustQuantity));
+        // The keys' counter, shown with the keys, stands clear of the Dust box in the same corner.
+        engine::SceneObject* keys = started.run->Find("KeyCounter/Panel");
+        ASSERT_TRUE(keys && keys->ActiveInHierarchy()) << "the keys are counted";
+        const auto onScreen = [](const engine::SceneObject& o) {
+            const auto* rect = o.GetComponent<engine::ui::RectTransform>();
+            const engine::Rect r = rect->GetRect();
+            const float s = rect->CanvasScale();
+            return engine::Rect{r.x * s, r.y * s, r.width * s, r.height * s};
+        };
+        const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+        };
+        const engine::Rect a = onScreen(*keys), b = onScreen(counter->Owner());
+        EXPECT_TRUE(apart(a, b)) << "keys at " << a.x << "," << a.y << " and Dust at " << b.x << "," << b.y;
+        ASSERT_TRUE(keys->FindChild("Icon") && keys->FindChild("Count"));
+        const engine::Rect icon = onScreen(*keys->FindChild("Icon")), count = onScreen(*keys->FindChild("Count"));
+        EXPECT_TRUE(apart(icon, count)) << "the key's icon from " << icon.x << ", its count from " << count.x;
 
         auto* ending = started.run->FindFirst<durnhold::EndGameCutscrene>(true);
         ASSERT_NE(ending, nullptr);
