@@ -1,7 +1,7 @@
 // The end of the game, end to end: from the menu into a run, the Spider climbs the wall through the boss's
 // phases (each body broken through its pain points once it has slid in) to the core at the top of the last
 // tier. With every key the core's beam kills the boss, the Spider drives itself into the end area, a figure
-// rises from it, the credits roll and their end loads the menu; without the keys the boss's laser destroys
+// rises from it (marking the end of the game only then), the credits roll and their end loads the menu; without the keys the boss's laser destroys
 // the machine and the death screen leads back to the menu. Both runs' milestones are read back from the saved
 // profile file.
 //
@@ -129,8 +129,9 @@ TEST(BossEndingScenario, WithEveryKeyTheCoreEndsTheGameTheCreditsRollAndTheMenuC
         ASSERT_TRUE(game.RunUntil([&] { return endingRef && endingRef->IsEyeDead(); }, 60 * 50)) << "the core's beam burst the eye";
         EXPECT_TRUE(profile.IsBossDeath);
         ASSERT_TRUE(game.RunUntil([&] { return endingRef && endingRef->IsTrigger(); }, 30 * 50)) << "the Spider drove into the end area";
-        EXPECT_TRUE(profile.IsEndGame);
+        EXPECT_FALSE(profile.IsEndGame) << "the game ends with the rise";
         ASSERT_TRUE(game.RunUntil([&] { return endingRef && endingRef->Figure(); }, 5 * 50)) << "the figure rose";
+        ASSERT_TRUE(game.RunUntil([&] { return profile.IsEndGame; }, 60)) << "the figure's mark passes the machine as it rises: the game has ended";
         ASSERT_TRUE(game.RunUntil([&] { return IsOpened("credits"); }, 10 * 50)) << "the credits opened after the rise";
         auto* credits = WindowNamed("credits")->Owner().GetComponentInChildren<durnhold::CreditsWindow>(true);
         ASSERT_NE(credits, nullptr);

@@ -1,5 +1,5 @@
 // The push zone above the core holds the Spider at the top of the wall: with the climb held, the machine is
-// set back each time it walks into the zone and never passes it. The zone moves the object two levels above
+// set back each time it walks into the zone and never passes it, and standing there ends nothing. The zone moves the object two levels above
 // the collider it touches, so the Spider's hull lies one object below the machine's own.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Template.h"
+#include "game/core/profile/ProfileEntity.h"
+#include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "tests/support/ScenarioRun.h"
@@ -51,6 +53,9 @@ TEST(WallTopPush, TheCoresPushZoneHoldsTheClimbingSpiderBelowIt)
     }
     EXPECT_GT(highest, start.y + 1.0f) << "the Spider climbed";
     EXPECT_LT(highest, zone) << "and never passed the zone";
+    const auto& profiles = game.Resolve<durnhold::ProfileEntityContainer>();
+    ASSERT_NE(profiles.ChooseEntity, nullptr);
+    EXPECT_FALSE(profiles.ChooseEntity->IsEndGame) << "standing at the top of the wall does not end the game";
     for (const auto& line : log->Lines())
         EXPECT_NE(line.severity, engine::Severity::Error) << line.text;
 }

@@ -10,6 +10,7 @@
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/enemies/boss/BossEntity.h"
@@ -23,8 +24,9 @@ using engine::async::NextFrame;
 using engine::async::WaitForSeconds;
 
 void EndGameCutscrene::Inject(IBossSpider* spider, BossEntity* boss, PlayerInputSystemHandler* inputHandler,
-                              PlayerEntity* player, TimeEntity* time, FoeEntity* foe)
+                              PlayerEntity* player, TimeEntity* time, FoeEntity* foe, InjectedCreatingPrefabsFactory* factory)
 {
+    m_Factory = factory;
     m_Spider = spider;
     m_Boss = boss;
     m_InputHandler = inputHandler;
@@ -136,8 +138,11 @@ engine::async::Routine EndGameCutscrene::Rise()
     co_await WaitForSeconds(AwaitingTime);
     if (!UnitObject || !m_Spider)
         co_return;
-    engine::SceneObject& figure = engine::templates::Instantiate(*UnitObject, Owner().OwnerScene(), m_Spider->Position(), 0.0f);
-    m_Figure = &figure;
+    engine::SceneObject* figure = m_Factory ? m_Factory->Instantiate(*UnitObject, m_Spider->Position(), 0.0f)
+                                            : &engine::templates::Instantiate(*UnitObject, Owner().OwnerScene(), m_Spider->Position(), 0.0f);
+    if (!figure)
+        co_return;
+    m_Figure = figure;
     float t = 0.0f;
     while (true) {
         engine::SceneObject* o = m_Figure.Get();

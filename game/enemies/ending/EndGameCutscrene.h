@@ -24,6 +24,7 @@ namespace durnhold {
 class BossEntity;
 class CollisionTriggerBase;
 class FoeEntity;
+class InjectedCreatingPrefabsFactory;
 class IBossSpider;
 class PlayerEntity;
 class PlayerInputSystemHandler;
@@ -60,9 +61,10 @@ public:
         v("StatWin", StatWin);
     }
 
-    // Each may be absent (tests); without the boss nothing ever starts.
+    // Each may be absent (tests); without the boss nothing ever starts. The figure is made through the
+    // factory, which fills its components' dependencies; without one it is a plain copy.
     void Inject(IBossSpider* spider, BossEntity* boss, PlayerInputSystemHandler* inputHandler, PlayerEntity* player,
-                TimeEntity* time, FoeEntity* foe);
+                TimeEntity* time, FoeEntity* foe, InjectedCreatingPrefabsFactory* factory = nullptr);
 
     void OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collision) override;
     void OnHandleTriggerExit(CollisionTriggerBase& trigger, engine::Collider& collision) override;
@@ -88,6 +90,7 @@ private:
     PlayerEntity* m_Player = nullptr;
     TimeEntity* m_Time = nullptr;
     FoeEntity* m_Foe = nullptr;
+    InjectedCreatingPrefabsFactory* m_Factory = nullptr;
 
     engine::Ref<CollisionTriggerBase> m_Trigger;
     engine::ScopedConnection m_EyeDeath;
