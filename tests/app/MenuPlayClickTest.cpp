@@ -1,6 +1,7 @@
 // The whole game headless with an input script that clicks the menu's Play button, once with the mouse and
 // once with a finger: either opens the profile screen, which reads the profile slots, and no run starts yet. The runs write a screenshot, so only their last
-// frame is drawn: the clicks rely on the layout of frames that are not.
+// frame is drawn: the clicks rely on the layout of frames that are not. The script's positions are written
+// for 1920 x 1080 and land on the same button in a desktop window of 1280 x 720 and on a 2400 x 1080 phone.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -22,14 +23,22 @@ TEST(MenuPlayClick, ClickingPlayByMouseOrByTouchOpensTheProfileScreen)
 {
     // The menu is up by frame 300 (3 s of boot, the load and the window's fade); Play sits at the centre of
     // the screen, 630 pixels from the bottom.
+    const char* mouse = "300 <Mouse>/position 960 630\n302 <Mouse>/leftButton 1\n304 <Mouse>/leftButton 0\n";
+    const char* touch = "300 touch began 1 960 630\n303 touch ended 1 960 630\n";
     struct Case {
         const char* how;
         const char* script;
+        int width = 0, height = 0; // 0: the headless 1920 x 1080
+        bool mobile = false;
     } cases[] = {
-        {"mouse", "300 <Mouse>/position 960 630\n302 <Mouse>/leftButton 1\n304 <Mouse>/leftButton 0\n"},
-        {"touch", "300 touch began 1 960 630\n303 touch ended 1 960 630\n"},
+        {"mouse", mouse},
+        {"touch", touch},
+        {"mouse at 1280 x 720", mouse, 1280, 720},
+        {"mouse at 2400 x 1080", mouse, 2400, 1080},
+        {"touch on a 2400 x 1080 phone", touch, 2400, 1080, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
         testsupport::TempDir dir;
         dir.Write("script.txt", c.script);
         engine::DataFolder::SetPath(dir.Path());
@@ -40,6 +49,12 @@ TEST(MenuPlayClick, ClickingPlayByMouseOrByTouchOpensTheProfileScreen)
         options.contentDir = DURNHOLD_SOURCE_DIR "/content";
         options.inputScript = (dir.Path() / "script.txt").string();
         options.screenshot = (dir.Path() / "last.png").string();
+        if (c.width > 0) {
+            options.width = c.width;
+            options.height = c.height;
+            options.sizeGiven = true;
+        }
+        options.mobile = c.mobile;
         engine::ScopedCapture log;
         {
             engine::Application app(options);
