@@ -1,9 +1,9 @@
 // The end of the game, end to end: from the menu into a run, the Spider climbs the wall through the boss's
 // phases (each body broken through its pain points once it has slid in) to the core at the top of the last
 // tier. With every key the core's beam kills the boss, the Spider drives itself into the end area, a figure
-// rises from it (marking the end of the game only then), the credits roll and their end loads the menu; without the keys the boss's laser destroys
-// the machine and the death screen leads back to the menu. Both runs' milestones are read back from the saved
-// profile file.
+// rises from it (marking the end of the game only then), the credits roll and their end loads the menu;
+// without the keys the boss's laser destroys the machine and the death screen leads back to the menu. Both
+// runs' milestones are read back from the saved profile file.
 //
 // Shortened in the content copy: the boss's countdowns last 5 s and its final one long enough for the climb,
 // and the Spider walks eight times as fast (the climb from the hub to the core is some 2300 units). The keys
@@ -142,7 +142,8 @@ TEST(BossEndingScenario, WithEveryKeyTheCoreEndsTheGameTheCreditsRollAndTheMenuC
         ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 20 * 50)) << "the credits' end loaded the menu";
         game.Frames(30);
         game.Resolve<durnhold::ISaveRepository>().WaitForPendingWrites();
-        EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+        for (const auto& line : log->Lines())
+            EXPECT_NE(line.severity, engine::Severity::Error) << line.text;
     }
     const auto saved = scenario.SavedProfile("01");
     ASSERT_NE(saved, nullptr);
@@ -183,7 +184,8 @@ TEST(BossEndingScenario, WithoutTheKeysTheBossesLaserDestroysTheMachineAndTheDea
         ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 20 * 50)) << "back at the menu";
         game.Frames(30);
         game.Resolve<durnhold::ISaveRepository>().WaitForPendingWrites();
-        EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+        for (const auto& line : log->Lines())
+            EXPECT_NE(line.severity, engine::Severity::Error) << line.text;
     }
     const auto saved = scenario.SavedProfile("01");
     ASSERT_NE(saved, nullptr);
