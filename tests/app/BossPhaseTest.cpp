@@ -82,6 +82,7 @@ TEST(BossPhase, TheCountdownsPhasesAndFinaleOfARunEndWithTheSpidersDeath)
             options.inputScript = BossPhaseScript;
             options.screenshot = (dir.Path() / "unused.png").string(); // the software surface, for the picture below
         });
+        game.App().SetSkipDraw(true); // the software surface draws only the picture's frame and the quiet frames below
         game.Boot();
         ASSERT_TRUE(game.RunUntil([&] { return log->Count("Scene switch to Game completed") > 0; }, 900)) << "the run came up";
         ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000));
@@ -114,6 +115,8 @@ TEST(BossPhase, TheCountdownsPhasesAndFinaleOfARunEndWithTheSpidersDeath)
         EXPECT_TRUE(boss.UpBorder()->ActiveSelf());
         EXPECT_TRUE(boss.AttackView()->Owner().ActiveSelf());
         EXPECT_TRUE(boss.HealthView()->Owner().ActiveSelf());
+        game.App().SetSkipDraw(false);
+        game.Frames(1);
         EXPECT_TRUE(game.App().Render().SavePng(picture.string()));
         std::cout << "the boss mid-phase: " << picture.string() << "\n";
 
@@ -128,6 +131,7 @@ TEST(BossPhase, TheCountdownsPhasesAndFinaleOfARunEndWithTheSpidersDeath)
             quiet += window.Count() == 0 ? 1 : 0;
         }
         EXPECT_GE(quiet, 110) << "frames mid-phase allocating nothing, drawn on the software surface";
+        game.App().SetSkipDraw(true);
 
         // Every phase ends by breaking its pain points.
         for (int phase = 0; phase < phases; ++phase) {

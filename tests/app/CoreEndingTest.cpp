@@ -130,6 +130,7 @@ TEST(CoreEnding, EveryKeyLightsTheLampsTheBeamSoundsAndTheEndingBeginsThenTheCor
     {
         engine::ScopedCapture log;
         testsupport::HeadlessGame game(content, options);
+        game.App().SetSkipDraw(true); // the software surface draws only the picture's frames
         RunOfTheCore started = StartWithTheCore(game, log);
         ASSERT_NE(started.core, nullptr);
         engine::Ref<durnhold::CoreView> core(started.core);
@@ -147,7 +148,10 @@ TEST(CoreEnding, EveryKeyLightsTheLampsTheBeamSoundsAndTheEndingBeginsThenTheCor
 
         // The boss's callback, then 3.1 s to the beam and its loop.
         ASSERT_TRUE(game.RunUntil([&] { return core->IsLaserLoopRunning(); }, 60 * 50)) << "the beam fired";
-        game.Frames(3);
+        game.Frames(2);
+        game.App().SetSkipDraw(false);
+        game.Frames(1);
+        game.App().SetSkipDraw(true);
         EXPECT_FALSE(recorder.ActiveOf("BlockBreak").empty()) << "the laser loop is recorded";
         const bool shot = game.App().Render().SavePng(picture.string());
         std::cout << "the core's beam: " << picture.string() << "\n";

@@ -93,6 +93,7 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
             options.inputScript = NightWaveScript;
             options.screenshot = (dir.Path() / "unused.png").string(); // the software surface, for the picture below
         });
+        game.App().SetSkipDraw(true); // the software surface draws only the picture's frame
         game.Boot();
         ASSERT_TRUE(game.RunUntil([&] { return log->Count("Scene switch to Game completed") > 0; }, 900)) << "the run came up";
         ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000));
@@ -121,6 +122,7 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
         std::set<std::uint64_t> seen;
         std::map<std::uint64_t, int> framesThere; // by enemy, from its arrival at a waypoint
         bool shot = false;
+        bool drawing = false; // the software surface draws only the frame of the picture
         int killed = 0;
         const bool ended = game.RunUntil(
             [&] {
@@ -131,9 +133,13 @@ TEST(NightWave, TheFirstNightsEnemiesReachTheSpiderHurtItDieAndTheNextDayBegins)
                     if (framesThere.contains(id) || NearestWaypoint(foe, unit->Position()) < 0.8f)
                         there += ++framesThere[id] > 0 && !unit->IsDead() ? 1 : 0;
                 }
-                if (!shot && there >= 1 && foe.EnemyEntities().size() >= 2 && spider.Health()->Current() < hull) {
+                if (!shot && drawing) {
                     shot = game.App().Render().SavePng(picture.string());
                     std::cout << "the Spider under attack: " << picture.string() << "\n";
+                    game.App().SetSkipDraw(true);
+                } else if (!shot && there >= 1 && foe.EnemyEntities().size() >= 2 && spider.Health()->Current() < hull) {
+                    drawing = true;
+                    game.App().SetSkipDraw(false);
                 }
                 for (const auto& unit : foe.EnemyEntities())
                     if (const auto it = framesThere.find(IdentityOf(*unit)); it != framesThere.end() && it->second > 100 && !unit->IsDead()) {

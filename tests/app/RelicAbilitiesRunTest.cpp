@@ -56,6 +56,7 @@ TEST(RelicAbilitiesRun, AtTheFirstNightsFirstEnemyMinesFlyTheDroneFiresAndEnemie
     testsupport::HeadlessGame game(content, [&](engine::AppOptions& options) {
         options.screenshot = (dir.Path() / "unused.png").string(); // the software surface, for the picture below
     });
+    game.App().SetSkipDraw(true); // the software surface draws only the picture's frame
     game.Boot();
     ASSERT_TRUE(game.RunUntil([&] { return game.ActiveName() == "Menu"; }, 1200));
     game.Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
@@ -93,13 +94,18 @@ TEST(RelicAbilitiesRun, AtTheFirstNightsFirstEnemyMinesFlyTheDroneFiresAndEnemie
 
     bool hurt = false;
     bool shot = false;
+    bool drawing = false;
     ASSERT_TRUE(game.RunUntil([&] {
         for (const auto& unit : foe.EnemyEntities())
             if (unit->Health() && unit->Health()->Current() < unit->Health()->Max())
                 hurt = true;
-        if (!shot && shots > 0 && minefield->Mines().size() >= 3) {
+        if (!shot && drawing) {
             shot = game.App().Render().SavePng(picture.string());
             std::cout << "drones and mines at night: " << picture.string() << "\n";
+            game.App().SetSkipDraw(true);
+        } else if (!shot && shots > 0 && minefield->Mines().size() >= 3) {
+            drawing = true;
+            game.App().SetSkipDraw(false);
         }
         return hurt && shots > 0;
     }, 60 * 40)) << "shots: " << shots << ", hurt: " << hurt;
