@@ -256,7 +256,7 @@ void BM_DrawLayerPerSprite(benchmark::State& state)
 }
 
 // Start-up as a player sees it: the built game in a window (a display must be there, Xvfb will do), timed on the
-// wall clock from the launch to the menu's first frame (its theme starting) and from Play (the menu's switch
+// wall clock from the launch to the menu's first frame shown in the window and from Play (the menu's switch
 // starting) to the run's first playable frame (the switch completed), read from the log as it is written.
 double SecondsSince(benchtime::Clock::time_point since) { return std::chrono::duration<double>(benchtime::Clock::now() - since).count(); }
 
@@ -279,7 +279,7 @@ void BM_WindowedStartup(benchmark::State& state)
             std::ifstream in(data / "durnhold.log");
             const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             const double now = SecondsSince(launched);
-            if (menu < 0.0 && log.find("\"MenuTheme\" starts") != std::string::npos)
+            if (menu < 0.0 && log.find("First frame of scene \"Menu\" shown") != std::string::npos)
                 menu = now;
             if (play < 0.0 && log.find("Scene switch from Menu to Game started") != std::string::npos)
                 play = now;

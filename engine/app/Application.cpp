@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "engine/async/FailureText.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
@@ -91,7 +93,14 @@ bool Application::Start()
     }
     // Only --headless records instead of playing: a run that merely lacks a display still has its sound.
     // The system advances after the frame's updates, so a clip started this frame is heard from this frame.
-    m_Audio = audio::AudioSystem::Open(m_Options.headless);
+    // A run of the whole game opens the device once its first frame is on screen: opening it can take a
+    // tenth of a second or more (a sound server, a missing card), which the boot scene's wait absorbs.
+    if (m_OpenAudioAfterFirstFrame && !m_Options.headless) {
+        m_Audio = std::make_unique<audio::AudioSystem>(std::make_unique<audio::RecordingAudioBackend>());
+        m_AudioDevicePending = true;
+    } else {
+        m_Audio = audio::AudioSystem::Open(m_Options.headless);
+    }
     m_AudioStage = AddStage(FrameStage::LateUpdate, [this] { m_Audio->Update(Time::UnscaledDeltaTime()); });
     m_LastCounter = SDL_GetPerformanceCounter();
     m_Started = true;
@@ -239,8 +248,29 @@ void Application::OnTerminate()
     std::abort();
 }
 
+void Application::OpenPendingAudioDevice()
+{
+    if (!m_AudioDevicePending)
+        return;
+    m_AudioDevicePending = false;
+    if (auto device = audio::AudioSystem::OpenDevice())
+        m_Audio->UseBackend(std::move(device));
+}
+
+void Application::NoteSceneShown()
+{
+    const Scene* active = m_Scenes.Active();
+    const unsigned long long serial = active ? active->Serial() : 0;
+    if (serial == m_ShownSceneSerial)
+        return;
+    m_ShownSceneSerial = serial;
+    if (active)
+        Logger::Info("First frame of scene \"" + active->Name() + "\" shown");
+}
+
 int Application::Run(IGame& game)
 {
+    m_OpenAudioAfterFirstFrame = true;
     if (!Start())
         return 1;
     TerminateGuard terminateGuard(*this, &Application::OnTerminate);
@@ -260,6 +290,9 @@ int Application::Run(IGame& game)
             m_SkipDraw = drawsOnlyTheShot && !(m_Options.frames >= 0 && frame + 1 >= m_Options.frames);
             RunFrame();
             ++frame;
+            if (!m_Headless)
+                NoteSceneShown();
+            OpenPendingAudioDevice();
             if (!m_Headless && m_TargetFrameRate > 0) {
                 const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
                 const double budget = 1.0 / m_TargetFrameRate;

@@ -64,7 +64,8 @@ public:
     void SetSkipDraw(bool skip) { m_SkipDraw = skip; }
     SceneManager& Scenes() { return m_Scenes; }
     RenderBackend& Render() { return *m_Render; }
-    // The audio device, or the recorder of a headless run; null before Start.
+    // The audio device, or the recorder of a headless run; null before Start. Under Run the device comes
+    // after the first frame: until then sounds are recorded, and what still plays then moves over to it.
     audio::AudioSystem* Audio() const { return m_Audio.get(); }
     int ScreenWidth() const { return m_Render ? m_Render->Width() : 0; }
     int ScreenHeight() const { return m_Render ? m_Render->Height() : 0; }
@@ -92,6 +93,10 @@ private:
     [[noreturn]] static void OnTerminate();
     void PollEvents();
     float NextFrameTime();
+    // Run's device, asked for after its first frame; sources started before it move over to it.
+    void OpenPendingAudioDevice();
+    // In a window, one line when a frame first shows another active scene: start-up is timed on it.
+    void NoteSceneShown();
 
     struct StageEntry {
         std::size_t id;
@@ -115,6 +120,9 @@ private:
     std::unique_ptr<RenderBackend> m_Render;
     std::unique_ptr<audio::AudioSystem> m_Audio;
     std::size_t m_AudioStage = 0;
+    bool m_OpenAudioAfterFirstFrame = false; // set by Run; frames stepped by hand get the device at Start
+    bool m_AudioDevicePending = false;
+    unsigned long long m_ShownSceneSerial = 0; // the active scene of the last frame shown in the window
     static inline Application* s_Current = nullptr;
 };
 

@@ -42,14 +42,36 @@ std::unique_ptr<AudioSystem> AudioSystem::Open(bool headless)
 {
     if (headless) {
         Logger::Info("Audio is recorded, not played: the run is headless");
-    } else {
-        std::string whyNot;
-        if (auto device = SdlMixerAudioBackend::Open(whyNot))
-            return std::make_unique<AudioSystem>(std::move(device));
-        // One line, and the game plays on in silence: every source still runs against the recorder.
-        Logger::Warning("No audio device could be opened, the game plays on without sound: " + whyNot);
+    } else if (auto device = OpenDevice()) {
+        return std::make_unique<AudioSystem>(std::move(device));
     }
     return std::make_unique<AudioSystem>(std::make_unique<RecordingAudioBackend>());
+}
+
+std::unique_ptr<AudioBackend> AudioSystem::OpenDevice()
+{
+    std::string whyNot;
+    if (auto device = SdlMixerAudioBackend::Open(whyNot))
+        return device;
+    // One line, and the game plays on in silence: every source still runs against the recorder.
+    Logger::Warning("No audio device could be opened, the game plays on without sound: " + whyNot);
+    return nullptr;
+}
+
+std::unique_ptr<AudioBackend> AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend)
+{
+    if (!backend)
+        return backend;
+    for (AudioSource* source : m_Started)
+        m_Backend->Stop(source->m_Voice, false);
+    std::swap(m_Backend, backend);
+    for (AudioSource* source : m_Started) {
+        source->m_Time = 0.0;
+        SendStart(*source);
+        if (source->m_State == AudioSource::State::Paused)
+            m_Backend->Pause(source->m_Voice);
+    }
+    return backend;
 }
 
 RecordingAudioBackend* AudioSystem::Recorder() const { return dynamic_cast<RecordingAudioBackend*>(m_Backend.get()); }
@@ -95,6 +117,11 @@ void AudioSystem::StartSource(AudioSource& source)
         source.m_System = this;
         source.m_Voice = TakeVoice();
     }
+    SendStart(source);
+}
+
+void AudioSystem::SendStart(AudioSource& source)
+{
     VoiceStart start;
     start.clip = source.Clip();
     start.group = source.OutputGroup() ? std::string_view(source.OutputGroup()->Name()) : std::string_view();

@@ -20,10 +20,16 @@ public:
 
     // A real device through SDL2_mixer, or the recorder when headless or when no device opens.
     static std::unique_ptr<AudioSystem> Open(bool headless);
+    // The device alone; null, after one warning line, when none opens.
+    static std::unique_ptr<AudioBackend> OpenDevice();
     // The system sources play on: the one made last that is still alive.
     static AudioSystem* Current() { return s_Current; }
 
     AudioBackend& Backend() const { return *m_Backend; }
+    // Moves every started source onto another back end (the device, opened once the first frame is up):
+    // what plays starts again from its beginning there, what is paused stays paused. Gives back the one it
+    // replaces, its voices stopped; a null back end changes nothing and comes back.
+    std::unique_ptr<AudioBackend> UseBackend(std::unique_ptr<AudioBackend> backend);
     // The recorder when the sounds are recorded rather than played, else null.
     RecordingAudioBackend* Recorder() const;
 
@@ -36,6 +42,7 @@ public:
 private:
     friend class AudioSource;
     void StartSource(AudioSource& source);
+    void SendStart(AudioSource& source); // the source's clip, loop and gains to its voice
     void PauseSource(AudioSource& source);
     void ResumeSource(AudioSource& source);
     void StopSource(AudioSource& source, bool reachedEnd);

@@ -25,6 +25,7 @@ public:
 
     float Progress() const { return m_Progress; } // 0 to 1; a held load stops at exactly 0.9
     bool IsDone() const { return m_Done; }
+    bool IsCancelled() const { return m_Cancelled; } // a load dropped before its activation (never done)
 
     // Loads only: while false, a load that has read its data waits at 0.9, and so does every load asked
     // for after it. Set by default.
@@ -43,6 +44,8 @@ private:
     std::string m_SceneName;
     float m_Progress = 0.0f;
     bool m_Done = false;
+    bool m_Cancelled = false;
+    bool m_Building = false; // its scene is being made: it can no longer be cancelled
     bool m_AllowSceneActivation = true;
     // Load: the data is read (progress 0.9); the mode and the data to build from.
     bool m_Read = false;

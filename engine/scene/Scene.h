@@ -24,6 +24,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return m_Name; }
+    // Given by the scene manager at the load, never reused: tells two loads of one scene apart.
+    unsigned long long Serial() const { return m_Serial; }
     int BuildIndex() const { return m_BuildIndex; }
 
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);

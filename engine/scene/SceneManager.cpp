@@ -142,6 +142,18 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return LoadSceneAsync(name, mode);
 }
 
+bool SceneManager::CancelLoad(AsyncOperation& operation)
+{
+    if (operation.m_Kind != AsyncOperation::Kind::Load || operation.m_Done || operation.m_Cancelled || operation.m_Building)
+        return false;
+    if (std::none_of(m_Operations.begin(), m_Operations.end(), [&](const auto& op) { return op.get() == &operation; }))
+        return false;
+    // Left in the queue for the next pass to pass over and drop: a cancel may come from inside a pass.
+    operation.m_Cancelled = true;
+    operation.m_Data.reset();
+    return true;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene)
 {
     if (!IsLoaded(scene)) {
@@ -237,7 +249,7 @@ void SceneManager::ProcessOperations()
     bool loadWaiting = false; // a load ahead in the queue has not activated: later loads wait behind it
     for (size_t i = 0; i < count && i < m_Operations.size(); ++i) {
         std::shared_ptr<AsyncOperation> operation = m_Operations[i];
-        if (operation->m_Done)
+        if (operation->m_Done || operation->m_Cancelled)
             continue;
         switch (operation->m_Kind) {
         case AsyncOperation::Kind::Load:
@@ -248,6 +260,8 @@ void SceneManager::ProcessOperations()
             } else if (loadWaiting || !operation->m_AllowSceneActivation) {
                 loadWaiting = true;
             } else {
+                // Building unloads scenes, whose objects may try to cancel this very load: too late for that.
+                operation->m_Building = true;
                 Build(operation->m_SceneName, operation->m_BuildIndex, operation->m_Data,
                       operation->m_Additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
                 operation->m_Data.reset();
@@ -265,7 +279,7 @@ void SceneManager::ProcessOperations()
             break;
         }
     }
-    m_Operations.erase(std::remove_if(m_Operations.begin(), m_Operations.end(), [](const auto& op) { return op->m_Done; }),
+    m_Operations.erase(std::remove_if(m_Operations.begin(), m_Operations.end(), [](const auto& op) { return op->m_Done || op->m_Cancelled; }),
                        m_Operations.end());
 }
 

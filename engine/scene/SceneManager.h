@@ -60,6 +60,10 @@ public:
     // Starts a load carried out over the next passes; null (logged) when the scene cannot be read.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // Drops a load that has not been activated yet, as if it had never been asked for: no scene is made, its
+    // Completed is not raised, and the loads behind it go on. False for a load already done or being built,
+    // or for an operation that is not a pending load.
+    bool CancelLoad(AsyncOperation& operation);
     // Unloads in the next pass. Null when the scene is not loaded, or is the only one loaded (which stays:
     // there is always an active scene once one has loaded); an unload already asked for is given again.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene& scene);

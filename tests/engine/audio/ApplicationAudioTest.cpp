@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace engine::audio;
 
@@ -87,4 +89,76 @@ TEST(ApplicationAudio, WithNoAudioDeviceTheGamePlaysOnAfterOneLogLine)
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
     EXPECT_EQ(log->CountContaining("audio"), 1u) << "one line about the sound";
     EXPECT_TRUE(log->Contains("No audio device could be opened, the game plays on without sound: "));
+}
+
+// The device is asked for once the first frame is on screen (opening it can take a tenth of a second):
+// until then sounds are recorded, and what plays then moves over to the device from its start.
+TEST(ApplicationAudio, ARunOpensTheDeviceAfterItsFirstFrameAndWhatPlaysMovesOverToIt)
+{
+    struct Game final : engine::IGame {
+        std::unique_ptr<AudioClip> clip = AudioClip::Create("Theme", 5.0f);
+        AudioSource* source = nullptr;
+        std::vector<std::string> backends; // the back end in each frame
+        std::vector<bool> playing;
+        void Boot(engine::Application& app) override
+        {
+            engine::Scene& scene = app.Scenes().CreateScene("Menu", 1);
+            source = &scene.CreateObject("theme").AddComponent<AudioSource>();
+            source->SetClip(clip.get());
+            source->SetLoop(true);
+            source->Play();
+            app.AddStage(engine::FrameStage::Update, [this, &app] {
+                backends.emplace_back(app.Audio()->Backend().Name());
+                playing.push_back(source->IsPlaying());
+            });
+        }
+    } game;
+    engine::AppOptions options; // not headless: a run with sound (no display under CTest, so no window)
+    options.frames = 3;
+    options.headlessFrameTime = 0.02f;
+    engine::Application app(options);
+    ASSERT_EQ(app.Run(game), 0);
+    ASSERT_EQ(game.backends.size(), 3u);
+    EXPECT_EQ(game.backends[0], "recorder") << "the first frame goes up before the device is asked for";
+    if (game.backends[1] == "recorder")
+        GTEST_SKIP() << "no audio device here";
+    EXPECT_EQ(game.backends[1], "SDL2_mixer");
+    EXPECT_EQ(game.backends[2], "SDL2_mixer");
+    EXPECT_EQ(game.playing, (std::vector<bool>{true, true, true})) << "the theme plays on through the change";
+}
+
+TEST(ApplicationAudio, ANewBackEndTakesOverWhatPlaysFromItsStartAndWhatIsPausedStaysPaused)
+{
+    auto first = std::make_unique<RecordingAudioBackend>();
+    RecordingAudioBackend& before = *first;
+    AudioSystem system(std::move(first));
+    auto theme = AudioClip::Create("Theme", 10.0f);
+    auto chime = AudioClip::Create("Chime", 2.0f);
+    engine::Scene scene("Menu", 1);
+    auto& music = scene.CreateObject("music").AddComponent<AudioSource>();
+    music.SetClip(theme.get());
+    music.SetLoop(true);
+    music.Play();
+    auto& held = scene.CreateObject("held").AddComponent<AudioSource>();
+    held.SetClip(chime.get());
+    held.Play();
+    held.Pause();
+    system.Update(0.5f);
+
+    auto second = std::make_unique<RecordingAudioBackend>();
+    RecordingAudioBackend& after = *second;
+    const std::unique_ptr<AudioBackend> replaced = system.UseBackend(std::move(second));
+    ASSERT_EQ(replaced.get(), &before);
+    EXPECT_EQ(before.ActiveCount(), 0u) << "silent where it was";
+    ASSERT_NE(after.LastOf("Theme"), nullptr);
+    EXPECT_TRUE(after.LastOf("Theme")->looping);
+    EXPECT_EQ(after.LastOf("Theme")->voice, music.Voice());
+    EXPECT_FLOAT_EQ(music.Time(), 0.0f) << "from its start, as the device plays it";
+    ASSERT_NE(after.LastOf("Chime"), nullptr);
+    EXPECT_TRUE(after.LastOf("Chime")->paused);
+    EXPECT_TRUE(held.IsPaused());
+    system.Update(0.25f);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_NEAR(music.Time(), 0.25f, 1e-4f);
+    EXPECT_NEAR(after.LastOf("Theme")->heard, 0.25, 1e-4);
 }

@@ -240,6 +240,34 @@ TEST_F(SceneManagerTest, LoadsActivateInTheOrderAskedSoAHeldLoadKeepsLaterOnesWa
     EXPECT_EQ(scenes.Loaded()[2]->Name(), "Loading");
 }
 
+TEST_F(SceneManagerTest, ACancelledHeldLoadMakesNoSceneAndNoLongerKeepsLaterLoadsWaiting)
+{
+    ASSERT_NE(scenes.LoadScene("Menu"), nullptr);
+    int completed = 0;
+    auto held = scenes.LoadSceneAsync("Game", LoadSceneMode::Additive);
+    held->SetAllowSceneActivation(false);
+    held->Completed.Add([&](AsyncOperation&) { ++completed; });
+    auto behind = scenes.LoadSceneAsync("Loading", LoadSceneMode::Additive);
+    Pass(3);
+    EXPECT_FALSE(behind->IsDone()) << "held up behind the first";
+
+    EXPECT_TRUE(scenes.CancelLoad(*held));
+    EXPECT_FALSE(scenes.CancelLoad(*held)) << "once";
+    EXPECT_TRUE(held->IsCancelled());
+    held->SetAllowSceneActivation(true); // too late: a cancelled load stays dropped
+    Pass();
+    EXPECT_TRUE(behind->IsDone());
+    EXPECT_FALSE(held->IsDone());
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(scenes.Find("Game"), nullptr);
+    Pass(3);
+    EXPECT_EQ(scenes.Find("Game"), nullptr);
+
+    EXPECT_FALSE(scenes.CancelLoad(*behind)) << "a load already done";
+    auto release = scenes.UnloadUnusedAssets();
+    EXPECT_FALSE(scenes.CancelLoad(*release)) << "not a load";
+}
+
 TEST_F(SceneManagerTest, ASingleLoadReplacesEveryLoadedSceneAndBecomesActive)
 {
     ASSERT_NE(scenes.LoadScene("Menu"), nullptr);

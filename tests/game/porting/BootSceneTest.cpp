@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/async/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "game/core/preferences/PreferencesGeneric.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/porting/activity/HandleStartRunActivity.h"
+#include "game/porting/boot/ContinueToMenuAfterFewSeconds.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
 
 namespace durnhold {
@@ -86,6 +88,71 @@ TEST_F(BootTest, APausedClockDoesNotChangeTheWait)
     const int frames = FramesUntilTheMenu(1000);
     EXPECT_GE(frames, 180);
     EXPECT_LE(frames, 184);
+}
+
+// The wait runs on the real-time clock and the menu is built in the frame after it ends: never earlier
+// than 3 s of real time after the boot scene started, and a frame the frame clock caps counts in full.
+struct WaitCase {
+    const char* name;
+    int stallFrame;      // the frame whose real time runs on beyond its frame time; 0 for none
+    double stallSeconds; // s beyond the frame time (a window caps a frame's clock at a tenth of a second)
+    int menuFrame;       // the frame, counted from the first, that shows the menu
+    int afterTheWait;    // frames from the one the wait ends in to the menu's
+};
+
+class BootWaitTest : public BootTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(BootWaitTest, TheMenuIsBuiltRightAfterThreeSecondsOfRealTimeAndNeverBefore)
+{
+    const WaitCase& c = GetParam();
+    app->RunFrame();
+    auto* boot = app->Scenes().Active()->FindFirst<ContinueToMenuAfterFewSeconds>();
+    ASSERT_NE(boot, nullptr);
+    const double start = boot->StartTime();
+    constexpr double Slack = engine::async::Scheduler::TimeSlack;
+    int waitOverFrame = -1; // the first frame that begins 3 s or more after the start
+    int menuFrame = -1;
+    for (int frame = 2; frame < 400 && menuFrame < 0; ++frame) {
+        if (frame == c.stallFrame)
+            engine::Time::AdvanceRealTime(c.stallSeconds);
+        app->RunFrame();
+        const double waited = engine::Time::RealTime() - start + Slack;
+        if (Active() == "Menu") {
+            menuFrame = frame;
+            EXPECT_GE(waited, ContinueToMenuAfterFewSeconds::WaitSeconds) << "never before 3 s of real time";
+        } else if (waitOverFrame < 0 && waited >= ContinueToMenuAfterFewSeconds::WaitSeconds) {
+            waitOverFrame = frame;
+        }
+    }
+    EXPECT_EQ(menuFrame, c.menuFrame) << "a long frame's real time counts in full";
+    EXPECT_EQ(menuFrame - waitOverFrame, c.afterTheWait);
+}
+
+// At 60 frames a second the boot scene starts in frame 1 and 3 s have passed at the start of frame 181; the
+// menu's load, asked for and held in the wait's last frames, is built in frame 182. A long frame that jumps
+// past the end finds no load held yet: the menu is asked for then and comes two frames on.
+INSTANTIATE_TEST_SUITE_P(Frames, BootWaitTest,
+                         ::testing::Values(WaitCase{"steady", 0, 0.0, 182, 1}, WaitCase{"long_frame_early", 6, 0.9, 128, 1},
+                                         WaitCase{"long_frame_past_the_end", 171, 0.5, 173, 2}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+
+// A boot scene that goes away by another road just before its wait ends (a developer's --scene) does not
+// leave its held menu blocking the loads that come after.
+TEST_F(BootTest, ABootSceneReplacedWhileItHoldsTheMenuLetsLaterLoadsThrough)
+{
+    for (int i = 0; i < 179; ++i)
+        app->RunFrame();
+    ASSERT_EQ(Active(), "Boot");
+    ASSERT_NE(app->Scenes().LoadScene("Loading"), nullptr);
+    for (int i = 0; i < 10; ++i)
+        app->RunFrame();
+    EXPECT_EQ(Active(), "Loading") << "the held menu was dropped with the boot scene";
+    auto game = app->Scenes().LoadSceneAsync("Menu");
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 3 && !game->IsDone(); ++i)
+        app->RunFrame();
+    EXPECT_TRUE(game->IsDone()) << "nothing held keeps it waiting";
+    EXPECT_EQ(Active(), "Menu");
 }
 
 TEST_F(BootTest, PreferencesThatNeverBecomeReadyAreReportedAndTheMenuLoadsAfterTenSeconds)
