@@ -16,6 +16,7 @@
 #include "game/core/achievements/Stat.h"
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace durnhold {
 
@@ -82,7 +83,7 @@ private:
     TimeEntity* m_Time = nullptr;
     FoeEntity* m_Foe = nullptr;
 
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
     engine::ScopedConnection m_EyeDeath;
     engine::Ref<engine::SceneObject> m_Figure;
     std::stop_source m_MusicToken{std::nostopstate};
