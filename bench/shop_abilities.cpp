@@ -29,8 +29,6 @@
 #include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerAbilityTable.h"
@@ -80,11 +78,9 @@ struct Night {
         quiet = std::make_unique<engine::ScopedCapture>();
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
-        if (!game->RunUntil([&] { return game->Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000))
+        engine::Scene* run = game->StartRun();
+        if (!run)
             return;
-        engine::Scene* run = game->Scenes().Find("Game");
         player = &run->Context()->Resolve<durnhold::PlayerEntity>();
         spider = &run->Context()->Resolve<durnhold::SpiderEntity>();
         foe = &run->Context()->Resolve<durnhold::FoeEntity>();

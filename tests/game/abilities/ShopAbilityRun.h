@@ -13,8 +13,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
@@ -32,11 +30,8 @@ protected:
         const std::uint64_t seed = m_Seed;
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [seed](engine::AppOptions& options) { options.seed = seed; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
+        run = game->StartRun();
+        ASSERT_NE(run, nullptr) << "the run came up";
         spider = &Resolve<SpiderEntity>();
         description = &Resolve<Description>();
         ASSERT_NE(description->Relic, nullptr);
