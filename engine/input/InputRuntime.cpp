@@ -31,7 +31,7 @@ InputRuntime::~InputRuntime()
 void InputRuntime::RunFrame()
 {
     m_Devices->SetScreenSize(m_App.ScreenWidth(), m_App.ScreenHeight());
-    m_Script.QueueFrame(m_Frame++, m_System);
+    m_Script.QueueFrame(m_Frame++, m_System, m_App.ScreenWidth(), m_App.ScreenHeight());
     m_System.Update();
 }
 

@@ -60,6 +60,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source)
     InputScript script;
     script.m_Source = std::string(source);
     int lineNumber = 0;
+    int referenceLine = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
         const size_t end = std::min(text.find('\n', pos), text.size());
@@ -74,6 +75,19 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source)
         auto reject = [&](const std::string& why) {
             Logger::Error("input script '" + script.m_Source + "', line " + std::to_string(lineNumber) + ": " + why + "; the line is skipped");
         };
+        if (words[0] == "reference") {
+            float w = 0.0f, h = 0.0f;
+            if (referenceLine != 0)
+                reject("the reference screen is already named on line " + std::to_string(referenceLine));
+            else if (words.size() != 3 || !Finite(words[1], w) || !Finite(words[2], h) || !(w >= 1.0f) || !(h >= 1.0f)
+                     || w > MaxCoordinate || h > MaxCoordinate)
+                reject("a reference screen needs: reference <width> <height>, in pixels");
+            else {
+                script.m_Reference = {w, h};
+                referenceLine = lineNumber;
+            }
+            continue;
+        }
         InputScriptEvent event;
         event.line = lineNumber;
         if (!Number(words[0], event.frame) || event.frame < 0) {
@@ -139,6 +153,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source)
                             : "values of '" + std::string(words[1]) + "' lie in [" + (low < 0 ? "-1" : "0") + ", 1]");
             continue;
         }
+        event.isPosition = position;
         script.m_Events.push_back(event);
     }
     std::stable_sort(script.m_Events.begin(), script.m_Events.end(),
@@ -146,17 +161,36 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source)
     return script;
 }
 
-void InputScript::QueueFrame(long long frame, InputSystem& system)
+Vec2 InputScript::ToScreen(Vec2 position, Vec2 reference, int screenWidth, int screenHeight)
 {
+    const float w = static_cast<float>(std::max(0, screenWidth)), h = static_cast<float>(std::max(0, screenHeight));
+    if (!(reference.x > 0.0f) || !(reference.y > 0.0f))
+        return position;
+    const float scale = h / reference.y;
+    return {w * 0.5f + (position.x - reference.x * 0.5f) * scale, position.y * scale};
+}
+
+void InputScript::QueueFrame(long long frame, InputSystem& system) { Queue(frame, system, true, 0, 0); }
+
+void InputScript::QueueFrame(long long frame, InputSystem& system, int screenWidth, int screenHeight)
+{
+    // A screen of the reference size takes the positions exactly as written, without a rounding step.
+    const bool asWritten = static_cast<float>(screenWidth) == m_Reference.x && static_cast<float>(screenHeight) == m_Reference.y;
+    Queue(frame, system, asWritten, screenWidth, screenHeight);
+}
+
+void InputScript::Queue(long long frame, InputSystem& system, bool asWritten, int screenWidth, int screenHeight)
+{
+    const auto place = [&](Vec2 p) { return asWritten ? p : ToScreen(p, m_Reference, screenWidth, screenHeight); };
     while (m_Next < m_Events.size() && m_Events[m_Next].frame <= frame) {
         const InputScriptEvent& e = m_Events[m_Next++];
         if (e.isTouch) {
-            system.QueueTouch(e.phase, e.finger, e.value);
+            system.QueueTouch(e.phase, e.finger, place(e.value));
             continue;
         }
         if (!system.FirstDevice(e.path.layout))
             system.AddDevice(e.path.layout, std::string("Scripted ") + LayoutName(e.path.layout));
-        system.QueueValue(e.path, e.value);
+        system.QueueValue(e.path, e.isPosition ? place(e.value) : e.value);
     }
 }
 

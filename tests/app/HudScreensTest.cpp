@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,21 +106,9 @@ TEST_F(HudScreensTest, TheHudFitsBothScreenSizesWithoutOverlapsAndKeepsItsCorner
         testsupport::TempDir data;
         engine::DataFolder::SetPath(data.Path());
         const std::string shot = (pictures / ("hud-" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png")).string();
-        // The menu's buttons stay centred on a wider screen: the clicks move with them.
-        std::ifstream original(NewRunScript);
-        std::string script, line;
-        while (std::getline(original, line)) {
-            std::istringstream in(line);
-            std::string frame, control;
-            float x = 0, y = 0;
-            in >> frame >> control >> x;
-            if (control == "<Mouse>/position" && (in >> y))
-                line = frame + " " + control + " " + std::to_string(x + (s.w - 1920) / 2.0f) + " " + std::to_string(y);
-            script += line + "\n";
-        }
-        data.Write("new-run.input", script);
+        // The menu's buttons stay centred on a wider screen; the script's clicks, written for 1920 x 1080, follow.
         testsupport::HeadlessGame game(Content, [&](engine::AppOptions& o) {
-            o.inputScript = (data.Path() / "new-run.input").string();
+            o.inputScript = NewRunScript;
             o.width = s.w;
             o.height = s.h;
             o.sizeGiven = true;

@@ -45,6 +45,7 @@
 #include "game/ui/localization/Localization.h"
 #include "game/ui/prompts/InputsStateButtonUI.h"
 #include "game/ui/prompts/InputsStateUI.h"
+#include "tests/support/MobileSwitch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -123,6 +124,8 @@ public:
     void Shutdown(engine::Application& app) override
     {
         if (m_Panel)
+            shown = m_Panel->Owner().ActiveInHierarchy();
+        if (m_Panel)
             for (durnhold::InputsStateButtonUI* row : m_Panel->Rows())
                 texts.push_back(row->Owner().FindChild("Label/Text")->GetComponent<engine::ui::Label>()->Text());
         engine::async::Scheduler::Main().StopAll();
@@ -138,6 +141,7 @@ public:
     }
 
     std::vector<std::string> texts;
+    bool shown = false;
 
 private:
     SpiderStatus m_Last;
@@ -221,6 +225,36 @@ TEST(KeyHintsDrawing, EachStatusOfTheSpiderShowsItsTipsInTheShippedFontWithTheir
         EXPECT_GT(DrawnPixels(options.screenshot, cursorX - 32, cursorY - 32, 64, 64), 50) << "the cursor is under the pointer";
         EXPECT_EQ(DrawnPixels(options.screenshot, cursorX - 132, cursorY - 32, 64, 64), 0) << "and nowhere else";
     }
+}
+
+// A phone plays with the touch buttons: the panel's keyboard keys would stand beside them, so the shipped panel
+// is not shown there, neither before the first touch nor after it.
+TEST(KeyHintsDrawing, OnAPhoneThePanelShowsNoKeysBesideTheTouchButtons)
+{
+    testsupport::MobileSwitch phone(true);
+    testsupport::TempDir dir;
+    for (const durnhold::InputMode mode : {durnhold::InputMode::KeyboardAndMouse, durnhold::InputMode::Touch}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        durnhold::InputModeUtil::Reset();
+        durnhold::InputModeUtil::SwitchTo(mode);
+        engine::AppOptions options;
+        options.headless = true;
+        options.frames = 10 * static_cast<int>(SpiderStatus::Mobilized) + 12;
+        options.contentDir = DURNHOLD_SOURCE_DIR "/content";
+        options.dataDir = dir.Path().string();
+        options.screenshot = (dir.Path() / "phone.png").string();
+        engine::ScopedCapture log;
+        KeyHintsGame game(SpiderStatus::Mobilized);
+        {
+            engine::Application app(options);
+            ASSERT_EQ(app.Run(game), 0);
+        }
+        EXPECT_FALSE(game.shown);
+        EXPECT_TRUE(game.texts.empty());
+        EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+        EXPECT_EQ(DrawnPixels(options.screenshot), 0) << "no key and no tip in the panel's corner";
+    }
+    durnhold::InputModeUtil::Reset();
 }
 
 } // namespace

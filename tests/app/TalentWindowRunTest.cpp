@@ -1,12 +1,16 @@
 // The talent tree window in a run: three branches without tabs, select then buy, a talent that needs a
 // damaged hull, a consumable bought again after 350 ms, the free-purchase cheat, a secret talent shown once
-// schemed, and the touch layer hidden while the window is open.
+// schemed, the touch layer hidden while the window is open, and the tutorial's box under it.
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/health/HealthChangeContext.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/settings/CheatsSettings.h"
@@ -19,6 +23,7 @@
 #include "game/screens/talents/TalentTierUI.h"
 #include "game/screens/talents/TalentWindow.h"
 #include "game/spider/machine/SpiderEntity.h"
+#include "game/tutorial/message/TutorialMessage.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
 #include "game/ui/windows/Window.h"
 #include "game/ui/windows/WindowsAggregator.h"
@@ -145,6 +150,43 @@ TEST_F(TalentWindowRunTest, TheFreePurchaseCheatPaysNothingAndASecretTalentShows
     ASSERT_NE(welders, nullptr);
     ASSERT_NE(welders->Talent(), nullptr);
     EXPECT_EQ(welders->Talent()->AssetName(), "NanoWelders");
+}
+
+bool Within(const engine::SceneObject* object, const engine::SceneObject& root)
+{
+    for (; object; object = object->Parent())
+        if (object == &root)
+            return true;
+    return false;
+}
+
+// The welcome box, not yet confirmed, is part of the run the window covers: the window is drawn over it and
+// a press on the box's button reaches the window, and the box is back on top once the window has closed.
+TEST_F(TalentWindowRunTest, TheTutorialsBoxStaysUnderTheOpenWindowAndComesBackWhenItCloses)
+{
+    durnhold::TutorialMessage* box = run->FindFirst<durnhold::TutorialMessage>();
+    ASSERT_NE(box, nullptr) << "the welcome box waits for its confirmation";
+    engine::SceneObject* button = box->Owner().FindChild("Background/Apply");
+    ASSERT_NE(button, nullptr);
+    auto* canvas = button->GetComponentInParent<engine::ui::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    engine::ui::UiSystem ui;
+    // What a press at the centre of the box's button finds on top.
+    auto topAtButton = [&]() -> engine::SceneObject* {
+        ui.Layout(engine::Application::HeadlessWidth, engine::Application::HeadlessHeight);
+        const engine::Rect r = button->GetComponent<engine::ui::RectTransform>()->GetRect();
+        engine::ui::Graphic* hit = ui.Raycast(canvas->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2}));
+        return hit ? &hit->Owner() : nullptr;
+    };
+    const engine::SceneObject* windowObject = &window->Owner();
+    engine::SceneObject* top = topAtButton();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(Within(top, *windowObject)) << top->Name() << " is on top of the talent window";
+    durnhold::WindowsAggregator::CloseWindow("talents");
+    game->Frames(20);
+    top = topAtButton();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(Within(top, *button)) << top->Name() << " is on top of the box's button";
 }
 
 } // namespace

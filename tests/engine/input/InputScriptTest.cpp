@@ -76,3 +76,84 @@ TEST(InputScript, AMissingFileIsReportedAndTheRunGoesOn)
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(log->Contains("input script '/nonexistent/durnhold.script': cannot be read"));
 }
+
+TEST(InputScript, PositionsWrittenForTheReferenceScreenFollowTheWindowAsTheCanvasesDo)
+{
+    // 1920 x 1080 unless the script names another screen; the window's height sets the scale and x keeps its
+    // distance from the centre, so a centred button written at (960, 630) is hit at every size.
+    struct Case {
+        const char* reference;
+        int width, height;
+        Vec2 written, expected;
+    } cases[] = {
+        {"", 1920, 1080, {960, 630}, {960, 630}},
+        {"", 1280, 720, {960, 630}, {640, 420}},
+        {"", 2400, 1080, {960, 630}, {1200, 630}},
+        {"", 1280, 720, {539, 827}, {359.33334f, 551.33334f}},
+        {"", 2400, 1080, {539, 827}, {779, 827}},
+        {"", 720, 1280, {960, 540}, {360, 640}},
+        {"", 0, 0, {960, 630}, {0, 0}},
+        {"reference 1280 720\n", 1280, 720, {640.25f, 420}, {640.25f, 420}},
+        {"reference 1280 720\n", 1920, 1080, {640, 420}, {960, 630}},
+        {"reference 2400 1080\n", 1920, 1080, {1200, 630}, {960, 630}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reference) + std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::string x = std::to_string(c.written.x), y = std::to_string(c.written.y);
+        auto script = InputScript::Parse(std::string(c.reference) + "0 <Mouse>/position " + x + " " + y + "\n"
+                                             + "0 <Touchscreen>/position " + x + " " + y + "\n" + "1 touch began 4 " + x + " " + y + "\n",
+                                         "sizes.script");
+        ASSERT_EQ(script.Events().size(), 3u);
+        InputSystem system;
+        InputDevice& screen = system.AddDevice(DeviceLayout::Touchscreen, "Touchscreen");
+        script.QueueFrame(0, system, c.width, c.height);
+        system.Update();
+        const InputDevice* mouse = system.FirstDevice(DeviceLayout::Mouse);
+        ASSERT_NE(mouse, nullptr);
+        EXPECT_NEAR(mouse->Read(MouseControl::Position).value.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(mouse->Read(MouseControl::Position).value.y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(screen.Read(TouchscreenControl::Position).value.x, c.expected.x, 1e-3f) << "the touchscreen's position";
+        EXPECT_NEAR(screen.Read(TouchscreenControl::Position).value.y, c.expected.y, 1e-3f) << "the touchscreen's position";
+        screen.Write(TouchscreenControl::Position, {});
+        script.QueueFrame(1, system, c.width, c.height);
+        system.Update();
+        EXPECT_NEAR(screen.Read(TouchscreenControl::Position).value.x, c.expected.x, 1e-3f) << "a touch";
+        EXPECT_NEAR(screen.Read(TouchscreenControl::Position).value.y, c.expected.y, 1e-3f) << "a touch";
+    }
+}
+
+TEST(InputScript, ValuesThatAreNotPositionsAreNotScaled)
+{
+    auto script = InputScript::Parse("0 <Gamepad>/leftStick 0.5 -1\n0 <Gamepad>/rightStick 1 0\n", "values.script");
+    InputSystem system;
+    script.QueueFrame(0, system, 1280, 720);
+    system.Update();
+    const InputDevice* pad = system.FirstDevice(DeviceLayout::Gamepad);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->Read(GamepadControl::LeftStick).value, (Vec2{0.5f, -1.0f}));
+    EXPECT_EQ(pad->Read(GamepadControl::RightStick).value, (Vec2{1.0f, 0.0f}));
+}
+
+TEST(InputScript, ABadOrSecondReferenceScreenIsReportedAndTheFirstStands)
+{
+    struct Case {
+        const char* lines;
+        const char* why;
+        Vec2 reference;
+    } cases[] = {
+        {"reference 1280\n", "line 1: a reference screen needs: reference <width> <height>, in pixels", {1920, 1080}},
+        {"reference 0 720\n", "line 1: a reference screen needs", {1920, 1080}},
+        {"reference 1280 nan\n", "line 1: a reference screen needs", {1920, 1080}},
+        {"reference 1280 1e30\n", "line 1: a reference screen needs", {1920, 1080}},
+        {"reference 1280 720 1\n", "line 1: a reference screen needs", {1920, 1080}},
+        {"reference 1280 720\nreference 2400 1080\n", "line 2: the reference screen is already named on line 1", {1280, 720}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ScopedCapture log;
+        auto script = InputScript::Parse(std::string(c.lines) + "0 <Keyboard>/a 1\n", "ref.script");
+        EXPECT_EQ(script.Events().size(), 1u);
+        EXPECT_EQ(script.Reference(), c.reference);
+        EXPECT_TRUE(log->Contains(std::string("input script 'ref.script', ") + c.why));
+    }
+}

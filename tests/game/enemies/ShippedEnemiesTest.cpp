@@ -3,8 +3,10 @@
 // the markers, walks and lands them on the body, hurts it, and ends once they are gone.
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 #include "engine/templates/Instantiate.h"
+#include "game/enemies/EnemyDescription.h"
 #include "game/enemies/waves/EnemyWaveSettings.h"
 #include "game/units/health/HealthActions.h"
 #include "game/units/points/SpawnPointsHolder.h"
@@ -69,6 +71,22 @@ TEST_F(ShippedEnemiesTest, EveryEnemyAssetLoadsWithoutAnErrorLineAndEachDifficul
         EXPECT_GT(settings->SecondsForEvolutionTier, 0.0f);
     }
     EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+}
+
+// Every enemy kind sounds when a shot or a blast hits it: a hit with no clip would play nothing and say so in
+// the log at the first enemy of every night.
+TEST_F(ShippedEnemiesTest, EveryEnemyKindHasAHitSoundThatPlays)
+{
+    int kinds = 0;
+    for (const std::string& path : content.ListAssets("Enemies"))
+        if (auto* enemy = dynamic_cast<EnemyDescription*>(content.Load(path))) {
+            SCOPED_TRACE(path);
+            ++kinds;
+            ASSERT_NE(enemy->HitSound.Clip, nullptr);
+            EXPECT_TRUE(enemy->HitSound.Clip->IsPlayable());
+            EXPECT_GT(enemy->HitSound.ClipVolume, 0.0f);
+        }
+    EXPECT_EQ(kinds, 3) << "the crawler, the brute and the lander";
 }
 
 TEST_F(ShippedEnemiesTest, TheFirstNightsEnemiesAppearAtTheMarkersReachTheSpiderHurtItAndTheNightEnds)
