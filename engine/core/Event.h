@@ -3,11 +3,12 @@
 // takes out its last registration, and a raise walks the handler list as it was when the raise began, so
 // handlers may subscribe or unsubscribe while it runs: one added during a raise waits for the next raise, and
 // one removed during a raise (or whose tied object is destroyed, or whose event is) is not called by it.
-// Raising allocates nothing; only changes copy the list.
+// Raising allocates nothing, nor does a removal outside a raise; adding, or removing during a raise, copies the list.
 //
 // Tie a handler to what it points at: a handler tied to an Object or a Ref is skipped once that object is gone
 // and dropped from the list at the next change; a ScopedConnection removes its handler when it is destroyed.
 // A bare Add needs its Remove in the owner's destroyed hook.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -205,6 +206,15 @@ private:
                 if (!pred(*found))
                     continue;
                 found->removed = true;
+                if (handlers.use_count() == 1) {
+                    // No raise walks this list: take the handler out in place, without a new list. The list was
+                    // made mutable by this state; it is only handed out as const to raises.
+                    List& list = const_cast<List&>(*handlers);
+                    // Its destruction may re-enter this event: it runs once the list is whole again.
+                    const std::shared_ptr<Handler> gone = std::move(list[i]);
+                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                    return;
+                }
                 auto next = LiveCopy(0);
                 std::erase(*next, found);
                 // The old list may hold the last reference to a handler whose destruction re-enters this event.

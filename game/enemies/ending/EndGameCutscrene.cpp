@@ -10,6 +10,7 @@
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
+#include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/enemies/boss/BossEntity.h"
@@ -23,8 +24,9 @@ using engine::async::NextFrame;
 using engine::async::WaitForSeconds;
 
 void EndGameCutscrene::Inject(IBossSpider* spider, BossEntity* boss, PlayerInputSystemHandler* inputHandler,
-                              PlayerEntity* player, TimeEntity* time, FoeEntity* foe)
+                              PlayerEntity* player, TimeEntity* time, FoeEntity* foe, InjectedCreatingPrefabsFactory* factory)
 {
+    m_Factory = factory;
     m_Spider = spider;
     m_Boss = boss;
     m_InputHandler = inputHandler;
@@ -37,7 +39,7 @@ CollisionTriggerBase* EndGameCutscrene::Trigger() const { return TriggerRelayLin
 
 void EndGameCutscrene::OnStarted()
 {
-    m_Trigger.Listen(Trigger(), this);
+    m_Trigger.Listen(Trigger(), this, this);
     if (m_Boss)
         m_EyeDeath = m_Boss->OnEyeDeath.AddScoped([this] { OnEyeDeath(); });
 }
@@ -78,6 +80,8 @@ engine::async::Routine EndGameCutscrene::Drive()
         m_Foe->CleanUp(false, true);
     co_await WaitForSeconds(DriveAfter);
     while (m_Spider) {
+        if (!m_IsTrigger && m_Inside > 0)
+            Arrive();
         if (m_IsTrigger) {
             m_Spider->StopForce();
             co_return;
@@ -91,9 +95,22 @@ engine::async::Routine EndGameCutscrene::Drive()
 
 void EndGameCutscrene::OnHandleTriggerEnter(CollisionTriggerBase&, engine::Collider& collision)
 {
-    // Only the Spider's first arrival after the eye's death ends the game.
-    if (!LayerMaskExtensions::Contains(Layer, collision) || !m_IsEyeDead || m_IsTrigger)
+    if (!LayerMaskExtensions::Contains(Layer, collision))
         return;
+    ++m_Inside;
+    // Only the Spider's first arrival after the eye's death ends the game.
+    if (m_IsEyeDead && !m_IsTrigger)
+        Arrive();
+}
+
+void EndGameCutscrene::OnHandleTriggerExit(CollisionTriggerBase&, engine::Collider& collision)
+{
+    if (LayerMaskExtensions::Contains(Layer, collision) && m_Inside > 0)
+        --m_Inside;
+}
+
+void EndGameCutscrene::Arrive()
+{
     AdvancedAudioManager::ChannelPause(ChannelType::Music, false);
     m_MusicToken = std::stop_source();
     AdvancedAudioManager::Play(EndGameMusic, AudioContext::Default(), true, m_MusicToken.get_token());
@@ -110,8 +127,11 @@ engine::async::Routine EndGameCutscrene::Rise()
     co_await WaitForSeconds(AwaitingTime);
     if (!UnitObject || !m_Spider)
         co_return;
-    engine::SceneObject& figure = engine::templates::Instantiate(*UnitObject, Owner().OwnerScene(), m_Spider->Position(), 0.0f);
-    m_Figure = &figure;
+    engine::SceneObject* figure = m_Factory ? m_Factory->Instantiate(*UnitObject, m_Spider->Position(), 0.0f)
+                                            : &engine::templates::Instantiate(*UnitObject, Owner().OwnerScene(), m_Spider->Position(), 0.0f);
+    if (!figure)
+        co_return;
+    m_Figure = figure;
     float t = 0.0f;
     while (true) {
         engine::SceneObject* o = m_Figure.Get();

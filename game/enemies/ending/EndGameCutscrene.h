@@ -2,7 +2,8 @@
 // The scripted ending after the boss's eye is destroyed: the player loses control, the enemies are cleared,
 // and after a pause the Spider drives itself to this trigger; arriving starts the ending music, hides the
 // boss, counts the win and raises a figure from the Spider. Only the first arrival after the eye's death
-// counts; the drive and the rise run on this component and stop with it.
+// counts; a Spider that already stands in the trigger when the drive begins has arrived then (it would touch
+// nothing new and wait there for good). The drive and the rise run on this component and stop with it.
 #include <stop_token>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "game/core/achievements/Stat.h"
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/ICollisionTriggerExit.h"
 #include "game/core/contacts/TriggerRelayLink.h"
 
 namespace durnhold {
@@ -23,12 +25,16 @@ namespace durnhold {
 class BossEntity;
 class CollisionTriggerBase;
 class FoeEntity;
+class InjectedCreatingPrefabsFactory;
 class IBossSpider;
 class PlayerEntity;
 class PlayerInputSystemHandler;
 class TimeEntity;
 
-class EndGameCutscrene final : public engine::Component, public engine::assets::Describable, public ICollisionTriggerEnter {
+class EndGameCutscrene final : public engine::Component,
+                               public engine::assets::Describable,
+                               public ICollisionTriggerEnter,
+                               public ICollisionTriggerExit {
 public:
     DURN_DESCRIBABLE(EndGameCutscrene)
     static constexpr double ClearAgainAfter = 0.1; // s
@@ -56,11 +62,13 @@ public:
         v("StatWin", StatWin);
     }
 
-    // Each may be absent (tests); without the boss nothing ever starts.
+    // Each may be absent (tests); without the boss nothing ever starts. The figure is made through the
+    // factory, which fills its components' dependencies; without one it is a plain copy.
     void Inject(IBossSpider* spider, BossEntity* boss, PlayerInputSystemHandler* inputHandler, PlayerEntity* player,
-                TimeEntity* time, FoeEntity* foe);
+                TimeEntity* time, FoeEntity* foe, InjectedCreatingPrefabsFactory* factory = nullptr);
 
     void OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collision) override;
+    void OnHandleTriggerExit(CollisionTriggerBase& trigger, engine::Collider& collision) override;
 
     bool IsTrigger() const { return m_IsTrigger; }
     bool IsEyeDead() const { return m_IsEyeDead; }
@@ -75,6 +83,7 @@ private:
     void OnEyeDeath();
     engine::async::Routine Drive();
     engine::async::Routine Rise();
+    void Arrive();
 
     IBossSpider* m_Spider = nullptr;
     BossEntity* m_Boss = nullptr;
@@ -82,6 +91,7 @@ private:
     PlayerEntity* m_Player = nullptr;
     TimeEntity* m_Time = nullptr;
     FoeEntity* m_Foe = nullptr;
+    InjectedCreatingPrefabsFactory* m_Factory = nullptr;
 
     TriggerRelayLink m_Trigger;
     engine::ScopedConnection m_EyeDeath;
@@ -89,6 +99,7 @@ private:
     std::stop_source m_MusicToken{std::nostopstate};
     bool m_IsTrigger = false;
     bool m_IsEyeDead = false;
+    int m_Inside = 0; // colliders of Layer touching the trigger now
 };
 
 } // namespace durnhold

@@ -39,6 +39,7 @@
 #include "game/worldgen/settings/LocationDescription.h"
 #include "game/worldgen/debug/GizmosRender.h"
 #include "game/worldgen/generation/RelicCandidates.h"
+#include "game/worldgen/MetadataExtentions.h"
 #include "game/worldgen/metadata/BiomeMetadata.h"
 #include "game/worldgen/settings/BiomeDescription.h"
 #include "game/worldgen/settings/BiomeSpawnSettings.h"
@@ -534,7 +535,9 @@ engine::async::Task<void> DungeonBranchEntity::ReadWowLocation(BuildToken token)
                 m_Background->SetTile(p, cave->BackgroundTile);
                 Record(m_PlacedBlocksMeta, p);
             } else if (code == 7) {
-                if (!location.Relics.empty() && !meta.IsPickupingWowLocationResource) {
+                // A blank name: the run's relic pool had none of the location's relics left, so it holds none.
+                if (!location.Relics.empty() && !meta.IsPickupingWowLocationResource &&
+                    !MetadataExtentions::IsBlank(meta.WowLocationRelicName)) {
                     const DraggingRelicDescription* relic = nullptr;
                     for (const DraggingRelicDescription* candidate : location.Relics)
                         if (candidate && candidate->Name == meta.WowLocationRelicName) {

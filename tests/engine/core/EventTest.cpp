@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/AllocationWindow.h"
 
 namespace {
 
@@ -249,3 +251,85 @@ TEST(Event, ContainsTellsWhetherAMemberHandlerIsOn)
     event.Remove(&target, &Target::Hit);
     EXPECT_FALSE(event.Contains(&target, &Target::Hit));
 }
+
+namespace {
+
+// A unit dying lets go of a dozen subscriptions in one frame: outside a raise, each removal takes its handler
+// out of the list in place, with no copy of it; the handlers left keep their order, and a handler subscribed
+// again afterwards runs once.
+TEST(Event, RemovingAHandlerOutsideARaiseAllocatesNothing)
+{
+    std::vector<std::string> calls;
+    calls.reserve(16);
+    engine::Event<int> event;
+    Listener member{&calls, "m"};
+    const engine::EventConnection first = event.Add([&](int) { calls.push_back("first"); });
+    std::vector<engine::ScopedConnection> scoped;
+    for (int i = 0; i < 4; ++i)
+        scoped.push_back(event.AddScoped([&](int) { calls.push_back("scoped"); }));
+    event.Add(&member, &Listener::OnValue);
+    const engine::EventConnection last = event.Add([&](int) { calls.push_back("last"); });
+
+    const testsupport::AllocationWindow window;
+    event.Remove(first);
+    for (int i = 0; i < 3; ++i)
+        scoped[i].Disconnect();
+    event.Remove(&member, &Listener::OnValue);
+    EXPECT_EQ(window.Count(), 0u);
+
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"scoped", "last"}));
+    calls.clear();
+    event.Remove(last);
+    scoped.clear();
+    EXPECT_TRUE(event.Empty());
+    event.Add(&member, &Listener::OnValue);
+    event.Raise(2);
+    EXPECT_EQ(calls, std::vector<std::string>{"m2"});
+}
+
+// A handler's captures may reach back into its event as they are freed: one removed outside a raise is freed
+// only once the list is whole again, so what its captures take off or put on is seen by the next raise, and a
+// capture that destroys the event leaves nothing freed to be read.
+TEST(Event, AHandlerWhoseCapturesReachIntoTheEventAsTheyAreFreedIsTakenOffCleanly)
+{
+    // Runs its action when the last copy of the handler holding it is freed.
+    struct OnFree {
+        std::function<void()> action;
+        ~OnFree() { action(); }
+    };
+    const struct {
+        const char* name;
+        bool destroyEvent;
+    } cases[] = {{"takes a neighbour off and puts a new handler on", false}, {"destroys the event", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        auto event = std::make_unique<engine::Event<>>();
+        event->Add([&] { calls.push_back("before"); });
+        const engine::EventConnection neighbour = event->Add([&] { calls.push_back("neighbour"); });
+        auto guard = std::make_shared<OnFree>();
+        guard->action = [&, destroy = c.destroyEvent] {
+            if (destroy) {
+                event.reset();
+                return;
+            }
+            event->Remove(neighbour);
+            event->Add([&] { calls.push_back("added"); });
+        };
+        const engine::EventConnection freed = event->Add([&calls, guard] { calls.push_back("freed"); });
+        guard.reset();
+        event->Add([&] { calls.push_back("after"); });
+
+        event->Remove(freed);
+        if (c.destroyEvent) {
+            EXPECT_EQ(event, nullptr);
+            continue;
+        }
+        event->Raise();
+        EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "added"}));
+        EXPECT_EQ(event->Count(), 3u);
+    }
+}
+
+} // namespace

@@ -125,6 +125,36 @@ TEST_F(EndingTest, OnlyTheSpidersFirstArrivalAfterTheEyesDeathEndsTheGame)
     EXPECT_EQ(figures, 1);
 }
 
+// Touching nothing new, it would stand there for good with every input locked.
+TEST_F(EndingTest, ASpiderAlreadyInTheTriggerWhenTheEyeDiesArrivesWhenTheDriveBegins)
+{
+    spider.MoveTo(TriggerAt);
+    Frames(3);
+    boss->DeathEye();
+    Seconds(14.9);
+    EXPECT_FALSE(cutscene->IsTrigger()) << "the wait runs as for any other Spider";
+    Seconds(0.3);
+    ASSERT_TRUE(cutscene->IsTrigger());
+    EXPECT_EQ(Wins(), 1);
+    EXPECT_EQ(Recorder().CountStarted("EndMusic"), 1u);
+    EXPECT_TRUE(spider.moves.empty()) << "stopped where it stands";
+    Seconds(2.1);
+    EXPECT_NE(cutscene->Figure(), nullptr);
+}
+
+TEST_F(EndingTest, ASpiderThatLeftTheTriggerBeforeTheEyesDeathIsDrivenBack)
+{
+    spider.MoveTo(TriggerAt);
+    Frames(3);
+    spider.MoveTo({-5.0f, 10.0f});
+    Frames(3);
+    boss->DeathEye();
+    Seconds(15.2);
+    EXPECT_FALSE(cutscene->IsTrigger());
+    ASSERT_FALSE(spider.moves.empty());
+    EXPECT_FLOAT_EQ(spider.moves.back(), 30.0f);
+}
+
 TEST_F(EndingTest, TheFigureShowsTwoSecondsAfterTheArrivalAndRisesThreeUnitsWithinASecond)
 {
     boss->DeathEye();

@@ -126,6 +126,25 @@ TEST_F(WowContentTest, FiveBridgeCellsOpenNothingTheSixthOpensTheLocationAndAReb
     again->Dispose();
 }
 
+// The generator leaves the relic name blank when the run's pool holds none of the location's relics.
+TEST_F(WowContentTest, ALocationGivenNoRelicBuildsWithoutLootAndWithoutAnError)
+{
+    meta.IsContainsWowLocation = true;
+    settings.WowLocation = &location;
+    engine::ScopedCapture log;
+    auto branch = Build();
+    EXPECT_TRUE(branch->IsContainsWowContent());
+    EXPECT_EQ(branch->WowLocationResource(), nullptr);
+    EXPECT_EQ(log->CountSeverity(engine::Severity::Error), 0u);
+    meta.WowLocationRelicName = "Amulet";
+    auto other = Build();
+    EXPECT_EQ(other->WowLocationResource(), nullptr);
+    EXPECT_EQ(log->Count("Для вау-локации Grotto реликвия Amulet указана для генерации, но ее нет в списке."), 1u)
+        << "a name the location does not list is still reported";
+    branch->Dispose();
+    other->Dispose();
+}
+
 TEST_F(WowContentTest, ALocationWithoutEntrancesIsLeftOutAndTheBranchBuildsOn)
 {
     location.Enters.clear();
