@@ -35,7 +35,6 @@
 #include "game/abilities/hoover/ResourceHooverDescription.h"
 #include "game/abilities/hoover/ResourceHooverEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
-#include "game/core/save/ISaveRepository.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/wall/world/WorldEntity.h"
@@ -57,20 +56,14 @@
 #include "game/hero/PlayerAbilityTable.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/input/interfaces/IMovementInput.h"
+#include "tests/game/core/save/NoSaves.h"
 #include "tests/game/wall/WallTestSupport.h"
 #include "tests/support/AllocationCounter.h"
 #include <functional>
 
 namespace benchcave {
 
-class NoSaves final : public durnhold::ISaveRepository {
-public:
-    void Save(const std::string&, durnhold::GameSave&) override {}
-    void UpdateAllSaveData(const SavesCallback& callback) override { callback({}); }
-    std::shared_ptr<durnhold::GameSave> GetOrLoad(const std::string&) override { return nullptr; }
-    void Delete(const std::string&) override {}
-    void WaitForPendingWrites() override {}
-};
+using durnhold::testing::NoSaves;
 
 class NoHero final : public durnhold::IPlayerEntity {
 public:

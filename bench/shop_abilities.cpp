@@ -29,8 +29,6 @@
 #include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerAbilityTable.h"
@@ -80,11 +78,9 @@ struct Night {
         quiet = std::make_unique<engine::ScopedCapture>();
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
-        if (!game->RunUntil([&] { return game->Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000))
+        engine::Scene* run = game->StartRun();
+        if (!run)
             return;
-        engine::Scene* run = game->Scenes().Find("Game");
         player = &run->Context()->Resolve<durnhold::PlayerEntity>();
         spider = &run->Context()->Resolve<durnhold::SpiderEntity>();
         foe = &run->Context()->Resolve<durnhold::FoeEntity>();
@@ -169,89 +165,92 @@ Night& TheNight()
     return night;
 }
 
-void Report(benchmark::State& state, double totalUs, unsigned long long allocations, double budgetUs)
+// The night with three fresh rockets steering; none, with the measure skipped, when it did not come up.
+Night* ReadyNight(benchmark::State& state)
+{
+    Night& night = TheNight();
+    if (night.ready && night.Launch())
+        return &night;
+    state.SkipWithError("the run, its enemies or the abilities did not come up");
+    return nullptr;
+}
+
+struct Measured {
+    double totalUs = 0.0;
+    unsigned long long allocations = 0;
+};
+
+// Times frame(i) for each iteration i and counts what it allocates; after(i + 1) runs between frames, outside
+// the timing and the count.
+template <class Frame, class After = void (*)(int)>
+Measured Measure(benchmark::State& state, Frame frame, After after = [](int) {})
+{
+    Measured m;
+    int i = 0;
+    for (auto _ : state) {
+        const testsupport::AllocationWindow window;
+        const auto start = std::chrono::steady_clock::now();
+        frame(i++);
+        m.totalUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        m.allocations += window.Count();
+        after(i);
+    }
+    return m;
+}
+
+// The figures every measure prints; with a budget, the budget and the ratio to it too.
+void Report(benchmark::State& state, const Measured& m, double budgetUs = 0.0)
 {
     const double frames = static_cast<double>(state.iterations());
-    const double perFrame = frames > 0 ? totalUs / frames : 0.0;
+    const double perFrame = frames > 0 ? m.totalUs / frames : 0.0;
     state.counters["us_per_frame"] = perFrame;
-    state.counters["budget_us"] = budgetUs;
-    state.counters["ratio_to_budget"] = perFrame / budgetUs;
-    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
-    state.counters["enemies"] = EnemyCount;
+    if (budgetUs > 0.0) {
+        state.counters["budget_us"] = budgetUs;
+        state.counters["ratio_to_budget"] = perFrame / budgetUs;
+        state.counters["enemies"] = EnemyCount;
+    }
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(m.allocations) / frames : 0.0;
     state.counters["rockets_steering"] = static_cast<double>(TheNight().Steering());
 }
 
 void BM_ShopAbilitiesFrame(benchmark::State& state)
 {
-    Night& night = TheNight();
-    if (!night.ready || !night.Launch()) {
-        state.SkipWithError("the run, its enemies or the abilities did not come up");
+    Night* night = ReadyNight(state);
+    if (!night)
         return;
-    }
-    double totalUs = 0.0;
-    unsigned long long allocations = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        const testsupport::AllocationWindow window;
-        const auto start = std::chrono::steady_clock::now();
-        night.AbilitiesFrame(0, frame++);
-        totalUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        allocations += window.Count();
-    }
-    Report(state, totalUs, allocations, BudgetUs);
-    if (allocations > 0)
+    const Measured m = Measure(state, [&](int frame) { night->AbilitiesFrame(0, frame); });
+    Report(state, m, BudgetUs);
+    if (m.allocations > 0)
         state.SkipWithError("a frame in which nothing is created allocates");
 }
 BENCHMARK(BM_ShopAbilitiesFrame)->Iterations(FramesPerMeasure);
 
 void BM_ShopAbilitiesFrameWithHits(benchmark::State& state)
 {
-    Night& night = TheNight();
-    if (!night.ready || !night.Launch()) {
-        state.SkipWithError("the run, its enemies or the abilities did not come up");
+    Night* night = ReadyNight(state);
+    if (!night)
         return;
-    }
-    double totalUs = 0.0;
-    unsigned long long allocations = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        const testsupport::AllocationWindow window;
-        const auto start = std::chrono::steady_clock::now();
-        night.AbilitiesFrame(3, frame++);
-        totalUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        allocations += window.Count();
-        // The stuns made by the hits run out in the game's next frame, outside the measure.
-        state.PauseTiming();
-        if (frame % 32 == 0)
-            night.game->Frames(1);
-        state.ResumeTiming();
-    }
-    Report(state, totalUs, allocations, BudgetUs);
+    const Measured m = Measure(
+        state, [&](int frame) { night->AbilitiesFrame(3, frame); },
+        [&](int frames) {
+            // The stuns made by the hits run out in the game's next frame, outside the measure.
+            state.PauseTiming();
+            if (frames % 32 == 0)
+                night->game->Frames(1);
+            state.ResumeTiming();
+        });
+    Report(state, m, BudgetUs);
 }
 BENCHMARK(BM_ShopAbilitiesFrameWithHits)->Iterations(FramesPerMeasure);
 
 void BM_WholeGameFrame(benchmark::State& state)
 {
-    Night& night = TheNight();
-    if (!night.ready || !night.Launch()) {
-        state.SkipWithError("the run, its enemies or the abilities did not come up");
+    Night* night = ReadyNight(state);
+    if (!night)
         return;
-    }
-    double totalUs = 0.0;
-    unsigned long long allocations = 0;
-    for (auto _ : state) {
-        const testsupport::AllocationWindow window;
-        const auto start = std::chrono::steady_clock::now();
-        night.game->Frames(1);
-        totalUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        allocations += window.Count();
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["us_per_frame"] = frames > 0 ? totalUs / frames : 0.0;
-    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
-    state.counters["coil_routines"] = static_cast<double>(night.coil->RunningRoutines());
-    state.counters["waving"] = night.wave->IsWaving() ? 1.0 : 0.0;
-    state.counters["rockets_steering"] = static_cast<double>(night.Steering());
+    Report(state, Measure(state, [&](int) { night->game->Frames(1); }));
+    state.counters["coil_routines"] = static_cast<double>(night->coil->RunningRoutines());
+    state.counters["waving"] = night->wave->IsWaving() ? 1.0 : 0.0;
 }
 BENCHMARK(BM_WholeGameFrame)->Iterations(FramesPerMeasure / 2);
 

@@ -75,6 +75,19 @@ Vec2 SceneObject::Position() const
     return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
 }
 
+Rect SceneObject::TransformRect(Vec2 min, Vec2 max) const
+{
+    const Vec2 c[4] = {TransformPoint(min), TransformPoint({max.x, min.y}), TransformPoint(max), TransformPoint({min.x, max.y})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void SceneObject::SetPosition(Vec2 world)
 {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(world) : world;

@@ -45,6 +45,8 @@ public:
     void SetRotation(float worldDegrees);
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
+    // The world box round the local rectangle min..max, turned and scaled with the object.
+    Rect TransformRect(Vec2 min, Vec2 max) const;
 
     SceneObject* Parent() const { return m_Parent; }
     // Keeps the world position when keepWorld is set.

@@ -114,16 +114,6 @@ static_assert(std::size(TouchscreenControls) == TouchscreenControl::Count);
 constexpr std::string_view LayoutNames[] = {"Keyboard", "Mouse", "Gamepad", "Touchscreen"};
 static_assert(std::size(LayoutNames) == static_cast<size_t>(DeviceLayout::Count));
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // The named table of a layout other than the keyboard's scancodes.
 const ControlInfo* Table(DeviceLayout layout, std::uint16_t control)
 {
@@ -145,6 +135,16 @@ const ControlInfo* Table(DeviceLayout layout, std::uint16_t control)
 }
 
 } // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 const char* LayoutName(DeviceLayout layout)
 {

@@ -41,6 +41,9 @@ namespace TouchscreenControl {
 enum : std::uint16_t { Position, Press, Count };
 }
 
+// Whether two names are the same but for letter case: designers type paths and names by hand.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
 const char* LayoutName(DeviceLayout layout);
 std::optional<DeviceLayout> FindLayout(std::string_view name);
 

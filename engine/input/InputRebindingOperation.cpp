@@ -1,30 +1,19 @@
 #include "engine/input/InputRebindingOperation.h"
 
-#include <cctype>
-
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionMap.h"
+#include "engine/input/InputControls.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine::input {
 namespace {
-bool SameText(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool LayoutMatches(std::string_view name, DeviceLayout layout)
 {
-    if (SameText(name, "Pointer"))
+    if (EqualsNoCase(name, "Pointer"))
         return layout == DeviceLayout::Mouse || layout == DeviceLayout::Touchscreen;
-    return SameText(name, LayoutName(layout));
+    return EqualsNoCase(name, LayoutName(layout));
 }
 } // namespace
 
@@ -105,7 +94,7 @@ bool InputRebindingOperation::Matches(const std::vector<std::string>& paths, Dev
         const size_t close = path.find(">/");
         if (path.empty() || path[0] != '<' || close == std::string::npos)
             continue;
-        if (LayoutMatches(std::string_view(path).substr(1, close - 1), layout) && SameText(std::string_view(path).substr(close + 2), name))
+        if (LayoutMatches(std::string_view(path).substr(1, close - 1), layout) && EqualsNoCase(std::string_view(path).substr(close + 2), name))
             return true;
     }
     return false;
@@ -117,11 +106,11 @@ bool InputRebindingOperation::TypeAccepted(DeviceLayout layout, std::uint16_t co
         return true;
     const ControlKind kind = KindOf(layout, control);
     for (const std::string& type : m_Types) {
-        if (SameText(type, "Button") && kind == ControlKind::Button)
+        if (EqualsNoCase(type, "Button") && kind == ControlKind::Button)
             return true;
-        if (SameText(type, "Axis") && (kind == ControlKind::Axis || kind == ControlKind::Button))
+        if (EqualsNoCase(type, "Axis") && (kind == ControlKind::Axis || kind == ControlKind::Button))
             return true;
-        if (SameText(type, "Vector2") && kind == ControlKind::Vector2)
+        if (EqualsNoCase(type, "Vector2") && kind == ControlKind::Vector2)
             return true;
     }
     return false;

@@ -66,16 +66,7 @@ Rect SpriteRenderer::Bounds() const
 {
     Vec2 min, max;
     LocalRect(min, max);
-    const SceneObject& o = Owner();
-    const Vec2 c[4] = {o.TransformPoint(min), o.TransformPoint({max.x, min.y}), o.TransformPoint(max), o.TransformPoint({min.x, max.y})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Owner().TransformRect(min, max);
 }
 
 void SpriteRenderer::Draw(const RenderView& view, RenderBackend& backend) const

@@ -16,20 +16,6 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 Tilemap* TilemapRenderer::Map() const { return Owner().GetComponent<Tilemap>(); }
 
-Rect TilemapRenderer::LocalToWorld(Vec2 min, Vec2 max) const
-{
-    const SceneObject& o = Owner();
-    const Vec2 c[4] = {o.TransformPoint(min), o.TransformPoint({max.x, min.y}), o.TransformPoint(max), o.TransformPoint({min.x, max.y})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 void TilemapRenderer::RebuildChangedChunks()
 {
     const Tilemap* map = Map();
@@ -79,7 +65,7 @@ void TilemapRenderer::RebuildChangedChunks()
                 });
                 std::rotate(to, it, it + 1);
             }
-            mesh.bounds = mesh.quads.empty() ? Rect{} : LocalToWorld(lo, hi);
+            mesh.bounds = mesh.quads.empty() ? Rect{} : Owner().TransformRect(lo, hi);
             mesh.lookVersion = chunk.lookVersion;
             mesh.built = true;
             ++m_LastRebuilt;

@@ -53,7 +53,6 @@ private:
     };
 
     Tilemap* Map() const;
-    Rect LocalToWorld(Vec2 min, Vec2 max) const;
 
     std::unordered_map<Vec2Int, Mesh> m_Meshes;
     std::uint64_t m_SeenVersion = ~std::uint64_t{0};

@@ -16,8 +16,7 @@ void CarriedGadgetView::OnCreated()
 {
     m_Body = Owner().GetComponent<engine::Rigidbody>();
     m_HooverItem = static_cast<engine::Component*>(Owner().GetComponent<durnhold::HooverItem>());
-    engine::SceneObject* object = TriggerPath.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), TriggerPath);
-    m_Trigger = object ? object->GetComponent<CollisionTriggerBase>() : nullptr;
+    m_Trigger = TriggerRelayLink::Find(Owner(), TriggerPath);
 }
 
 void CarriedGadgetView::InitGadget(engine::SceneObject& spawnPoint)
@@ -27,11 +26,8 @@ void CarriedGadgetView::InitGadget(engine::SceneObject& spawnPoint)
     m_IntoTheSpawner = true;
     if (engine::Rigidbody* body = m_Body.Get())
         body->SetBodyType(engine::BodyType::Kinematic);
-    if (CollisionTriggerBase* trigger = m_Trigger.Get(); trigger && !m_Registered) {
-        trigger->SetHandlerEnter(this);
-        trigger->SetHandlerExit(this);
-        m_Registered = true;
-    }
+    if (!m_Listening.Relay())
+        m_Listening.Listen(m_Trigger.Get(), this, this);
     if (durnhold::HooverItem* handle = HooverItem()) {
         m_Picked = handle->OnPicked.AddScoped([this] { OnPicked(); });
         m_Dropped = handle->OnDropped.AddScoped([this] { OnDropped(); });
@@ -52,11 +48,7 @@ void CarriedGadgetView::OnUpdate()
 
 void CarriedGadgetView::OnDestroyed()
 {
-    if (CollisionTriggerBase* trigger = m_Trigger.Get(); trigger && m_Registered) {
-        trigger->RemoveHandlerEnter(this);
-        trigger->RemoveHandlerExit(this);
-    }
-    m_Registered = false;
+    m_Listening.Release();
     m_Picked.Disconnect();
     m_Dropped.Disconnect();
 }

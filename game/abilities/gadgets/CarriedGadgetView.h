@@ -18,6 +18,7 @@
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
 #include "game/core/contacts/ICollisionTriggerExit.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace engine {
 class SceneObject;
@@ -80,13 +81,13 @@ private:
     void OnDropped();
 
     engine::Ref<engine::Rigidbody> m_Body;
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    engine::Ref<CollisionTriggerBase> m_Trigger; // found when made, listened to from the hatch on
+    TriggerRelayLink m_Listening;
     engine::Ref<engine::Component> m_HooverItem; // the HooverItem
     engine::Ref<engine::SceneObject> m_SpawnPoint;
     engine::ScopedConnection m_Picked, m_Dropped;
     bool m_IntoTheSpawner = true;
     bool m_IntoTheSpider = true;
-    bool m_Registered = false;
 };
 
 } // namespace durnhold

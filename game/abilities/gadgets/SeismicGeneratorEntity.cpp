@@ -1,6 +1,5 @@
 #include "game/abilities/gadgets/SeismicGeneratorEntity.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -19,22 +18,8 @@ namespace durnhold {
 SeismicGeneratorEntity::SeismicGeneratorEntity(const SeismicGeneratorDescription& description, SeismicGenerator& view,
                                                InjectedCreatingPrefabsFactory* factory, WorldEntity* world,
                                                std::vector<engine::Vec3Int>& blockPositions)
-    : m_Description(description), m_View(&view), m_Factory(factory), m_World(world), m_BlockPositions(blockPositions)
+    : CarriedGadgetEntity(view), m_Description(description), m_Factory(factory), m_World(world), m_BlockPositions(blockPositions)
 {
-    m_Exit = view.OnExitFromSpider.AddScoped([this] { TryActivate(); });
-    m_Drop = view.OnDrop.AddScoped([this] { OnDropSeismicGenerator(); });
-    m_Pick = view.OnPick.AddScoped([this] { OnPickSeismicGenerator(); });
-    m_Take = view.OnTakeFromSpawner.AddScoped([this] { OnTakeFromSpawner(); });
-    view.SetPickCondition([this] { return !m_PickLocked; });
-}
-
-SeismicGeneratorEntity::~SeismicGeneratorEntity()
-{
-    // Neither the timer nor a waiting wave wakes into a generator that is gone.
-    if (m_LifetimeToken)
-        m_LifetimeToken->request_stop();
-    if (SeismicGenerator* view = m_View.Get())
-        view->SetPickCondition({});
 }
 
 void SeismicGeneratorEntity::SetParams(float lifetime, float waveCooldown, float range, float damage)
@@ -45,92 +30,16 @@ void SeismicGeneratorEntity::SetParams(float lifetime, float waveCooldown, float
     Damage = damage;
 }
 
-engine::Vec2 SeismicGeneratorEntity::Position() const
-{
-    const SeismicGenerator* view = m_View.Get();
-    return view ? view->Position() : engine::Vec2{};
-}
+SeismicGenerator* SeismicGeneratorEntity::View() const { return static_cast<SeismicGenerator*>(GadgetView()); }
 
-bool SeismicGeneratorEntity::IntoTheSpider() const
-{
-    const SeismicGenerator* view = m_View.Get();
-    return view && view->IntoTheSpider();
-}
+void SeismicGeneratorEntity::SwitchView(bool on) { View()->SetActive(on); }
 
-bool SeismicGeneratorEntity::IntoTheSpawner() const
-{
-    const SeismicGenerator* view = m_View.Get();
-    return view && view->IntoTheSpawner();
-}
+void SeismicGeneratorEntity::ShowRuinFx() { View()->ShowRuinFx(); }
 
-void SeismicGeneratorEntity::PushOut(engine::Vec3 position, float force)
+void SeismicGeneratorEntity::OnLifetimeStep(std::stop_token token)
 {
-    SeismicGenerator* view = m_View.Get();
-    if (force == 0.0f || !view)
-        return;
-    view->PushToDirection(engine::Vec2{position.x, position.y} - view->Position(), force);
-    if (view->IntoTheSpawner())
-        view->TakeFromSpawner();
-}
-
-void SeismicGeneratorEntity::OnTakeFromSpawner()
-{
-    OnTake.Raise(*this);
-    if (m_IsDestroyed || m_LifetimeToken)
-        return;
-    m_LifetimeToken.emplace();
-    m_Timer = LifeTimer(m_View, m_LifetimeToken->get_token());
-}
-
-void SeismicGeneratorEntity::TryActivate()
-{
-    if (!m_IsPicked)
-        Activate();
-}
-
-void SeismicGeneratorEntity::Activate()
-{
-    if (SeismicGenerator* view = m_View.Get())
-        view->SetActive(true);
-    m_IsActive = true;
-}
-
-void SeismicGeneratorEntity::OnPickSeismicGenerator()
-{
-    SeismicGenerator* view = m_View.Get();
-    if (m_PickLocked || !view)
-        return;
-    if (m_IsActive)
-        view->SetActive(false);
-    m_IsPicked = true;
-    m_IsActive = false;
-}
-
-void SeismicGeneratorEntity::OnDropSeismicGenerator()
-{
-    m_IsPicked = false;
-    if (SeismicGenerator* view = m_View.Get(); view && !view->IntoTheSpider())
-        Activate();
-}
-
-// Bound to the view and to the generator's token.
-engine::async::Task<void> SeismicGeneratorEntity::LifeTimer(engine::Ref<SeismicGenerator> view, std::stop_token token)
-{
-    for (;;) {
-        const double t0 = engine::Time::TimeSinceLevelLoad();
-        co_await engine::async::Delay(TimerDelay / 1000.0, token);
-        if (token.stop_requested() || !view)
-            co_return;
-        // Held time does not count; a scene load restarting the clock counts nothing rather than taking life back.
-        if (!m_IsPicked)
-            m_Lifetime += static_cast<float>(std::max(0.0, engine::Time::TimeSinceLevelLoad() - t0));
-        if (m_IsActive && m_Lifetime >= m_LastWaveSpawnTime + WaveCooldown)
-            m_Wave = Wave(m_View, token);
-        if (m_Lifetime > LifetimeMax) {
-            Destroy(true);
-            co_return;
-        }
-    }
+    if (m_IsActive && m_Lifetime >= m_LastWaveSpawnTime + WaveCooldown)
+        m_Wave = Wave(View(), token);
 }
 
 // Bound to the view and to the generator's token: a generator ruined while its wave runs breaks nothing.
@@ -161,32 +70,6 @@ engine::async::Task<void> SeismicGeneratorEntity::Wave(engine::Ref<SeismicGenera
         return fmt::format("Damage: {0}, Lifetime: {1}, LifetimeMax: {2}, Range: {3}, WaveCooldown: {4}", Damage, m_Lifetime, LifetimeMax,
                            Range, WaveCooldown);
     });
-}
-
-void SeismicGeneratorEntity::Unsubscribe()
-{
-    m_Exit.Disconnect();
-    m_Drop.Disconnect();
-    m_Pick.Disconnect();
-    m_Take.Disconnect();
-}
-
-void SeismicGeneratorEntity::Destroy(bool showFx)
-{
-    if (m_IsDestroyed)
-        return;
-    m_IsDestroyed = true;
-    if (m_LifetimeToken)
-        m_LifetimeToken->request_stop();
-    m_IsActive = false;
-    OnRuin.Raise(*this);
-    if (SeismicGenerator* view = m_View.Get(); view && !view->IsGone()) {
-        Unsubscribe();
-        view->SetPickCondition({});
-        if (showFx)
-            view->ShowRuinFx();
-        view->DestroyObject();
-    }
 }
 
 } // namespace durnhold

@@ -12,26 +12,17 @@ namespace durnhold {
 
 void FxTriggerSpawner::OnCreated()
 {
-    engine::SceneObject* object = Trigger.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), Trigger);
-    CollisionTriggerBase* relay = object ? object->GetComponent<CollisionTriggerBase>() : nullptr;
-    if (!relay) {
-        Log::e("FxTriggerSpawner on \"" + Owner().Name() + "\": field 'Trigger': no contact relay at \"" + Trigger + "\"");
-        return;
-    }
-    relay->SetHandlerEnter(this);
-    m_Registered = relay;
+    m_Registered.ListenAt("FxTriggerSpawner", Owner(), Trigger, this);
 }
 
 void FxTriggerSpawner::OnDestroyed()
 {
-    if (CollisionTriggerBase* relay = m_Registered.Get())
-        relay->RemoveHandlerEnter(this);
-    m_Registered.Reset();
+    m_Registered.Release();
 }
 
 void FxTriggerSpawner::OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collision)
 {
-    if (&trigger != m_Registered.Get())
+    if (&trigger != m_Registered.Relay())
         return;
     engine::SceneObject* point = SpawnPoint.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), SpawnPoint);
     if (!FxPrefab || !point) {

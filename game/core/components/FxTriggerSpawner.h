@@ -12,6 +12,7 @@
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace durnhold {
 
@@ -42,7 +43,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    engine::Ref<CollisionTriggerBase> m_Registered;
+    TriggerRelayLink m_Registered;
 };
 
 } // namespace durnhold

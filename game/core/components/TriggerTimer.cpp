@@ -2,27 +2,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "game/core/log/Log.h"
 
 namespace durnhold {
 
 void TriggerTimer::OnStarted()
 {
-    engine::SceneObject* object = Trigger.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), Trigger);
-    CollisionTriggerBase* relay = object ? object->GetComponent<CollisionTriggerBase>() : nullptr;
-    if (!relay) {
-        Log::e("TriggerTimer on \"" + Owner().Name() + "\": field 'Trigger': no contact relay at \"" + Trigger + "\"");
-        return;
-    }
-    relay->SetHandlerEnter(this);
-    m_Registered = relay;
+    m_Registered.ListenAt("TriggerTimer", Owner(), Trigger, this);
 }
 
 void TriggerTimer::OnDestroyed()
 {
-    if (CollisionTriggerBase* relay = m_Registered.Get())
-        relay->RemoveHandlerEnter(this);
-    m_Registered.Reset();
+    m_Registered.Release();
 }
 
 void TriggerTimer::OnDisabled()

@@ -15,6 +15,7 @@
 #include "engine/ui/PersistentCall.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace durnhold {
 
@@ -47,7 +48,7 @@ protected:
 private:
     engine::async::Routine Wait();
 
-    engine::Ref<CollisionTriggerBase> m_Registered;
+    TriggerRelayLink m_Registered;
     engine::async::RoutineHandle m_Wait;
     bool m_TimerStarted = false;
 };

@@ -35,19 +35,11 @@ void EndGameCutscrene::Inject(IBossSpider* spider, BossEntity* boss, PlayerInput
     m_Foe = foe;
 }
 
-CollisionTriggerBase* EndGameCutscrene::Trigger() const
-{
-    engine::SceneObject* object = TriggerPath.empty() ? &Owner() : Owner().FindChild(TriggerPath);
-    return object ? object->GetComponent<CollisionTriggerBase>() : nullptr;
-}
+CollisionTriggerBase* EndGameCutscrene::Trigger() const { return TriggerRelayLink::Find(Owner(), TriggerPath); }
 
 void EndGameCutscrene::OnStarted()
 {
-    if (CollisionTriggerBase* trigger = Trigger()) {
-        trigger->SetHandlerEnter(this);
-        trigger->SetHandlerExit(this);
-        m_Trigger = trigger;
-    }
+    m_Trigger.Listen(Trigger(), this, this);
     if (m_Boss)
         m_EyeDeath = m_Boss->OnEyeDeath.AddScoped([this] { OnEyeDeath(); });
 }
@@ -55,10 +47,7 @@ void EndGameCutscrene::OnStarted()
 void EndGameCutscrene::OnDestroyed()
 {
     m_EyeDeath.Disconnect();
-    if (CollisionTriggerBase* trigger = m_Trigger.Get()) {
-        trigger->RemoveHandlerEnter(this);
-        trigger->RemoveHandlerExit(this);
-    }
+    m_Trigger.Release();
     if (m_MusicToken.stop_possible())
         m_MusicToken.request_stop();
 }
@@ -97,7 +86,7 @@ engine::async::Routine EndGameCutscrene::Drive()
             m_Spider->StopForce();
             co_return;
         }
-        const CollisionTriggerBase* trigger = m_Trigger.Get();
+        const CollisionTriggerBase* trigger = m_Trigger.Relay();
         const float targetY = trigger ? trigger->Owner().Position().y : Owner().Position().y;
         m_Spider->MoveInternal(targetY - m_Spider->Position().y);
         co_await NextFrame{};

@@ -18,6 +18,7 @@
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
 #include "game/core/contacts/ICollisionTriggerExit.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace durnhold {
 
@@ -92,7 +93,7 @@ private:
     FoeEntity* m_Foe = nullptr;
     InjectedCreatingPrefabsFactory* m_Factory = nullptr;
 
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
     engine::ScopedConnection m_EyeDeath;
     engine::Ref<engine::SceneObject> m_Figure;
     std::stop_source m_MusicToken{std::nostopstate};

@@ -35,19 +35,14 @@ unsigned long long CurrentStep()
 void Projectile::OnCreated()
 {
     m_Rigidbody = Owner().GetComponent<engine::Rigidbody>();
-    engine::SceneObject* holder = TriggerPath.empty() ? &Owner() : Owner().FindChild(TriggerPath);
-    m_Trigger = holder ? holder->GetComponent<Trigger>() : nullptr;
+    m_Trigger.Listen(TriggerRelayLink::Find<Trigger>(Owner(), TriggerPath), this);
     m_View = Owner().GetComponentInChildren<engine::SpriteRenderer>(true);
-    if (Trigger* trigger = m_Trigger.Get())
-        trigger->SetHandlerEnter(this);
     CreationHook();
 }
 
 void Projectile::OnDestroyed()
 {
-    if (Trigger* trigger = m_Trigger.Get())
-        trigger->RemoveHandlerEnter(this);
-    m_Trigger.Reset();
+    m_Trigger.Release();
 }
 
 void Projectile::SetModifiers(const ProjectileDescription& description, float damage, int penetrationCount,
@@ -168,7 +163,7 @@ void Projectile::OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Col
     // A copy taken again while the contacts of its last flight are being delivered hears none of them.
     if (!m_Flying || !m_Description || CurrentStep() == m_LaunchStep)
         return;
-    if (&trigger != m_Trigger.Get()) {
+    if (&trigger != m_Trigger.Relay()) {
         HitSmth(trigger, collision);
         return;
     }

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 #include "game/core/health/IHealthTransmitter.h"
 #include "game/spider/attacks/IAttackProvider.h"
 
@@ -107,7 +108,7 @@ protected:
     // Removes the projectile: back to its pool, or destroyed.
     void Remove();
 
-    engine::Ref<Trigger> m_Trigger;
+    TriggerRelayLink m_Trigger;
     engine::SpriteRenderer* m_View = nullptr;
 
 private:

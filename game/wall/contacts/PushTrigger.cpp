@@ -3,29 +3,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/PersistentCall.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
-#include "game/core/log/Log.h"
 
 namespace durnhold {
 
 void PushTrigger::OnStarted()
 {
-    engine::SceneObject* object = TriggerPath.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), TriggerPath);
-    CollisionTriggerBase* relay = object ? object->GetComponent<CollisionTriggerBase>() : nullptr;
-    if (!relay) {
-        Log::e("PushTrigger on \"" + Owner().Name() + "\": field 'Trigger': no contact relay at \"" + TriggerPath + "\"");
-        return;
-    }
-    relay->SetHandlerEnter(this);
-    m_Trigger = relay;
+    m_Trigger.ListenAt("PushTrigger", Owner(), TriggerPath, this);
 }
 
 void PushTrigger::OnDestroyed()
 {
-    if (CollisionTriggerBase* relay = m_Trigger.Get())
-        relay->RemoveHandlerEnter(this);
-    m_Trigger.Reset();
+    m_Trigger.Release();
 }
 
 void PushTrigger::OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collider)

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace durnhold {
 
@@ -31,14 +32,14 @@ public:
     }
 
     void OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collider) override;
-    bool IsRegistered() const { return static_cast<bool>(m_Trigger); }
+    bool IsRegistered() const { return m_Trigger.Relay() != nullptr; }
 
 protected:
     void OnStarted() override;
     void OnDestroyed() override;
 
 private:
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
 };
 
 } // namespace durnhold

@@ -80,13 +80,8 @@ void CoreView::OnStarted()
         return;
     }
     engine::SceneObject* area = TriggerPath.empty() ? &Owner() : Resolve(TriggerPath, "Trigger");
-    CollisionTriggerBase* relay = area ? area->GetComponent<CollisionTriggerBase>() : nullptr;
-    if (!relay)
+    if (!m_Trigger.Listen(area ? area->GetComponent<CollisionTriggerBase>() : nullptr, this))
         Log::e(fmt::format("CoreView on \"{}\": field 'Trigger': no contact relay at \"{}\"", Owner().Name(), TriggerPath));
-    else {
-        relay->SetHandlerEnter(this);
-        m_Trigger = relay;
-    }
     for (const auto& lamp : m_Lamps)
         if (CoreKeyView* view = lamp.Get())
             view->Init();
@@ -227,9 +222,7 @@ void CoreView::OnDisabled() { StopSequence(); }
 void CoreView::OnDestroyed()
 {
     StopSequence();
-    if (CollisionTriggerBase* relay = m_Trigger.Get())
-        relay->RemoveHandlerEnter(this);
-    m_Trigger.Reset();
+    m_Trigger.Release();
 }
 
 } // namespace durnhold

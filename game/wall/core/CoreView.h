@@ -22,6 +22,7 @@
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace engine {
 class SceneObject;
@@ -81,12 +82,12 @@ public:
     void OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collider) override;
 
     bool IsEnabled() const { return m_IsEnabled; }
-    bool IsRegistered() const { return static_cast<bool>(m_Trigger); }
+    bool IsRegistered() const { return m_Trigger.Relay() != nullptr; }
     bool IsSequenceRunning() const;
     bool IsFading() const { return m_FadeStart.has_value(); }
     bool IsLaserLoopRunning() const { return m_LaserSource.stop_possible() && !m_LaserSource.stop_requested(); }
     const std::vector<engine::Ref<CoreKeyView>>& Lamps() const { return m_Lamps; }
-    CollisionTriggerBase* Trigger() const { return m_Trigger.Get(); }
+    CollisionTriggerBase* Trigger() const { return m_Trigger.Relay(); }
     LinkView* Beam() const;
     engine::SceneObject* LaserPrediction() const { return m_LaserPrediction.Get(); }
 
@@ -113,7 +114,7 @@ private:
 
     std::vector<engine::Ref<CoreKeyView>> m_Lamps; // found at start; a missing lamp keeps its place
     std::vector<engine::Ref<engine::SceneObject>> m_LaserViewDisabled;
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
     engine::Ref<LinkView> m_Beam;
     engine::Ref<engine::SceneObject> m_LaserPrediction;
     bool m_IsEnabled = false;

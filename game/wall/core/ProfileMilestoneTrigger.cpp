@@ -1,10 +1,8 @@
 #include "game/wall/core/ProfileMilestoneTrigger.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/PersistentCall.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
-#include "game/core/log/Log.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 
@@ -12,21 +10,12 @@ namespace durnhold {
 
 void ProfileMilestoneTrigger::OnStarted()
 {
-    engine::SceneObject* object = TriggerPath.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), TriggerPath);
-    CollisionTriggerBase* relay = object ? object->GetComponent<CollisionTriggerBase>() : nullptr;
-    if (!relay) {
-        Log::e(std::string(MilestoneName()) + " on \"" + Owner().Name() + "\": field 'Trigger': no contact relay at \"" + TriggerPath + "\"");
-        return;
-    }
-    relay->SetHandlerEnter(this);
-    m_Trigger = relay;
+    m_Trigger.ListenAt(MilestoneName(), Owner(), TriggerPath, this);
 }
 
 void ProfileMilestoneTrigger::OnDestroyed()
 {
-    if (CollisionTriggerBase* relay = m_Trigger.Get())
-        relay->RemoveHandlerEnter(this);
-    m_Trigger.Reset();
+    m_Trigger.Release();
 }
 
 void ProfileMilestoneTrigger::OnHandleTriggerEnter(CollisionTriggerBase&, engine::Collider& collider)

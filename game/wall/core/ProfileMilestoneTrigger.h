@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace durnhold {
 
@@ -24,7 +25,7 @@ public:
 
     void Inject(ProfileEntityContainer* profiles) { m_Profiles = profiles; }
     void OnHandleTriggerEnter(CollisionTriggerBase& trigger, engine::Collider& collider) override;
-    bool IsRegistered() const { return static_cast<bool>(m_Trigger); }
+    bool IsRegistered() const { return m_Trigger.Relay() != nullptr; }
 
 protected:
     virtual engine::LayerMask Mask() const = 0;
@@ -35,7 +36,7 @@ protected:
 
 private:
     ProfileEntityContainer* m_Profiles = nullptr;
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
 };
 
 } // namespace durnhold

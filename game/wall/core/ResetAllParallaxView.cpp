@@ -29,15 +29,7 @@ void ResetAllParallaxView::OnStarted()
             m_Parallaxes.emplace_back(parallax);
     }
     m_Collected = true;
-    engine::SceneObject* area = TriggerPath.empty() ? &Owner() : engine::ui::PersistentCall::Resolve(Owner(), TriggerPath);
-    CollisionTriggerBase* relay = area ? area->GetComponent<CollisionTriggerBase>() : nullptr;
-    if (relay) {
-        relay->SetHandlerEnter(this);
-        relay->SetHandlerExit(this);
-        m_Trigger = relay;
-    } else {
-        Log::e("ResetAllParallaxView on \"" + Owner().Name() + "\": field 'Trigger': no contact relay at \"" + TriggerPath + "\"");
-    }
+    m_Trigger.ListenAt("ResetAllParallaxView", Owner(), TriggerPath, this, this);
     if (engine::Camera* camera = engine::Camera::Main())
         m_CameraTransform = &camera->Owner();
     m_Target = engine::ui::PersistentCall::Resolve(Owner(), TargetPath);
@@ -52,11 +44,7 @@ void ResetAllParallaxView::OnDestroyed()
     engine::async::Scheduler::Main().Stop(m_Routine);
     if (m_Collected)
         ResetAll();
-    if (CollisionTriggerBase* relay = m_Trigger.Get()) {
-        relay->RemoveHandlerEnter(this);
-        relay->RemoveHandlerExit(this);
-    }
-    m_Trigger.Reset();
+    m_Trigger.Release();
 }
 
 bool ResetAllParallaxView::IsSliding() const { return engine::async::Scheduler::Main().IsRunning(m_Routine); }

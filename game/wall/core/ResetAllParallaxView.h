@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
 #include "game/core/contacts/ICollisionTriggerExit.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 namespace engine {
 class SceneObject;
@@ -71,7 +72,7 @@ private:
     static inline std::stop_source Token{std::nostopstate};
 
     std::vector<engine::Ref<ParallaxBehaviour>> m_Parallaxes;
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
     engine::Ref<engine::SceneObject> m_Target;
     engine::Ref<engine::SceneObject> m_CameraTransform;
     float m_StartXPosition = 0.0f;

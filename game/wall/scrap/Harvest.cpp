@@ -16,19 +16,14 @@ void Harvest::OnCreated()
 {
     if (m_Scrap)
         m_Scrap->InitView(this);
-    engine::SceneObject* relay = TriggerPath.empty() ? &Owner() : Owner().FindChild(TriggerPath);
-    if (CollisionTriggerBase* trigger = relay ? relay->GetComponent<CollisionTriggerBase>() : nullptr) {
-        trigger->SetHandlerEnter(this);
-        m_Trigger = trigger;
-    }
+    m_Trigger.Listen(TriggerRelayLink::Find(Owner(), TriggerPath), this);
     m_Audio = AudioContext(Owner().Position(), true);
     m_Scrapped.reserve(1);
 }
 
 void Harvest::OnDestroyed()
 {
-    if (CollisionTriggerBase* trigger = m_Trigger.Get())
-        trigger->RemoveHandlerEnter(this);
+    m_Trigger.Release();
     if (m_Scrap && m_Scrap->Harvest() == this)
         m_Scrap->InitView(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "game/core/audio/AudioClipContext.h"
 #include "game/core/audio/AudioContext.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 // complete: the container resolves the injected services by type
 #include "game/wall/scrap/ScrapProvider.h"
 #include "game/wall/world/WorldEntity.h"
@@ -56,7 +57,7 @@ private:
     WorldEntity* m_World = nullptr;     // the scene's run services outlive its objects
     ScrapProvider* m_Scrap = nullptr;
     AudioContext m_Audio;
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
     ScrapProvider::ResourceList m_Scrapped; // reused for each announcement
 };
 

@@ -5,7 +5,6 @@
 #include "game/core/contacts/CollisionTriggerBase.h"
 #include "game/core/contacts/LayerMaskExtensions.h"
 #include "game/input/gameplay/PlayerInputSystemHandler.h"
-#include "game/wall/story/ZoneTriggerAt.h"
 
 namespace durnhold {
 
@@ -13,10 +12,8 @@ void InteractionTriggerView::OnCreated() { Register(); }
 
 void InteractionTriggerView::Register()
 {
-    if (m_Trigger)
-        return;
-    if (CollisionTriggerBase* trigger = ListenToZoneTrigger(*this, TriggerPath))
-        m_Trigger = trigger;
+    if (!m_Trigger.Relay())
+        m_Trigger.Listen(TriggerRelayLink::Find(Owner(), TriggerPath), this, this);
 }
 
 void InteractionTriggerView::OnStarted()
@@ -37,11 +34,7 @@ void InteractionTriggerView::OnStarted()
 
 void InteractionTriggerView::OnDestroyed()
 {
-    if (CollisionTriggerBase* trigger = m_Trigger.Get()) {
-        trigger->RemoveHandlerEnter(this);
-        trigger->RemoveHandlerExit(this);
-    }
-    m_Trigger = nullptr;
+    m_Trigger.Release();
     m_InteractConnection = {};
 }
 

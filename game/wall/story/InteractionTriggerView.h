@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
 #include "game/core/contacts/ICollisionTriggerExit.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 // complete: the container resolves the injected services by type
 #include "game/core/contacts/CollisionTriggerBase.h"
@@ -53,7 +54,7 @@ public:
     virtual void OnExitZone();
 
     bool IsInZone() const { return m_IsInZone; }
-    CollisionTriggerBase* Trigger() const { return m_Trigger.Get(); }
+    CollisionTriggerBase* Trigger() const { return m_Trigger.Relay(); }
     void SetZoneObjectsActive(bool active);
 
 protected:
@@ -68,7 +69,7 @@ protected:
 private:
     void Register();
 
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
     std::vector<engine::Ref<engine::SceneObject>> m_ZoneObjects;
     engine::ScopedConnection m_InteractConnection;
 };

@@ -11,7 +11,6 @@
 #include "game/input/gameplay/PlayerInputSystemHandler.h"
 #include "game/wall/story/ILetterView.h"
 #include "game/wall/world/WorldEntity.h"
-#include "game/wall/story/ZoneTriggerAt.h"
 
 namespace durnhold {
 namespace {
@@ -32,10 +31,8 @@ void LetterTrigger::OnCreated() { Register(); }
 
 void LetterTrigger::Register()
 {
-    if (m_Trigger)
-        return;
-    if (CollisionTriggerBase* trigger = ListenToZoneTrigger(*this, TriggerPath))
-        m_Trigger = trigger;
+    if (!m_Trigger.Relay())
+        m_Trigger.Listen(TriggerRelayLink::Find(Owner(), TriggerPath), this, this);
 }
 
 void LetterTrigger::OnStarted()
@@ -56,11 +53,7 @@ void LetterTrigger::OnStarted()
 
 void LetterTrigger::OnDestroyed()
 {
-    if (CollisionTriggerBase* trigger = m_Trigger.Get()) {
-        trigger->RemoveHandlerEnter(this);
-        trigger->RemoveHandlerExit(this);
-    }
-    m_Trigger = nullptr;
+    m_Trigger.Release();
     m_InteractConnection = {};
 }
 

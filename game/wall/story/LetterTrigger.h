@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "game/core/contacts/ICollisionTriggerEnter.h"
 #include "game/core/contacts/ICollisionTriggerExit.h"
+#include "game/core/contacts/TriggerRelayLink.h"
 
 
 // complete: the container resolves the injected services by type
@@ -78,7 +79,7 @@ private:
     PlayerInputSystemHandler* m_Input = nullptr;
     InjectedCreatingPrefabsFactory* m_Factory = nullptr;
     WorldEntity* m_World = nullptr;
-    engine::Ref<CollisionTriggerBase> m_Trigger;
+    TriggerRelayLink m_Trigger;
     engine::Ref<engine::SceneObject> m_View;
     engine::Ref<engine::SceneObject> m_ZoneObject;
     engine::ScopedConnection m_InteractConnection;

@@ -10,8 +10,6 @@
 #include "game/abilities/salute/CascadingSaluteDescription.h"
 #include "game/abilities/salute/CascadingSaluteEntity.h"
 #include "game/core/health/HealthChangeContext.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/units/health/HealthEntity.h"
@@ -25,11 +23,8 @@ class CascadingSaluteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Game.Boot();
-        m_Game.Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(m_Game.RunUntil([&] { return m_Game.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        m_Run = m_Game.Scenes().Find("Game");
-        ASSERT_NE(m_Run, nullptr);
+        m_Run = m_Game.StartRun();
+        ASSERT_NE(m_Run, nullptr) << "the run came up";
         m_Spider = &m_Run->Context()->Resolve<SpiderEntity>();
         m_Salute = m_Run->Context()->Resolve<PlayerEntity>().GetAbility<CascadingSaluteEntity>();
         ASSERT_NE(m_Salute, nullptr);

@@ -17,8 +17,6 @@
 #include "game/abilities/shop/DashDownDescription.h"
 #include "game/abilities/shop/DashUpAbility.h"
 #include "game/core/camera/CameraEntity.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerEntity.h"
@@ -36,11 +34,8 @@ protected:
     {
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 6; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
+        run = game->StartRun();
+        ASSERT_NE(run, nullptr) << "the run came up";
         spider = &run->Context()->Resolve<SpiderEntity>();
         camera = &run->Context()->Resolve<CameraEntity>();
         foe = &run->Context()->Resolve<FoeEntity>();

@@ -20,8 +20,6 @@
 #include "game/abilities/drones/DronesDescription.h"
 #include "game/abilities/drones/DronesWaypoints.h"
 #include "game/core/health/IHealthReceiver.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerEntity.h"
@@ -58,11 +56,8 @@ class DronesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Game.Boot();
-        m_Game.Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(m_Game.RunUntil([&] { return m_Game.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        m_Run = m_Game.Scenes().Find("Game");
-        ASSERT_NE(m_Run, nullptr);
+        m_Run = m_Game.StartRun();
+        ASSERT_NE(m_Run, nullptr) << "the run came up";
         m_Spider = &m_Run->Context()->Resolve<SpiderEntity>();
         m_Foe = &m_Run->Context()->Resolve<FoeEntity>();
         m_Drones = m_Run->Context()->Resolve<PlayerEntity>().GetAbility<DronesAbility>();

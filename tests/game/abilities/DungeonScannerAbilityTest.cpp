@@ -16,8 +16,6 @@
 #include "game/abilities/shop/DungeonScannerAbility.h"
 #include "game/abilities/shop/DungeonScannerAbilityDescription.h"
 #include "game/abilities/shop/ScannerResultView.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
@@ -50,11 +48,8 @@ protected:
     {
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
+        run = game->StartRun();
+        ASSERT_NE(run, nullptr) << "the run came up";
         spider = &run->Context()->Resolve<SpiderEntity>();
         world = &run->Context()->Resolve<WorldEntity>();
         description = &run->Context()->Resolve<DungeonScannerAbilityDescription>();

@@ -3,63 +3,35 @@
 // bought tier.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "game/abilities/drill/UnitDrillingEntity.h"
 #include "game/abilities/shop/EnergyConnectionAbility.h"
 #include "game/abilities/shop/EnergyConnectionDescription.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
-#include "game/hero/PlayerEntity.h"
 #include "game/spider/machine/Spider.h"
-#include "game/spider/machine/SpiderEntity.h"
 #include "game/units/IUnitEntity.h"
 #include "game/wall/scrap/LinkView.h"
-#include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/game/abilities/ShopAbilityRun.h"
 
 namespace durnhold {
 namespace {
 
-class EnergyConnectionAbilityTest : public ::testing::Test {
+class EnergyConnectionAbilityTest : public shopabilitytest::ShopAbilityRun<EnergyConnectionDescription> {
 protected:
     void SetUp() override
     {
-        game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
-                                                           [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
-        auto& player = run->Context()->Resolve<PlayerEntity>();
-        spider = &run->Context()->Resolve<SpiderEntity>();
-        description = &run->Context()->Resolve<EnergyConnectionDescription>();
-        energy = player.GetAbility<EnergyConnectionAbility>();
-        drilling = player.GetAbility<UnitDrillingEntity>();
-        hero = player.HeroEntity();
+        ShopAbilityRun::SetUp();
+        if (HasFatalFailure())
+            return;
+        energy = PlayerAbility<EnergyConnectionAbility>();
+        drilling = PlayerAbility<UnitDrillingEntity>();
+        hero = Resolve<PlayerEntity>().HeroEntity();
         ASSERT_NE(energy, nullptr);
         ASSERT_NE(drilling, nullptr);
         ASSERT_NE(hero, nullptr);
-        ASSERT_NE(description->Relic, nullptr);
         ASSERT_GE(description->Relic->Tiers.size(), 2u);
         ASSERT_NE(spider->Spider(), nullptr);
         game->Frames(1);
-    }
-    void TearDown() override
-    {
-        if (description && description->Relic)
-            description->Relic->CurrentTier = 0;
-    }
-    void Tier(std::size_t tier, TalentParameterTag* tag, float value)
-    {
-        description->Relic->CurrentTier = static_cast<int>(tier) + 1;
-        for (auto& entry : description->Relic->Tiers[tier]->Params)
-            if (entry.Param.Parameter == tag)
-                entry.Param.Value = value;
     }
     // Puts the hero that far left of the player module and lets the ability see it.
     void HeroAt(float distance)
@@ -69,11 +41,6 @@ protected:
         energy->FrameTick();
     }
 
-    engine::ScopedCapture log;
-    std::unique_ptr<testsupport::HeadlessGame> game;
-    engine::Scene* run = nullptr;
-    SpiderEntity* spider = nullptr;
-    EnergyConnectionDescription* description = nullptr;
     EnergyConnectionAbility* energy = nullptr;
     UnitDrillingEntity* drilling = nullptr;
     IUnitEntity* hero = nullptr;

@@ -5,20 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Time.h"
-#include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "game/abilities/shop/ExplosiveMiningAbility.h"
 #include "game/abilities/shop/ExplosiveMiningAbilityDescription.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
-#include "game/hero/PlayerEntity.h"
-#include "game/spider/machine/SpiderEntity.h"
 #include "game/wall/wall/WallEntity.h"
 #include "game/wall/blocks/BlockEntity.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
@@ -27,54 +19,27 @@
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/MetadataExtentions.h"
 #include "game/worldgen/metadata/BiomeMetadata.h"
-#include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/game/abilities/ShopAbilityRun.h"
 
 namespace durnhold {
 namespace {
 
-class ExplosiveMiningAbilityTest : public ::testing::Test {
+class ExplosiveMiningAbilityTest : public shopabilitytest::ShopAbilityRun<ExplosiveMiningAbilityDescription> {
 protected:
+    ExplosiveMiningAbilityTest() : ShopAbilityRun(11) {}
     void SetUp() override
     {
-        game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
-                                                           [](engine::AppOptions& options) { options.seed = 11; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
-        spider = &run->Context()->Resolve<SpiderEntity>();
-        world = &run->Context()->Resolve<WorldEntity>();
-        description = &run->Context()->Resolve<ExplosiveMiningAbilityDescription>();
-        mining = run->Context()->Resolve<PlayerEntity>().GetAbility<ExplosiveMiningAbility>();
+        ShopAbilityRun::SetUp();
+        if (HasFatalFailure())
+            return;
+        world = &Resolve<WorldEntity>();
+        mining = PlayerAbility<ExplosiveMiningAbility>();
         ASSERT_NE(mining, nullptr);
-        ASSERT_NE(description->Relic, nullptr);
         ASSERT_NE(world->CurrentBranch(), nullptr);
         game->Frames(1);
     }
-    void TearDown() override
-    {
-        if (description && description->Relic)
-            description->Relic->CurrentTier = 0;
-    }
-    void Tier(TalentParameterTag* tag, float value)
-    {
-        description->Relic->CurrentTier = 1;
-        for (auto& entry : description->Relic->Tiers[0]->Params)
-            if (entry.Param.Parameter == tag)
-                entry.Param.Value = value;
-    }
-    bool Within(double seconds, const std::function<bool()>& done)
-    {
-        return game->RunUntil(done, static_cast<int>(seconds / testsupport::HeadlessGame::FrameTime) + 1);
-    }
 
-    engine::ScopedCapture log;
-    std::unique_ptr<testsupport::HeadlessGame> game;
-    engine::Scene* run = nullptr;
-    SpiderEntity* spider = nullptr;
     WorldEntity* world = nullptr;
-    ExplosiveMiningAbilityDescription* description = nullptr;
     ExplosiveMiningAbility* mining = nullptr;
 };
 

@@ -14,8 +14,6 @@
 #include "game/abilities/gadgets/CarriedGadgetView.h"
 #include "game/abilities/drill/DrillGun.h"
 #include "game/abilities/hoover/HooverItem.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/spider/machine/Spider.h"
 #include "game/spider/machine/SpiderEntity.h"
@@ -31,13 +29,10 @@ protected:
     {
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 7; });
-        game->Boot();
-        game->Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000));
+        run = game->StartRun();
+        ASSERT_NE(run, nullptr) << "the run came up";
         // The loading scene hands over to the run's scene: the scene's clock starts then.
         ASSERT_TRUE(game->RunUntil([&] { return game->ActiveName() == "Game"; }, 500));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
         spider = &run->Context()->Resolve<durnhold::SpiderEntity>();
         world = &run->Context()->Resolve<durnhold::WorldEntity>();
         player = &run->Context()->Resolve<durnhold::PlayerEntity>();

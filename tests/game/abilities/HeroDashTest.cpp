@@ -13,8 +13,6 @@
 #include "game/abilities/dash/HeroDashDescription.h"
 #include "game/abilities/dash/HeroDashEntity.h"
 #include "game/abilities/dash/HeroDashUI.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/input/interfaces/IRelicInput.h"
 #include "game/porting/mobile/HeroDashButton.h"
@@ -29,11 +27,8 @@ class HeroDashTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Game.Boot();
-        m_Game.Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(m_Game.RunUntil([&] { return m_Game.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        m_Run = m_Game.Scenes().Find("Game");
-        ASSERT_NE(m_Run, nullptr);
+        m_Run = m_Game.StartRun();
+        ASSERT_NE(m_Run, nullptr) << "the run came up";
         m_Game.Frames(30); // the run's scene becomes the active one: its clock starts
         m_Player = &m_Run->Context()->Resolve<PlayerEntity>();
         m_Dash = m_Player->GetAbility<HeroDashEntity>();

@@ -16,8 +16,6 @@
 #include "game/abilities/minefield/Mine.h"
 #include "game/abilities/minefield/MinefieldDescription.h"
 #include "game/abilities/minefield/MinefieldEntity.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerEntity.h"
@@ -34,11 +32,8 @@ class MinefieldTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Game.Boot();
-        m_Game.Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(m_Game.RunUntil([&] { return m_Game.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        m_Run = m_Game.Scenes().Find("Game");
-        ASSERT_NE(m_Run, nullptr);
+        m_Run = m_Game.StartRun();
+        ASSERT_NE(m_Run, nullptr) << "the run came up";
         ASSERT_TRUE(m_Game.RunUntil([&] { return m_Game.Scenes().Active() == m_Run; }, 3000));
         m_Spider = &m_Run->Context()->Resolve<SpiderEntity>();
         m_Foe = &m_Run->Context()->Resolve<FoeEntity>();

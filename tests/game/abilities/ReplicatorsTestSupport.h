@@ -14,8 +14,6 @@
 #include "game/abilities/replicators/ReplicatorsAbility.h"
 #include "game/abilities/replicators/TurretReplicatorDescription.h"
 #include "game/abilities/wallet/PlayerWalletEntity.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerEntity.h"
@@ -33,11 +31,8 @@ protected:
     {
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
+        run = game->StartRun();
+        ASSERT_NE(run, nullptr) << "the run came up";
         spider = &run->Context()->Resolve<SpiderEntity>();
         world = &run->Context()->Resolve<WorldEntity>();
         wallet = &run->Context()->Resolve<PlayerWalletEntity>();

@@ -16,8 +16,6 @@
 #include "game/abilities/radar/ResourceRadarDescription.h"
 #include "game/abilities/radar/ResourceRadarEntity.h"
 #include "game/abilities/radar/ResourceRadarWave.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/hero/talents/TalentDescription.h"
 #include "game/hero/talents/TalentInjector.h"
@@ -38,11 +36,8 @@ class ResourceRadarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Game.Boot();
-        m_Game.Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(m_Game.RunUntil([&] { return m_Game.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        m_Run = m_Game.Scenes().Find("Game");
-        ASSERT_NE(m_Run, nullptr);
+        m_Run = m_Game.StartRun();
+        ASSERT_NE(m_Run, nullptr) << "the run came up";
         m_Game.Frames(30); // the run's scene becomes the active one: its clock starts
         auto& player = m_Run->Context()->Resolve<PlayerEntity>();
         m_Radar = player.GetAbility<ResourceRadarEntity>();

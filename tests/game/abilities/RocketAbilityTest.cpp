@@ -4,30 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Scene.h"
 #include "game/abilities/shop/Rocket.h"
 #include "game/abilities/shop/RocketAbility.h"
 #include "game/abilities/shop/RocketDescription.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
-#include "game/hero/PlayerEntity.h"
-#include "game/spider/machine/SpiderEntity.h"
 #include "game/units/IBossTargets.h"
 #include "game/units/ITransform.h"
 #include "game/units/UnitEntity.h"
 #include "game/units/health/HealthEntity.h"
-#include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/game/abilities/ShopAbilityRun.h"
 
 namespace durnhold {
 namespace {
@@ -49,23 +41,17 @@ public:
     std::vector<ITransform*> points;
 };
 
-class RocketAbilityTest : public ::testing::Test {
+class RocketAbilityTest : public shopabilitytest::ShopAbilityRun<RocketDescription> {
 protected:
+    RocketAbilityTest() : ShopAbilityRun(5) {}
     void SetUp() override
     {
-        game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
-                                                           [](engine::AppOptions& options) { options.seed = 5; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
-        spider = &run->Context()->Resolve<SpiderEntity>();
-        foe = &run->Context()->Resolve<FoeEntity>();
-        description = &run->Context()->Resolve<RocketDescription>();
-        rocket = run->Context()->Resolve<PlayerEntity>().GetAbility<RocketAbility>();
+        ShopAbilityRun::SetUp();
+        if (HasFatalFailure())
+            return;
+        foe = &Resolve<FoeEntity>();
+        rocket = PlayerAbility<RocketAbility>();
         ASSERT_NE(rocket, nullptr);
-        ASSERT_NE(description->Relic, nullptr);
         ASSERT_GE(description->Relic->Tiers.size(), 1u);
         ASSERT_GE(description->Priorities.size(), 2u);
         ASSERT_TRUE(spider->IsPlayerAttached());
@@ -81,9 +67,8 @@ protected:
         if (description) {
             description->Priorities = savedPriorities;
             description->EnemiesLayer = savedLayer;
-            if (description->Relic)
-                description->Relic->CurrentTier = 0;
         }
+        ShopAbilityRun::TearDown();
     }
 
     // Buys the first tier with these values.
@@ -122,12 +107,7 @@ protected:
         return game->RunUntil([&] { return rocket->RocketCount() > 0 && rocket->RocketAt(0)->IsStarted(); }, 200);
     }
 
-    engine::ScopedCapture log;
-    std::unique_ptr<testsupport::HeadlessGame> game;
-    engine::Scene* run = nullptr;
-    SpiderEntity* spider = nullptr;
     FoeEntity* foe = nullptr;
-    RocketDescription* description = nullptr;
     RocketAbility* rocket = nullptr;
     std::vector<RocketPriority> savedPriorities;
     engine::LayerMask savedLayer = 0;

@@ -4,62 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/Time.h"
-#include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbility.h"
 #include "game/abilities/shop/SeismicGeneratorShopAbilityDescription.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
-#include "game/hero/PlayerEntity.h"
-#include "game/spider/machine/SpiderEntity.h"
 #include "game/wall/blocks/BlockEntity.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/wall/world/WorldEntity.h"
 #include "game/worldgen/metadata/WorldMetadata.h"
-#include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/game/abilities/ShopAbilityRun.h"
 
 namespace durnhold {
 namespace {
 
-class SeismicGeneratorShopAbilityTest : public ::testing::Test {
+class SeismicGeneratorShopAbilityTest : public shopabilitytest::ShopAbilityRun<SeismicGeneratorShopAbilityDescription> {
 protected:
     void SetUp() override
     {
-        game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
-                                                           [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
-        spider = &run->Context()->Resolve<SpiderEntity>();
-        world = &run->Context()->Resolve<WorldEntity>();
-        description = &run->Context()->Resolve<SeismicGeneratorShopAbilityDescription>();
-        seismic = run->Context()->Resolve<PlayerEntity>().GetAbility<SeismicGeneratorShopAbility>();
+        ShopAbilityRun::SetUp();
+        if (HasFatalFailure())
+            return;
+        world = &Resolve<WorldEntity>();
+        seismic = PlayerAbility<SeismicGeneratorShopAbility>();
         ASSERT_NE(seismic, nullptr);
-        ASSERT_NE(description->Relic, nullptr);
         ASSERT_NE(world->CurrentBranch(), nullptr);
         game->Frames(1);
-    }
-    void TearDown() override
-    {
-        if (description && description->Relic)
-            description->Relic->CurrentTier = 0;
-    }
-    void Tier(TalentParameterTag* tag, float value)
-    {
-        description->Relic->CurrentTier = 1;
-        for (auto& entry : description->Relic->Tiers[0]->Params)
-            if (entry.Param.Parameter == tag)
-                entry.Param.Value = value;
-    }
-    bool Within(double seconds, const std::function<bool()>& done)
-    {
-        return game->RunUntil(done, static_cast<int>(seconds / testsupport::HeadlessGame::FrameTime) + 1);
     }
     bool DockAndWait()
     {
@@ -67,12 +37,7 @@ protected:
         return Within(5.0, [&] { return spider->CurrentStatus() == SpiderStatus::Immobilized; });
     }
 
-    engine::ScopedCapture log;
-    std::unique_ptr<testsupport::HeadlessGame> game;
-    engine::Scene* run = nullptr;
-    SpiderEntity* spider = nullptr;
     WorldEntity* world = nullptr;
-    SeismicGeneratorShopAbilityDescription* description = nullptr;
     SeismicGeneratorShopAbility* seismic = nullptr;
 };
 

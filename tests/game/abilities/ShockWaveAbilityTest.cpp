@@ -3,67 +3,39 @@
 // paused, a stunned enemy removed before its stun ends, and the end of the run mid-wave.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "engine/assets/AssetRegistry.h"
-#include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "game/abilities/shop/ShockWaveAbility.h"
 #include "game/abilities/shop/ShockWaveAbilityDescription.h"
 #include "game/core/contacts/CollisionTriggerBase.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/enemies/ai/AiContext.h"
 #include "game/enemies/ai/EnemyAi.h"
-#include "game/hero/PlayerEntity.h"
-#include "game/spider/machine/SpiderEntity.h"
 #include "game/units/UnitEntity.h"
 #include "game/units/health/HealthEntity.h"
-#include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/game/abilities/ShopAbilityRun.h"
 
 namespace durnhold {
 namespace {
 
-class ShockWaveAbilityTest : public ::testing::Test {
+class ShockWaveAbilityTest : public shopabilitytest::ShopAbilityRun<ShockWaveAbilityDescription> {
 protected:
     void SetUp() override
     {
-        game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
-                                                           [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
-        spider = &run->Context()->Resolve<SpiderEntity>();
-        foe = &run->Context()->Resolve<FoeEntity>();
-        time = &run->Context()->Resolve<TimeEntity>();
-        description = &run->Context()->Resolve<ShockWaveAbilityDescription>();
-        wave = run->Context()->Resolve<PlayerEntity>().GetAbility<ShockWaveAbility>();
+        ShopAbilityRun::SetUp();
+        if (HasFatalFailure())
+            return;
+        foe = &Resolve<FoeEntity>();
+        time = &Resolve<TimeEntity>();
+        wave = PlayerAbility<ShockWaveAbility>();
         ASSERT_NE(wave, nullptr);
-        ASSERT_NE(description->Relic, nullptr);
         ASSERT_GE(description->Relic->Tiers.size(), 1u);
         brute = engine::assets::AssetRegistry::Main()->Load<EnemyDescription>("Enemies/Brute");
         ASSERT_NE(brute, nullptr);
         game->Frames(1);
-    }
-    void TearDown() override
-    {
-        if (description && description->Relic)
-            description->Relic->CurrentTier = 0;
-    }
-
-    void Tier(TalentParameterTag* tag, float value)
-    {
-        description->Relic->CurrentTier = 1;
-        for (auto& entry : description->Relic->Tiers[0]->Params)
-            if (entry.Param.Parameter == tag)
-                entry.Param.Value = value;
     }
     void WaveTier(float life, float stun)
     {
@@ -88,18 +60,9 @@ protected:
         return false;
     }
     static bool Hurt(UnitEntity& unit) { return unit.Health() && unit.Health()->Current() < unit.Health()->Max(); }
-    bool Within(double seconds, const std::function<bool()>& done)
-    {
-        return game->RunUntil(done, static_cast<int>(seconds / testsupport::HeadlessGame::FrameTime) + 1);
-    }
 
-    engine::ScopedCapture log;
-    std::unique_ptr<testsupport::HeadlessGame> game;
-    engine::Scene* run = nullptr;
-    SpiderEntity* spider = nullptr;
     FoeEntity* foe = nullptr;
     TimeEntity* time = nullptr;
-    ShockWaveAbilityDescription* description = nullptr;
     ShockWaveAbility* wave = nullptr;
     EnemyDescription* brute = nullptr;
 };

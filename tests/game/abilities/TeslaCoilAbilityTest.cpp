@@ -2,64 +2,35 @@
 // count, the reach and the choice of the next enemy, and a day's start or the end of the run stopping it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "game/abilities/shop/TeslaCoilAbility.h"
 #include "game/abilities/shop/TeslaCoilAbilityDescription.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/enemies/EnemyDescription.h"
 #include "game/enemies/FoeEntity.h"
-#include "game/hero/PlayerEntity.h"
-#include "game/spider/machine/SpiderEntity.h"
 #include "game/units/UnitEntity.h"
 #include "game/units/health/HealthEntity.h"
-#include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/game/abilities/ShopAbilityRun.h"
 
 namespace durnhold {
 namespace {
 
-class TeslaCoilAbilityTest : public ::testing::Test {
+class TeslaCoilAbilityTest : public shopabilitytest::ShopAbilityRun<TeslaCoilAbilityDescription> {
 protected:
     void SetUp() override
     {
-        game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
-                                                           [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
-        spider = &run->Context()->Resolve<SpiderEntity>();
-        foe = &run->Context()->Resolve<FoeEntity>();
-        time = &run->Context()->Resolve<TimeEntity>();
-        description = &run->Context()->Resolve<TeslaCoilAbilityDescription>();
-        coil = run->Context()->Resolve<PlayerEntity>().GetAbility<TeslaCoilAbility>();
+        ShopAbilityRun::SetUp();
+        if (HasFatalFailure())
+            return;
+        foe = &Resolve<FoeEntity>();
+        time = &Resolve<TimeEntity>();
+        coil = PlayerAbility<TeslaCoilAbility>();
         ASSERT_NE(coil, nullptr);
-        ASSERT_NE(description->Relic, nullptr);
         ASSERT_GE(description->Relic->Tiers.size(), 1u);
         ASSERT_GE(description->Priority.size(), 2u);
         foe->SetCanSpawning(true);
         game->Frames(1);
-    }
-    void TearDown() override
-    {
-        if (description && description->Relic)
-            description->Relic->CurrentTier = 0;
-    }
-
-    // Sets a value of the first tier and buys it.
-    void Tier(TalentParameterTag* tag, float value)
-    {
-        description->Relic->CurrentTier = 1;
-        for (auto& entry : description->Relic->Tiers[0]->Params)
-            if (entry.Param.Parameter == tag)
-                entry.Param.Value = value;
     }
     UnitEntity& Enemy(std::size_t kind, engine::Vec2 offset)
     {
@@ -88,13 +59,8 @@ protected:
         Tier(description->CooldownTag, 12.0f);
     }
 
-    engine::ScopedCapture log;
-    std::unique_ptr<testsupport::HeadlessGame> game;
-    engine::Scene* run = nullptr;
-    SpiderEntity* spider = nullptr;
     FoeEntity* foe = nullptr;
     TimeEntity* time = nullptr;
-    TeslaCoilAbilityDescription* description = nullptr;
     TeslaCoilAbility* coil = nullptr;
 };
 

@@ -12,7 +12,6 @@
 #include "game/abilities/drill/DrillGun.h"
 #include "game/abilities/drill/UnitDrillingEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
-#include "game/core/save/ISaveRepository.h"
 #include "game/hero/PlayerAbilityTable.h"
 #include "game/hero/PlayerEntity.h"
 #include "game/hero/talents/TalentInjector.h"
@@ -24,6 +23,7 @@
 #include "tests/game/hero/HeroTestSupport.h"
 #include "tests/game/wall/WallTestSupport.h"
 #include "tests/game/wall/cave/CaveRig.h"
+#include "tests/game/core/save/NoSaves.h"
 
 namespace toolstest {
 
@@ -38,14 +38,7 @@ public:
     engine::Event<> primaryPush, primaryRelease, alternativePush, alternativeRelease;
 };
 
-class NoSaves final : public durnhold::ISaveRepository {
-public:
-    void Save(const std::string&, durnhold::GameSave&) override {}
-    void UpdateAllSaveData(const SavesCallback& callback) override { callback({}); }
-    std::shared_ptr<durnhold::GameSave> GetOrLoad(const std::string&) override { return nullptr; }
-    void Delete(const std::string&) override {}
-    void WaitForPendingWrites() override {}
-};
+using durnhold::testing::NoSaves;
 
 // A hero that keeps its speed modifier, and nothing else of the unit model.
 class ToolsHero final : public durnhold::IUnitEntity {

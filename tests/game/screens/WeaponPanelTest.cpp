@@ -9,8 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/screens/hud/WeaponIconUI.h"
 #include "game/spider/turrets/TurretDescription.h"
 #include "game/spider/turrets/TurretEntity.h"
@@ -23,11 +21,8 @@ TEST(WeaponPanelTest, OneTurretHidesThePanelAndASecondShowsIt)
 {
     testsupport::HeadlessGame game(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                    [](engine::AppOptions& options) { options.seed = 4; });
-    game.Boot();
-    game.Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-    ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-    engine::Scene* run = game.Scenes().Find("Game");
-    ASSERT_NE(run, nullptr);
+    engine::Scene* run = game.StartRun();
+    ASSERT_NE(run, nullptr) << "the run came up";
     auto& turrets = run->Context()->Resolve<TurretEntity>();
     ASSERT_TRUE(game.RunUntil([&] { return turrets.TurretsQuantity() == 1; }, 100));
     WeaponIconUI* weapon = run->FindFirst<WeaponIconUI>();

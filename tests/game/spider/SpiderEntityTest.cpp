@@ -21,7 +21,6 @@
 #include "game/core/health/IContactHealthReceiverHandler.h"
 #include "game/hero/InputMovingSound.h"
 #include "game/input/interfaces/IMovementInput.h"
-#include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerDescription.h"
@@ -36,7 +35,6 @@
 #include "game/ui/windows/WindowsAggregator.h"
 #include "game/units/UnitDescription.h"
 #include "game/units/UnitViewCollider.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/spider/machine/Spider.h"
 #include "game/spider/machine/SpiderCameraState.h"
 #include "game/spider/machine/SpiderDamageView.h"
@@ -64,11 +62,8 @@ protected:
         // Seeded: the blocks behind the entrance hold loot, the same every time.
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
+        run = game->StartRun();
+        ASSERT_NE(run, nullptr) << "the run came up";
         spider = &run->Context()->Resolve<SpiderEntity>();
         world = &run->Context()->Resolve<WorldEntity>();
         ASSERT_NE(spider->Spider(), nullptr);

@@ -10,8 +10,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/spider/machine/Spider.h"
 #include "game/spider/machine/SpiderEntity.h"
 #include "game/ui/windows/WindowAsset.h"
@@ -27,11 +25,8 @@ protected:
     {
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        engine::Scene* run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
+        engine::Scene* run = game->StartRun();
+        ASSERT_NE(run, nullptr) << "the run came up";
         spider = &run->Context()->Resolve<SpiderEntity>();
         ASSERT_NE(spider->Spider(), nullptr);
         shop = engine::assets::AssetRegistry::Main()->Load<WindowAsset>("Windows/Shop");

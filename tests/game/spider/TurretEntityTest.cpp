@@ -15,8 +15,6 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/scenes/LoadSceneEntity.h"
-#include "game/core/session/SessionEntitiesInitable.h"
 #include "game/hero/talents/TalentDescription.h"
 #include "game/spider/turrets/ClusterGrenadeLauncherDescription.h"
 #include "game/spider/turrets/ITurret.h"
@@ -35,11 +33,8 @@ protected:
     {
         game = std::make_unique<testsupport::HeadlessGame>(std::filesystem::path(DURNHOLD_SOURCE_DIR) / "content",
                                                            [](engine::AppOptions& options) { options.seed = 4; });
-        game->Boot();
-        game->Resolve<LoadSceneEntity>().LoadSceneAsync("Game", true);
-        ASSERT_TRUE(game->RunUntil([&] { return game->Resolve<SessionEntitiesInitable>().IsInited(); }, 3000));
-        run = game->Scenes().Find("Game");
-        ASSERT_NE(run, nullptr);
+        run = game->StartRun();
+        ASSERT_NE(run, nullptr) << "the run came up";
         turrets = &run->Context()->Resolve<TurretEntity>();
         ASSERT_TRUE(game->RunUntil([&] { return turrets->TurretsQuantity() == 1; }, 100)) << "the starting turret is mounted";
         gun = Load<TurretDescription>("Spider/Turrets/Gun");

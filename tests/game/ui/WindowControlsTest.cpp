@@ -35,6 +35,7 @@
 #include "game/ui/windows/components/PlayerSubscribeState.h"
 #include "game/ui/windows/components/SkippableWindow.h"
 #include "game/ui/windows/components/WindowAnimatorAnimation.h"
+#include "tests/game/ui/FakeNavigation.h"
 #include "tests/game/ui/WindowsFixture.h"
 
 namespace durnhold::windowtest {
@@ -48,22 +49,7 @@ public:
     int skips = 0;
 };
 
-struct FakeNavigation final : INavigationInput {
-    engine::Event<const engine::input::InputCallbackContext&> select, selectAlternative;
-    engine::Event<engine::Vec2> dpad;
-    engine::Event<> tabNext, tabPrev, confirm, alternativeConfirm, second, third, cancel, start;
-    engine::Event<const engine::input::InputCallbackContext&>& OnSelect() override { return select; }
-    engine::Event<const engine::input::InputCallbackContext&>& OnSelectAlternative() override { return selectAlternative; }
-    engine::Event<engine::Vec2>& OnSelectDPad() override { return dpad; }
-    engine::Event<>& OnTabNext() override { return tabNext; }
-    engine::Event<>& OnTabPrev() override { return tabPrev; }
-    engine::Event<>& OnConfirm() override { return confirm; }
-    engine::Event<>& OnAlternativeConfirm() override { return alternativeConfirm; }
-    engine::Event<>& OnConfirm2ndAction() override { return second; }
-    engine::Event<>& OnConfirm3ndAction() override { return third; }
-    engine::Event<>& OnCancel() override { return cancel; }
-    engine::Event<>& OnStart() override { return start; }
-};
+using testing::FakeNavigation;
 
 class WindowControlsTest : public WindowsTest {
 protected:

@@ -30,10 +30,10 @@
 #include "game/core/contacts/Trigger.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/save/GameSave.h"
-#include "game/core/save/ISaveRepository.h"
 #include "game/core/time/TimeEntity.h"
 #include "game/core/time/TimeSettings.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
+#include "tests/game/core/save/NoSaves.h"
 
 namespace durnhold {
 namespace {
@@ -323,14 +323,7 @@ TEST_F(SmallSceneComponentsTest, AnEffectSpawnerMakesItsEffectAtItsPointFacingTh
     EXPECT_TRUE(relay.HandlerEnter().empty()) << "a relay that outlives it never calls it";
 }
 
-class NoSaves final : public ISaveRepository {
-public:
-    void Save(const std::string&, GameSave&) override {}
-    void UpdateAllSaveData(const SavesCallback& callback) override { callback({}); }
-    std::shared_ptr<GameSave> GetOrLoad(const std::string&) override { return nullptr; }
-    void Delete(const std::string&) override {}
-    void WaitForPendingWrites() override {}
-};
+using testing::NoSaves;
 
 TEST_F(SmallSceneComponentsTest, TheKeyStatisticIsSetToFiveOnlyForAChosenProfileWithMoreThanFourKeys)
 {

@@ -17,8 +17,8 @@
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
 #include "game/core/save/GameSave.h"
-#include "game/core/save/ISaveRepository.h"
 #include "tests/support/TempDir.h"
+#include "tests/game/core/save/NoSaves.h"
 
 namespace durnhold {
 namespace {
@@ -75,14 +75,7 @@ TEST(DifficultyContainer, LookupsAnswerTheirEntryOrTheNormalOneAndABadListIsRepo
     }
 }
 
-class NoSaves final : public ISaveRepository {
-public:
-    void Save(const std::string&, GameSave&) override {}
-    void UpdateAllSaveData(const SavesCallback& callback) override { callback({}); }
-    std::shared_ptr<GameSave> GetOrLoad(const std::string&) override { return nullptr; }
-    void Delete(const std::string&) override {}
-    void WaitForPendingWrites() override {}
-};
+using testing::NoSaves;
 
 TEST(DifficultySetButton, AClickSetsOnlyTheChosenProfilesDifficultyAndDoesNothingWithoutOne)
 {

@@ -9,7 +9,10 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/scene/Scene.h"
 #include "game/DurnholdGame.h"
+#include "game/core/scenes/LoadSceneEntity.h"
+#include "game/core/session/SessionEntitiesInitable.h"
 #include "tests/support/TempDir.h"
 
 namespace testsupport {
@@ -54,6 +57,17 @@ public:
     {
         m_Game.Boot(m_App);
         m_Booted = true;
+    }
+
+    // Boots and goes into a run as Play does (the Game scene loaded behind the loading scene), stepping until the
+    // run's session is initialised: the run's scene, or none when it did not come up within 3000 frames.
+    engine::Scene* StartRun()
+    {
+        Boot();
+        Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
+        if (!RunUntil([&] { return Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000))
+            return nullptr;
+        return Scenes().Find("Game");
     }
 
     void Frames(int count)

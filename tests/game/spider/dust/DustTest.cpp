@@ -19,7 +19,6 @@
 #include "engine/ui/Label.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
-#include "game/core/save/ISaveRepository.h"
 #include "game/spider/dust/DustAdditive.h"
 #include "game/spider/dust/DustAdditiveHeroAnimation.h"
 #include "game/spider/dust/DustCounter.h"
@@ -34,18 +33,12 @@
 #include "tests/game/wall/WallTestSupport.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/AllocationWindow.h"
+#include "tests/game/core/save/NoSaves.h"
 
 namespace durnhold {
 namespace {
 
-class NoSaves final : public ISaveRepository {
-public:
-    void Save(const std::string&, GameSave&) override {}
-    void UpdateAllSaveData(const SavesCallback& callback) override { callback({}); }
-    std::shared_ptr<GameSave> GetOrLoad(const std::string&) override { return nullptr; }
-    void Delete(const std::string&) override {}
-    void WaitForPendingWrites() override {}
-};
+using testing::NoSaves;
 
 class DustTest : public testing::GameDataTest {
 protected:

@@ -17,7 +17,6 @@
 #include "game/core/data/Tag.h"
 #include "game/core/profile/ProfileEntity.h"
 #include "game/core/profile/ProfileEntityContainer.h"
-#include "game/core/save/ISaveRepository.h"
 #include "game/spider/shop/ShopAbilityDescriptionPopup.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
 #include "game/spider/shop/ShopPoint.h"
@@ -31,18 +30,12 @@
 #include "game/GameAssetTypes.h"
 #include "tests/game/core/save/PersistenceTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/game/core/save/NoSaves.h"
 
 namespace durnhold {
 namespace {
 
-class NoSaves final : public ISaveRepository {
-public:
-    void Save(const std::string&, GameSave&) override {}
-    void UpdateAllSaveData(const SavesCallback& callback) override { callback({}); }
-    std::shared_ptr<GameSave> GetOrLoad(const std::string&) override { return nullptr; }
-    void Delete(const std::string&) override {}
-    void WaitForPendingWrites() override {}
-};
+using testing::NoSaves;
 
 TEST(ShopRelicValueTest, AValueIsTheSumOfTheBoughtTiersOrTheCurrentOneAlone)
 {
