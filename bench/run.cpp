@@ -16,6 +16,7 @@
 #include <thread>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -96,6 +97,18 @@ std::filesystem::path ShortDayContent(const testsupport::TempDir& dir)
     return content;
 }
 
+// The scenario's options: its content copy, the data folder the engine uses, its input script and its seed,
+// so every run of the bench plays the same night.
+std::function<void(engine::AppOptions&)> ScenarioOptions(const std::filesystem::path& content, const std::string& script)
+{
+    return [content, script](engine::AppOptions& o) {
+        o.contentDir = content.string();
+        o.dataDir = engine::DataFolder::Path().string();
+        o.inputScript = script;
+        o.seed = 7;
+    };
+}
+
 // Counts the lines the run's measure looks for as they are written, keeping none of them.
 class CountingSink final : public engine::LogSink {
 public:
@@ -122,7 +135,7 @@ StartUp FirstStart(const std::filesystem::path& content)
     StartUp s;
     engine::ScopedCapture log;
     const double startCpu = ProcessCpuMs();
-    testsupport::HeadlessGame game(content, DURNHOLD_SOURCE_DIR "/tests/app/scripts/new-run.input");
+    testsupport::HeadlessGame game(content, ScenarioOptions(content, DURNHOLD_SOURCE_DIR "/tests/app/scripts/new-run.input"));
     game.Boot();
     int frames = 0;
     auto step = [&] {
@@ -170,7 +183,7 @@ void BM_NightDefenceRun(benchmark::State& state)
         // The scenario's own start: the first row's profile, its run, the turret aimed and fired and the tesla
         // coil struck through the night, until the next day begins.
         engine::ScopedCapture log;
-        testsupport::HeadlessGame game(content, DURNHOLD_SOURCE_DIR "/tests/app/scripts/night-defence.input");
+        testsupport::HeadlessGame game(content, ScenarioOptions(content, DURNHOLD_SOURCE_DIR "/tests/app/scripts/night-defence.input"));
         game.Boot();
         auto step = [&] { game.Frames(1); };
         if (!game.RunUntil([&] { return log->Count("Scene switch to Game completed") > 0; }, 1500)
