@@ -77,6 +77,7 @@ class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_Previous = engine::DataFolder::Path();
         m_Folder = MakeTempFolder("data");
         engine::DataFolder::SetPath(m_Folder);
         ResetProcessState();
@@ -84,7 +85,8 @@ protected:
     void TearDown() override
     {
         ResetProcessState();
-        engine::DataFolder::SetPath(".");
+        // Back to the folder this process had (its own temporary one), never the working directory.
+        engine::DataFolder::SetPath(m_Previous);
         std::error_code ec;
         std::filesystem::remove_all(m_Folder, ec);
     }
@@ -92,6 +94,7 @@ protected:
     std::filesystem::path SavesFolder() const { return m_Folder / "Saves"; }
 
 private:
+    std::filesystem::path m_Previous;
     std::filesystem::path m_Folder;
 };
 
