@@ -678,8 +678,10 @@ std::shared_ptr<ResourceEntity> DungeonBranchEntity::CreateRelic(const std::vect
     if (ShopRelicsSettings* shop = ShortAccess::ShopRelics(); shop && shop->TryGetKeyOrDefault(relics, key)) {
         auto made = std::make_shared<KeyEntity>(key, m_Factory);
         // A key the profile has found stays handed out for the run: the placeholder stands in for it.
-        if (made->CanGenerate())
+        if (made->CanGenerate()) {
             loot = made;
+            m_HandedKey = key;
+        }
     }
     if (!loot) {
         const RelicsSettings* settings = ShortAccess::Relics();
@@ -750,6 +752,7 @@ void DungeonBranchEntity::HooverOnOnPicked()
     m_WowPickConnection = {};
     m_WowPickSource = nullptr;
     m_WowLocationResource.reset();
+    m_HandedKey = nullptr;
     if (m_Metadata)
         m_Metadata->IsPickupingWowLocationResource = true;
 }
@@ -842,10 +845,12 @@ void DungeonBranchEntity::Dispose()
 {
     m_IsInit = false;
     m_IsDisposed = true;
-    // A key handed out to this branch and not picked up can be handed out again.
-    if (m_WowLocationResource)
-        if (ShopRelicsSettings* shop = ShortAccess::ShopRelics(); shop && shop->IsKey(m_WowLocationResource->Relic()))
-            shop->RemoveGettingKey(m_WowLocationResource->Relic());
+    // A key handed out to this branch and not picked up can be handed out again. Only a branch that took a key
+    // asks the shop's settings: a disposal never has them read from disk, which would take a frame's budget.
+    if (m_WowLocationResource && m_HandedKey && m_WowLocationResource->Relic() == m_HandedKey)
+        if (ShopRelicsSettings* shop = ShortAccess::ShopRelics())
+            shop->RemoveGettingKey(m_HandedKey);
+    m_HandedKey = nullptr;
     for (auto& [cell, block] : m_Blocks) {
         if (auto it = m_DeathConnections.find(block.get()); it != m_DeathConnections.end())
             block->OnDeath().Remove(it->second);

@@ -160,6 +160,8 @@ protected:
     std::vector<engine::Vec3Int> m_AroundTiles;
     std::vector<engine::Ref<engine::SceneObject>> m_GeneratedBackground;
     std::shared_ptr<ResourceEntity> m_WowLocationResource;
+    // The key this branch took from the shop's list for its wow loot, given back if the loot is not picked up.
+    const DraggingRelicDescription* m_HandedKey = nullptr;
     bool m_IsInit = false;
     bool m_IsDisposed = false;
     bool m_IsContainsWowContent = false;

@@ -248,6 +248,24 @@ TEST_F(WowKeysTest, AFoundKeyYieldsAPlanPlaceholderAndStaysHandedOutAnUnpickedKe
     EXPECT_EQ(Shop().GettedKeys, (std::vector<const DraggingRelicDescription*>{red})) << "the unpicked key is released";
 }
 
+// Taking a tier down disposes its branches in the crossing's frame: one whose loot is no key leaves the shop's
+// settings unread, as reading them from disk would take the frame's budget.
+TEST_F(WowKeysTest, ABranchWhoseLootIsNoKeyIsDisposedWithoutReadingTheShopSettings)
+{
+    meta.RoomLocationIndex = -1;
+    settings.WowRooms.clear();
+    meta.IsContainsWowLocation = true;
+    meta.WowLocationRelicName = "Idol";
+    settings.WowLocation = &location;
+    auto branch = Build();
+    ASSERT_NE(branch->WowLocationResource(), nullptr);
+    EXPECT_EQ(branch->WowLocationResource()->Relic(), &relic);
+    const std::size_t loaded = keys->LoadedCount();
+    branch->Dispose();
+    EXPECT_EQ(keys->LoadedCount(), loaded);
+    EXPECT_TRUE(Shop().GettedKeys.empty());
+}
+
 TEST_F(WowKeysTest, ARebuiltOpenedRoomLosesItsDoorUnhitAndPickedLootIsNotMadeAgain)
 {
     {
