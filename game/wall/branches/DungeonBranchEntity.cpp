@@ -476,12 +476,14 @@ void ShowWow(engine::SceneObject* background)
 }
 } // namespace
 
-void DungeonBranchEntity::KillBlockAt(engine::Vec3Int cell)
+bool DungeonBranchEntity::KillBlockAt(engine::Vec3Int cell)
 {
-    if (auto it = m_Blocks.find(cell); it != m_Blocks.end()) {
-        const std::shared_ptr<BlockEntity> block = it->second;
-        OnBlockDeath(*block);
-    }
+    auto it = m_Blocks.find(cell);
+    if (it == m_Blocks.end())
+        return false;
+    const std::shared_ptr<BlockEntity> block = it->second;
+    OnBlockDeath(*block);
+    return true;
 }
 
 engine::async::Task<void> DungeonBranchEntity::ReadWowLocation(BuildToken token)
@@ -617,7 +619,10 @@ engine::async::Task<void> DungeonBranchEntity::ReadWowRooms(BuildToken token)
         for (int y = 0; y < room.Size.y; ++y) {
             ThrowIfCancelled(token);
             const engine::Vec3Int p{r.x + x, r.y + y, r.z};
-            KillBlockAt(p);
+            // A cave block the room takes goes the way of a broken one (its cells, the fog around it): it
+            // counts toward the wait as a placed block does.
+            if (KillBlockAt(p))
+                ++c;
             const int code = room.RoomData.Contains(x, y) ? room.RoomData.At(x, y) : 0;
             if (code == 1) {
                 AddBlock(p, biome.UnbreakableBlock, -1, m_UnbreakableBlocksMeta);
@@ -635,6 +640,7 @@ engine::async::Task<void> DungeonBranchEntity::ReadWowRooms(BuildToken token)
                     else if (room.CanSpawnScheme)
                         loot = TrySpawnScheme(p);
                     if (loot) {
+                        ++c;
                         m_WowLocationResource = loot;
                         // Taken by the vacuum or picked up in its zone, whichever comes first.
                         if (ResourceView* view = loot->View()) {

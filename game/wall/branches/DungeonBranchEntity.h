@@ -125,7 +125,8 @@ protected:
     // Reveals an opened room in bursts; nobody waits for it, and it stops once the branch is disposed.
     engine::async::Task<void> RemoveFogWowLocation();
     void HooverOnOnPicked();
-    void KillBlockAt(engine::Vec3Int cell);
+    // Whether there was a block to take.
+    bool KillBlockAt(engine::Vec3Int cell);
     engine::async::Task<void> ReadVoids(engine::Vec3Int origin, BuildToken token);
     engine::async::Task<void> SetAround(BuildToken token);
     engine::async::Task<void> SetBackground(BuildToken token);
