@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the persistence tests: a fresh data folder per test, and the process-wide state of the
-// preference store, the facade, the platform slots and the singletons made with no application put back
-// to empty.
+// preference store, the facade, the platform slots, the singletons made with no application and the input
+// mode put back as a new process has them.
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +23,7 @@
 #include "game/core/platform/PlatformProvider.h"
 #include "game/core/preferences/PreferencesGeneric.h"
 #include "game/core/singletons/SingletonBehaviourBase.h"
+#include "game/input/mode/InputModeUtil.h"
 #include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold::testing {
@@ -73,6 +74,7 @@ inline void ResetProcessState()
     PlatformActivity::ResetForTests();
     PlatformProviderUpdater::ResetForTests();
     SingletonBehaviourBase::DestroyOrphansForTests();
+    InputModeUtil::Reset();
 }
 
 // A test with its own empty data folder.
