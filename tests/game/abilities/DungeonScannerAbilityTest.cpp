@@ -158,11 +158,13 @@ TEST_F(DungeonScannerAbilityTest, EachTierTellsMoreAboutTheBranch)
         ASSERT_EQ(scanner->Activate(), DungeonScannerAbility::Cooldown);
         ScannerResultView& view = *scanner->View();
         EXPECT_EQ(RowShown(view.AnomalyPanelPath), c.anomalies >= 0);
-        if (c.anomalies >= 0)
+        if (c.anomalies >= 0) {
             EXPECT_EQ(view.AnomalyQuantity(), c.anomalies);
+        }
         EXPECT_EQ(RowShown(view.ResourcesPanelPath), c.resources >= 0);
-        if (c.resources >= 0)
+        if (c.resources >= 0) {
             EXPECT_EQ(view.ResourcesQuantity(), c.resources);
+        }
         EXPECT_EQ(view.ShownImages(), c.images);
     }
 }
