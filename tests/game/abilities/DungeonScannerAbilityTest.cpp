@@ -150,7 +150,7 @@ TEST_F(DungeonScannerAbilityTest, EachTierTellsMoreAboutTheBranch)
     world->SetCurrentBranch(branch.get());
     Docked();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tier " << c.tier << ", " << c.items.size() << " kinds");
+        SCOPED_TRACE(::testing::Message() << "tier " << c.tier << ", " << c.items.size() << " kinds");
         description->Element->CurrentTier = c.tier;
         branch->relic = c.relic;
         branch->wow = c.wow;

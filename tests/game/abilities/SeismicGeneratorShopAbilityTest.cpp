@@ -56,7 +56,7 @@ TEST_F(SeismicGeneratorShopAbilityTest, NoWaveWhileTheSpiderMovesAndOneBreakingT
     ASSERT_TRUE(Within(2.0, [&] { return !seismic->LastBlockPositions().empty(); }));
     DungeonBranchEntity* branch = world->CurrentBranch();
     for (engine::Vec3Int cell : seismic->LastBlockPositions()) {
-        SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
+        SCOPED_TRACE(::testing::Message() << cell.x << ", " << cell.y);
         std::shared_ptr<BlockEntity> block;
         EXPECT_FALSE(branch->TryGetBlock(cell, block, false)) << "broken";
     }

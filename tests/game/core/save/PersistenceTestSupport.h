@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the persistence tests: a fresh data folder per test, and the process-wide state of the
-// preference store, the facade and the platform slots put back to empty.
+// preference store, the facade, the platform slots, the singletons made with no application and the input
+// mode put back as a new process has them.
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "game/core/platform/IStorageProvider.h"
 #include "game/core/platform/PlatformProvider.h"
 #include "game/core/preferences/PreferencesGeneric.h"
+#include "game/core/singletons/SingletonBehaviourBase.h"
+#include "game/input/mode/InputModeUtil.h"
 #include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold::testing {
@@ -70,6 +73,8 @@ inline void ResetProcessState()
     PlatformOverlay::ResetForTests();
     PlatformActivity::ResetForTests();
     PlatformProviderUpdater::ResetForTests();
+    SingletonBehaviourBase::DestroyOrphansForTests();
+    InputModeUtil::Reset();
 }
 
 // A test with its own empty data folder.
