@@ -23,6 +23,7 @@
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/wall/branches/BuildPacing.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
+#include "game/wall/branches/StoryDungeonBranchEntity.h"
 #include "game/wall/tier/TierEntity.h"
 #include "game/wall/wall/WallEntity.h"
 #include "game/worldgen/generation/WorldGenerator.h"
@@ -70,10 +71,11 @@ public:
         wall->SetTiers(m_Model, m_World->Tiers);
         durnhold::BuildPacing::SetBudget(durnhold::BuildPacing::LoadingBudget);
         auto init = wall->Init({0.0f, 0.0f, 0.0f}, m_Loot);
-        while (!init.IsCompleted() || !Built(wall->CurrentTier()))
+        // Bounded: a hub that never finishes building reports an error rather than hanging the run.
+        for (int frames = 0; (!init.IsCompleted() || !Built(wall->CurrentTier())) && frames < 100000; ++frames)
             Frame();
         durnhold::BuildPacing::SetBudget(durnhold::BuildPacing::PlayBudget);
-        m_Ready = init.IsSucceeded();
+        m_Ready = init.IsSucceeded() && Built(wall->CurrentTier());
     }
     ~Run()
     {
@@ -87,11 +89,20 @@ public:
     }
 
     bool Ready() const { return m_Ready; }
+    // Every biome's cave is built; a tier's story rooms are branches too, but are not built ahead.
     static bool Built(const durnhold::TierEntity* tier)
     {
-        if (!tier || !tier->IsInited() || tier->Branches().size() != tier->Tier().Biomes.size())
+        if (!tier || !tier->IsInited())
             return false;
-        return std::all_of(tier->Branches().begin(), tier->Branches().end(), [](const auto& b) { return b->IsInit(); });
+        std::size_t caves = 0;
+        for (const auto& branch : tier->Branches()) {
+            if (dynamic_cast<const durnhold::StoryDungeonBranchEntity*>(branch.get()))
+                continue;
+            if (!branch->IsInit())
+                return false;
+            ++caves;
+        }
+        return caves == tier->Tier().Biomes.size();
     }
     // A frame as a run has it: the wall's tick (timed), then the engine's frame.
     double Frame(bool tick = false)

@@ -136,8 +136,9 @@ TEST(BossPhase, TheCountdownsPhasesAndFinaleOfARunEndWithTheSpidersDeath)
         // Every phase ends by breaking its pain points.
         for (int phase = 0; phase < phases; ++phase) {
             SCOPED_TRACE(phase);
-            if (phase > 0)
+            if (phase > 0) {
                 ASSERT_TRUE(game.RunUntil([&] { return boss.IsSpawned(); }, 60 * 8)) << "the next countdown ran out";
+            }
             game.Frames(90); // the body has slid in
             auto points = ShownPainPoints(boss);
             ASSERT_EQ(static_cast<int>(points.size()), boss.Description()->Phases[static_cast<size_t>(phase)].PainPointsQuantity);

@@ -37,6 +37,7 @@
 #include "game/wall/core/CoreKeyView.h"
 #include "game/wall/core/CoreView.h"
 #include "tests/game/core/scenes/HeadlessGame.h"
+#include "tests/support/MobileSwitch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -230,6 +231,7 @@ TEST(CoreEnding, TheBeamAndTheEndingDrawInADesktopWindowAndOnAPhone)
         const auto beamPicture = std::filesystem::temp_directory_path() / ("durnhold-ending-" + name + ".png");
         const auto eyePicture = std::filesystem::temp_directory_path() / ("durnhold-ending-eye-" + name + ".png");
         engine::ScopedCapture log;
+        const testsupport::MobileSwitch restore(false); // the run sets the switch from its options
         testsupport::HeadlessGame game(content, [&](engine::AppOptions& o) {
             o.scene = "Game";
             o.seed = 7;

@@ -134,8 +134,9 @@ TEST_F(HudScreensTest, TheHudFitsBothScreenSizesWithoutOverlapsAndKeepsItsCorner
             EXPECT_LE(box.x + box.w, static_cast<float>(s.w) + 0.5f) << name;
             EXPECT_LE(box.y + box.h, static_cast<float>(s.h) + 0.5f) << name;
             for (const auto& [other, otherBox] : layouts[i])
-                if (name < other)
+                if (name < other) {
                     EXPECT_FALSE(box.Overlaps(otherBox)) << name << " overlaps " << other;
+                }
         }
     }
     // Bottom-left bars keep their distance to the left and bottom edges; the top-right counter to the top and

@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "game/DurnholdGame.h"
+#include "tests/support/MobileSwitch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST(MenuPlayClick, ClickingPlayByMouseOrByTouchOpensTheProfileScreen)
         options.mobile = c.mobile;
         engine::ScopedCapture log;
         {
+            const testsupport::MobileSwitch restore(false); // the run sets the switch from its options
             engine::Application app(options);
             durnhold::DurnholdGame game;
             EXPECT_EQ(app.Run(game), 0) << c.how;

@@ -54,6 +54,11 @@ engine::Scene& SingletonBehaviourBase::SceneForNewInstance()
     return scenes->Active() ? *scenes->Active() : scenes->Persistent();
 }
 
+void SingletonBehaviourBase::DestroyOrphansForTests()
+{
+    OrphanScene().DestroyAll();
+}
+
 void SingletonBehaviourBase::KeepAcrossLoads(engine::SceneObject& object)
 {
     engine::SceneManager* scenes = ProcessScenes();

@@ -15,6 +15,11 @@ class SceneObject;
 namespace durnhold {
 
 class SingletonBehaviourBase : public engine::Component {
+public:
+    // Destroys the instances made while no application ran. They are kept for good, so without this one made
+    // by a bare test would stand in for the next application's own instance for the rest of the process.
+    static void DestroyOrphansForTests();
+
 protected:
     // "<full type name> (Singleton)", namespaces included: "durnhold::AdvancedAudioManager (Singleton)".
     static std::string SingletonObjectName(const std::type_info& type);

@@ -476,12 +476,14 @@ void ShowWow(engine::SceneObject* background)
 }
 } // namespace
 
-void DungeonBranchEntity::KillBlockAt(engine::Vec3Int cell)
+bool DungeonBranchEntity::KillBlockAt(engine::Vec3Int cell)
 {
-    if (auto it = m_Blocks.find(cell); it != m_Blocks.end()) {
-        const std::shared_ptr<BlockEntity> block = it->second;
-        OnBlockDeath(*block);
-    }
+    auto it = m_Blocks.find(cell);
+    if (it == m_Blocks.end())
+        return false;
+    const std::shared_ptr<BlockEntity> block = it->second;
+    OnBlockDeath(*block);
+    return true;
 }
 
 engine::async::Task<void> DungeonBranchEntity::ReadWowLocation(BuildToken token)
@@ -617,7 +619,10 @@ engine::async::Task<void> DungeonBranchEntity::ReadWowRooms(BuildToken token)
         for (int y = 0; y < room.Size.y; ++y) {
             ThrowIfCancelled(token);
             const engine::Vec3Int p{r.x + x, r.y + y, r.z};
-            KillBlockAt(p);
+            // A cave block the room takes goes the way of a broken one (its cells, the fog around it): it
+            // counts toward the wait as a placed block does.
+            if (KillBlockAt(p))
+                ++c;
             const int code = room.RoomData.Contains(x, y) ? room.RoomData.At(x, y) : 0;
             if (code == 1) {
                 AddBlock(p, biome.UnbreakableBlock, -1, m_UnbreakableBlocksMeta);
@@ -635,6 +640,7 @@ engine::async::Task<void> DungeonBranchEntity::ReadWowRooms(BuildToken token)
                     else if (room.CanSpawnScheme)
                         loot = TrySpawnScheme(p);
                     if (loot) {
+                        ++c;
                         m_WowLocationResource = loot;
                         // Taken by the vacuum or picked up in its zone, whichever comes first.
                         if (ResourceView* view = loot->View()) {
@@ -678,8 +684,10 @@ std::shared_ptr<ResourceEntity> DungeonBranchEntity::CreateRelic(const std::vect
     if (ShopRelicsSettings* shop = ShortAccess::ShopRelics(); shop && shop->TryGetKeyOrDefault(relics, key)) {
         auto made = std::make_shared<KeyEntity>(key, m_Factory);
         // A key the profile has found stays handed out for the run: the placeholder stands in for it.
-        if (made->CanGenerate())
+        if (made->CanGenerate()) {
             loot = made;
+            m_HandedKey = key;
+        }
     }
     if (!loot) {
         const RelicsSettings* settings = ShortAccess::Relics();
@@ -750,6 +758,7 @@ void DungeonBranchEntity::HooverOnOnPicked()
     m_WowPickConnection = {};
     m_WowPickSource = nullptr;
     m_WowLocationResource.reset();
+    m_HandedKey = nullptr;
     if (m_Metadata)
         m_Metadata->IsPickupingWowLocationResource = true;
 }
@@ -842,10 +851,12 @@ void DungeonBranchEntity::Dispose()
 {
     m_IsInit = false;
     m_IsDisposed = true;
-    // A key handed out to this branch and not picked up can be handed out again.
-    if (m_WowLocationResource)
-        if (ShopRelicsSettings* shop = ShortAccess::ShopRelics(); shop && shop->IsKey(m_WowLocationResource->Relic()))
-            shop->RemoveGettingKey(m_WowLocationResource->Relic());
+    // A key handed out to this branch and not picked up can be handed out again. Only a branch that took a key
+    // asks the shop's settings: a disposal never has them read from disk, which would take a frame's budget.
+    if (m_WowLocationResource && m_HandedKey && m_WowLocationResource->Relic() == m_HandedKey)
+        if (ShopRelicsSettings* shop = ShortAccess::ShopRelics())
+            shop->RemoveGettingKey(m_HandedKey);
+    m_HandedKey = nullptr;
     for (auto& [cell, block] : m_Blocks) {
         if (auto it = m_DeathConnections.find(block.get()); it != m_DeathConnections.end())
             block->OnDeath().Remove(it->second);

@@ -125,7 +125,8 @@ protected:
     // Reveals an opened room in bursts; nobody waits for it, and it stops once the branch is disposed.
     engine::async::Task<void> RemoveFogWowLocation();
     void HooverOnOnPicked();
-    void KillBlockAt(engine::Vec3Int cell);
+    // Whether there was a block to take.
+    bool KillBlockAt(engine::Vec3Int cell);
     engine::async::Task<void> ReadVoids(engine::Vec3Int origin, BuildToken token);
     engine::async::Task<void> SetAround(BuildToken token);
     engine::async::Task<void> SetBackground(BuildToken token);
@@ -160,6 +161,8 @@ protected:
     std::vector<engine::Vec3Int> m_AroundTiles;
     std::vector<engine::Ref<engine::SceneObject>> m_GeneratedBackground;
     std::shared_ptr<ResourceEntity> m_WowLocationResource;
+    // The key this branch took from the shop's list for its wow loot, given back if the loot is not picked up.
+    const DraggingRelicDescription* m_HandedKey = nullptr;
     bool m_IsInit = false;
     bool m_IsDisposed = false;
     bool m_IsContainsWowContent = false;

@@ -16,6 +16,7 @@
 #include "game/core/background/ParallaxBehaviour.h"
 #include "game/core/contacts/Trigger.h"
 #include "game/core/log/Log.h"
+#include "game/core/settings/ShortAccess.h"
 #include "game/core/singletons/InjectedCreatingPrefabsFactory.h"
 #include "game/units/points/SpawnPointsHolder.h"
 #include "game/units/points/WaypointsHolder.h"
@@ -26,12 +27,26 @@
 #include "game/wall/tier/TierEntity.h"
 #include "game/wall/world/IPlayerEntity.h"
 #include "game/worldgen/metadata/WorldMetadata.h"
+#include "game/worldgen/settings/BiomeSpawnSettings.h"
+#include "game/worldgen/settings/LocationDescription.h"
 #include "game/worldgen/settings/TierDescription.h"
 #include "game/worldgen/settings/WorldDescription.h"
 
 namespace durnhold {
 namespace {
 constexpr int WorldCollisionLayer = 15;
+
+// Whether a cave's wow room may hand out a relic, which it takes from the relic settings.
+bool HandsOutRelics(const WorldDescription& world)
+{
+    for (const TierDescription* tier : world.Tiers)
+        if (tier)
+            for (const BiomeSpawnSettings& biome : tier->Biomes)
+                for (const LocationDescription* room : biome.WowRooms)
+                    if (room && !room->Relics.empty())
+                        return true;
+    return false;
+}
 } // namespace
 
 WallEntity::WallEntity(const WorldDescription& description, const engine::assets::Asset* tierChangeLine,
@@ -138,6 +153,12 @@ engine::async::Task<void> WallEntity::Init(engine::Vec3 position, LevelResources
 {
     m_LevelResourcesList = &levelResourcesList;
     InitTilemaps(position);
+    // The relic settings are read now, while the run is loading: a room of a tier reached in play that first
+    // asked for them would read them from disk in one piece of a frame, past the build's share of it.
+    if (HandsOutRelics(m_World)) {
+        ShortAccess::ShopRelics();
+        ShortAccess::Relics();
+    }
 
     // The starting tier is chosen before the lines are made, so a failure to make them names it.
     int k = -1;

@@ -147,8 +147,9 @@ TEST(LabelAutoSize, TheLargestWholeSizeThatFitsBetweenTheBoundsIsUsed)
             EXPECT_FLOAT_EQ(size, c.max) << c.text;
         else
             EXPECT_LT(size, c.max) << c.text;
-        if (c.atMin)
+        if (c.atMin) {
             EXPECT_FLOAT_EQ(size, c.min) << c.text;
+        }
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(CascadingSaluteTest, OnlyAStrictDownwardCrossingOfAQuarterFiresAndOnlyOnc
         float from, to;
     };
     for (const Case c : {Case{25, 20}, Case{30, 25}, Case{20, 10}, Case{20, 30}}) {
-        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        SCOPED_TRACE(::testing::Message() << c.from << " -> " << c.to);
         EXPECT_FALSE(Hit(c.from, c.to));
     }
     EXPECT_TRUE(Hit(30, 20));

@@ -273,8 +273,9 @@ TEST_F(DronesTest, WithoutPathsTheDroneHoversAtItsParentAndAThreePointPathKeepsC
     ASSERT_GE(chosen.size(), 7u) << "the drone goes on choosing";
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         EXPECT_NE(std::find(points.begin(), points.end(), chosen[i]), points.end());
-        if (i >= 2)
+        if (i >= 2) {
             EXPECT_FALSE(chosen[i] == chosen[i - 1] || chosen[i] == chosen[i - 2]) << "choice " << i;
+        }
     }
 }
 

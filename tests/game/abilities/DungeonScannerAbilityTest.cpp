@@ -150,7 +150,7 @@ TEST_F(DungeonScannerAbilityTest, EachTierTellsMoreAboutTheBranch)
     world->SetCurrentBranch(branch.get());
     Docked();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tier " << c.tier << ", " << c.items.size() << " kinds");
+        SCOPED_TRACE(::testing::Message() << "tier " << c.tier << ", " << c.items.size() << " kinds");
         description->Element->CurrentTier = c.tier;
         branch->relic = c.relic;
         branch->wow = c.wow;
@@ -158,11 +158,13 @@ TEST_F(DungeonScannerAbilityTest, EachTierTellsMoreAboutTheBranch)
         ASSERT_EQ(scanner->Activate(), DungeonScannerAbility::Cooldown);
         ScannerResultView& view = *scanner->View();
         EXPECT_EQ(RowShown(view.AnomalyPanelPath), c.anomalies >= 0);
-        if (c.anomalies >= 0)
+        if (c.anomalies >= 0) {
             EXPECT_EQ(view.AnomalyQuantity(), c.anomalies);
+        }
         EXPECT_EQ(RowShown(view.ResourcesPanelPath), c.resources >= 0);
-        if (c.resources >= 0)
+        if (c.resources >= 0) {
             EXPECT_EQ(view.ResourcesQuantity(), c.resources);
+        }
         EXPECT_EQ(view.ShownImages(), c.images);
     }
 }

@@ -69,7 +69,7 @@ TEST_F(EnergyConnectionAbilityTest, TheForceAddsItsWholePartAndLeavingTakesBackW
     const float speed = hero->MovingSpeedModifier();
     Tier(0, description->DistanceTag, 5.0f);
     Tier(0, description->SpeedTag, 0.25f);
-    for (const auto [force, added] : {std::pair{0.5f, 0}, std::pair{1.9f, 1}}) {
+    for (const auto& [force, added] : {std::pair{0.5f, 0}, std::pair{1.9f, 1}}) {
         SCOPED_TRACE(force);
         Tier(0, description->ForceTag, force);
         HeroAt(3.0f);

@@ -62,7 +62,7 @@ TEST_F(ExplosiveMiningAbilityTest, DockingFiresARocketWhoseExplosionOfTwoPointSe
     const engine::Vec2 centre = mining->LastExplosionCentre();
     const engine::Vec3Int middle = branch->GetCellPosition({centre.x, centre.y, 0.0f});
     for (engine::Vec3Int cell : mining->LastBlockPositions()) {
-        SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
+        SCOPED_TRACE(::testing::Message() << cell.x << ", " << cell.y);
         const int dx = cell.x - middle.x, dy = cell.y - middle.y;
         EXPECT_LT(dx * dx + dy * dy, 2 * 2) << "strictly within a radius of 2 cells";
         std::shared_ptr<BlockEntity> block;

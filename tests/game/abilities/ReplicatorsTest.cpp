@@ -33,7 +33,7 @@ TEST_F(ReplicatorsTest, WithTwoCostEntriesBuildsCostEntryZeroThenOneThenOne)
     };
     int built = 0;
     for (const Step step : {Step{0}, Step{1}, Step{1}}) {
-        SCOPED_TRACE(testing::Message() << "build " << built);
+        SCOPED_TRACE(::testing::Message() << "build " << built);
         const auto& expected = combine->BuildCosts[step.entry];
         ASSERT_EQ(kind.NextCost().size(), expected.size());
         for (const ResouceData& cost : expected)

@@ -56,7 +56,7 @@ TEST_F(SeismicGeneratorShopAbilityTest, NoWaveWhileTheSpiderMovesAndOneBreakingT
     ASSERT_TRUE(Within(2.0, [&] { return !seismic->LastBlockPositions().empty(); }));
     DungeonBranchEntity* branch = world->CurrentBranch();
     for (engine::Vec3Int cell : seismic->LastBlockPositions()) {
-        SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
+        SCOPED_TRACE(::testing::Message() << cell.x << ", " << cell.y);
         std::shared_ptr<BlockEntity> block;
         EXPECT_FALSE(branch->TryGetBlock(cell, block, false)) << "broken";
     }
@@ -69,8 +69,9 @@ TEST_F(SeismicGeneratorShopAbilityTest, AHalfDamageBreaksNothingAndTheCooldownRu
     Tier(description->Damage, 0.5f);
     ASSERT_TRUE(DockAndWait());
     game->Frames(1);
-    if (engine::Time::TimeSinceStart() < 3.0)
+    if (engine::Time::TimeSinceStart() < 3.0) {
         ASSERT_TRUE(Within(3.0, [&] { return seismic->IsWaving(); }));
+    }
     ASSERT_TRUE(Within(0.1, [&] { return seismic->IsWaving(); }));
     const double started = engine::Time::TimeSinceStart();
     ASSERT_TRUE(Within(2.0, [&] { return !seismic->IsWaving(); }));

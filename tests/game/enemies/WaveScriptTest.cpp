@@ -137,8 +137,9 @@ TEST_F(WaveScriptTest, ANightThatMakesNoEnemyStartsTheNextDayOnceAndSaysWhy)
         RunFrames(30);
         EXPECT_EQ(days, 1);
         EXPECT_FALSE(roster.HasEnemy());
-        if (row.line)
+        if (row.line) {
             EXPECT_TRUE(log->Contains(row.line));
+        }
     }
     roster.SetSkipWaves(false);
 

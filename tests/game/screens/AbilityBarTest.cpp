@@ -27,6 +27,7 @@
 #include "game/screens/abilities/AbilityIconUI.h"
 #include "game/spider/shop/ShopAbilityRelic.h"
 #include "game/spider/shop/ShopRelicElement.h"
+#include "tests/game/core/save/PersistenceTestSupport.h"
 #include "tests/game/hero/HeroTestSupport.h"
 #include "tests/game/units/UnitsTestSupport.h"
 
@@ -114,6 +115,9 @@ protected:
         scene.DestroyAll();
         engine::async::Scheduler::Main().StopAll();
         engine::assets::AssetRegistry::SetMain(nullptr);
+        // A cooldown's sound made an audio manager with no application behind it: it must not stand in for
+        // the next test's own.
+        durnhold::testing::ResetProcessState();
     }
     AbilitiesHolder& Bar(std::initializer_list<int> owned)
     {

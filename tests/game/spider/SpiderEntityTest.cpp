@@ -466,8 +466,11 @@ TEST_F(SpiderEntityTest, TheBlockingRuleStopsTheMachineForWhatItCannotCrush)
         SCOPED_TRACE(c.name);
         spider->StepDamage = c.stepDamage;
         std::vector<engine::RaycastHit> hits;
-        for (engine::Collider* collider : c.hit)
-            hits.push_back(engine::RaycastHit{collider});
+        for (engine::Collider* collider : c.hit) {
+            engine::RaycastHit hit;
+            hit.collider = collider;
+            hits.push_back(hit);
+        }
         for (bool isStep : {false, true})
             EXPECT_EQ(spider->OnBlockedMovingSpider(hits, isStep), c.blocked);
     }

@@ -139,8 +139,9 @@ TEST_F(ChooseProfileWindowTest, RemovingAsksFirstYesRemovesOnlyThatSlotAndItsFil
         EXPECT_EQ(Shown(window.Row(1)->Create()), c.removed);
         EXPECT_EQ(SaveFileExists("12"), !c.removed);
         EXPECT_EQ(Profiles().ChooseEntity == nullptr, c.removed) << "a removed chosen profile is chosen no more";
-        if (!c.removed)
+        if (!c.removed) {
             EXPECT_EQ(Profiles().ProfileAt(1), kept);
+        }
         for (int other : {0, 2}) {
             EXPECT_NE(Profiles().ProfileAt(other), nullptr) << other;
             EXPECT_EQ(window.Row(other)->Text()->Text(), std::to_string(other + 1));

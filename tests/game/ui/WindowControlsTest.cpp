@@ -122,8 +122,9 @@ TEST_F(WindowControlsTest, OpenWindowKeysHonourTheirWaitTheirOneOffAndCloseTheWi
             Frame();
         EXPECT_EQ(History(), c.history) << c.what;
         EXPECT_EQ(Windows(), c.windows) << c.what;
-        if (c.prompt)
+        if (c.prompt) {
             EXPECT_TRUE(key.Owner().FindChild("prompt")->ActiveSelf()) << c.what;
+        }
         TearDown();
         SetUp();
     }
@@ -302,8 +303,9 @@ TEST_F(WindowControlsTest, FadesRunTheirWayAndACloseThatCannotAnimateEndsAtOnce)
         fade.FadeSpeed = c.speed;
         fade.OnOpen();
         if (group) {
-            if (c.speed > 0)
+            if (c.speed > 0) {
                 EXPECT_EQ(group->Alpha, c.inverse ? 1.0f : 0.0f) << c.what << ": the fade starts from hidden";
+            }
             Seconds(0.4);
             EXPECT_EQ(group->Alpha, c.shownAlpha) << c.what;
             EXPECT_EQ(group->Interactable, !c.inverse) << c.what;
@@ -313,8 +315,9 @@ TEST_F(WindowControlsTest, FadesRunTheirWayAndACloseThatCannotAnimateEndsAtOnce)
         EXPECT_EQ(ended, c.closesAtOnce) << c.what;
         Seconds(0.4);
         EXPECT_TRUE(ended) << c.what;
-        if (group)
+        if (group) {
             EXPECT_EQ(group->Alpha, 1.0f - c.shownAlpha) << c.what;
+        }
         scene->Destroy(o);
         scene->EndOfFrame();
     }

@@ -102,8 +102,9 @@ TEST_F(AudioChannels, ARepeatWithinTheRestartWindowReusesItsChannelOrIsDroppedFa
         const auto active = Recorder().ActiveOf(clip->Name());
         EXPECT_EQ(Recorder().CountStarted(clip->Name()), c.dropped ? 1u : 2u);
         EXPECT_EQ(active.size(), c.restarts || c.dropped ? 1u : 2u);
-        if (c.restarts)
+        if (c.restarts) {
             EXPECT_NEAR(active.front()->heard, 0.0, 1e-6) << "the clip starts again from its beginning";
+        }
         EXPECT_GE(PoolSize(), before);
         AdvancedAudioManager::ResetToDefault();
     }

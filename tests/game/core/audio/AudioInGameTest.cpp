@@ -12,6 +12,7 @@
 #include "game/core/audio/AdvancedAudioManager.h"
 #include "game/core/audio/AudioChannel.h"
 #include "engine/audio/AudioSource.h"
+#include "tests/game/core/save/PersistenceTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -21,6 +22,8 @@ protected:
     AudioInGame() : m_Previous(engine::DataFolder::Path()) { engine::DataFolder::SetPath(m_Data.Path()); engine::Time::Reset(); }
     ~AudioInGame() override
     {
+        // The booted game set up the porting layer and the preference facade for the process.
+        durnhold::testing::ResetProcessState();
         engine::DataFolder::SetPath(m_Previous);
         engine::Time::Reset();
     }

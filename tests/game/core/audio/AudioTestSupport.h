@@ -20,6 +20,7 @@
 #include "game/core/audio/GameAudioSettings.h"
 #include "game/core/preferences/IPreferencesStrategy.h"
 #include "game/core/preferences/PreferencesGeneric.h"
+#include "tests/game/core/save/PersistenceTestSupport.h"
 
 namespace audiotest {
 
@@ -83,7 +84,9 @@ public:
         engine::async::Scheduler::Main().StopAll();
         engine::async::Scheduler::Main().Detach();
         m_App.Stop();
-        durnhold::PreferencesGeneric::ResetForTests();
+        // The whole process-wide state, not the preference facade alone: a game booted earlier in this process
+        // has set up its porting layer once, and would find no preferences behind it at its next boot.
+        durnhold::testing::ResetProcessState();
         engine::Time::Reset();
     }
 

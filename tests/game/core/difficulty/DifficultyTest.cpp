@@ -70,8 +70,9 @@ TEST(DifficultyContainer, LookupsAnswerTheirEntryOrTheNormalOneAndABadListIsRepo
             EXPECT_EQ(first.WaveSettings, assets.Load<BalanceObject>(Waves[c.expectedWaves]));
         EXPECT_EQ(first.BossSettings, nullptr);
         EXPECT_EQ(log->CountSeverity(engine::Severity::Error), c.line ? 1u : 0u) << "reported once";
-        if (c.line)
+        if (c.line) {
             EXPECT_TRUE(log->Contains(c.line)) << c.line;
+        }
     }
 }
 

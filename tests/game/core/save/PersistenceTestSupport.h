@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the persistence tests: a fresh data folder per test, and the process-wide state of the
-// preference store, the facade and the platform slots put back to empty.
+// preference store, the facade, the platform slots, the singletons made with no application and the input
+// mode put back as a new process has them.
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "game/core/platform/IStorageProvider.h"
 #include "game/core/platform/PlatformProvider.h"
 #include "game/core/preferences/PreferencesGeneric.h"
+#include "game/core/singletons/SingletonBehaviourBase.h"
+#include "game/input/mode/InputModeUtil.h"
 #include "game/porting/sdk/PortingStartup.h"
 
 namespace durnhold::testing {
@@ -70,6 +73,8 @@ inline void ResetProcessState()
     PlatformOverlay::ResetForTests();
     PlatformActivity::ResetForTests();
     PlatformProviderUpdater::ResetForTests();
+    SingletonBehaviourBase::DestroyOrphansForTests();
+    InputModeUtil::Reset();
 }
 
 // A test with its own empty data folder.
@@ -77,6 +82,7 @@ class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_Previous = engine::DataFolder::Path();
         m_Folder = MakeTempFolder("data");
         engine::DataFolder::SetPath(m_Folder);
         ResetProcessState();
@@ -84,7 +90,8 @@ protected:
     void TearDown() override
     {
         ResetProcessState();
-        engine::DataFolder::SetPath(".");
+        // Back to the folder this process had (its own temporary one), never the working directory.
+        engine::DataFolder::SetPath(m_Previous);
         std::error_code ec;
         std::filesystem::remove_all(m_Folder, ec);
     }
@@ -92,6 +99,7 @@ protected:
     std::filesystem::path SavesFolder() const { return m_Folder / "Saves"; }
 
 private:
+    std::filesystem::path m_Previous;
     std::filesystem::path m_Folder;
 };
 

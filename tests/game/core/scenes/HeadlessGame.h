@@ -13,6 +13,7 @@
 #include "game/DurnholdGame.h"
 #include "game/core/scenes/LoadSceneEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
+#include "tests/game/core/save/PersistenceTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace testsupport {
@@ -49,6 +50,9 @@ public:
             m_Game.Shutdown(m_App);
         m_App.Stop();
         engine::Time::Reset();
+        // The run set up the porting layer and the preferences once for the process and followed its input
+        // devices: the next game in this process starts as a new process would.
+        durnhold::testing::ResetProcessState();
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -87,4 +87,22 @@ TEST_F(SingletonBehaviourTest, OneThatDiesWithItsSceneIsMadeAgainOnNextUse)
     EXPECT_EQ(&Overlay::Instance(), &placed);
 }
 
+// An instance made with no application lives for good; the reset between tests takes it away, so the next
+// application's own instance keeps the role rather than destroying itself as a duplicate.
+TEST(SingletonOrphans, TheResetBetweenTestsTakesAwayAnInstanceMadeWithNoApplication)
+{
+    ASSERT_EQ(engine::Application::Current(), nullptr);
+    engine::Ref<Jukebox> orphan(&Jukebox::Instance());
+    ASSERT_TRUE(orphan);
+    durnhold::SingletonBehaviourBase::DestroyOrphansForTests();
+    EXPECT_FALSE(orphan);
+
+    engine::Application app{engine::AppOptions{}};
+    engine::Scene& menu = app.Scenes().CreateScene("Menu", 1);
+    Jukebox& own = menu.CreateObject("Audio").AddComponent<Jukebox>();
+    EXPECT_FALSE(own.IsDestroyed());
+    EXPECT_EQ(&Jukebox::Instance(), &own);
+    EXPECT_EQ(own.setUps, 1);
+}
+
 } // namespace singletontest

@@ -58,8 +58,9 @@ TEST(ShopRelicTiersTest, RecordsAreReadCheckedAndTheFirstValidOneOfAnIdCounts)
         ShopRelicTiers::Restore({&r.relic}, &profile);
         EXPECT_EQ(r.relic.CurrentTier, c.tier);
         EXPECT_EQ(log->CountSeverity(engine::Severity::Warning), c.warnings);
-        if (c.warnings)
+        if (c.warnings) {
             EXPECT_TRUE(log->Contains("Profile P: the record '" + c.records.front() + "'")) << "names profile and record";
+        }
         EXPECT_EQ(profile.BoughtRelics, c.records) << "never rewritten";
     }
 }

@@ -224,7 +224,7 @@ protected:
         std::vector<std::string> values;
         for (engine::SceneObject* child : InPopup(content).Children())
             if (!child->IsDestroyed())
-                if (auto* view = child->GetComponent<ParamView>())
+                if (child->GetComponent<ParamView>())
                     values.push_back(engine::ui::PersistentCall::Resolve(*child, "Value")->GetComponent<engine::ui::Label>()->Text());
         return values;
     }

@@ -38,7 +38,7 @@ TEST_F(BlockTest, AHitForItsHealthKillsItOnceWithItsRuinAndSoundALesserOneCracks
         int left;
     };
     for (const Case c : {Case{5, 5, true, 0}, Case{5, 4, false, 1}, Case{0, 1, true, -1}}) {
-        SCOPED_TRACE(testing::Message() << c.health << " hit for " << c.hit);
+        SCOPED_TRACE(::testing::Message() << c.health << " hit for " << c.hit);
         Recorder().Clear();
         const int ruinsBefore = Ruins();
         auto entity = MakeBlock(c.health);
@@ -89,7 +89,7 @@ TEST_F(BlockTest, TheCrackTurnsTowardTheHitterInQuarterTurns)
     const float d30x = 2.0f * std::cos(30.0f * 3.14159265f / 180.0f), d30y = 2.0f;
     for (const Case k : {Case{{c.x + 3.0f, c.y}, 180.0f}, Case{{c.x - d30x, c.y - 1.0f}, 0.0f}, Case{{c.x, c.y - 3.0f}, 90.0f},
                          Case{{c.x - 0.2f, c.y + d30y}, -90.0f}}) {
-        SCOPED_TRACE(testing::Message() << k.attacker.x << ", " << k.attacker.y);
+        SCOPED_TRACE(::testing::Message() << k.attacker.x << ", " << k.attacker.y);
         auto entity = MakeBlock(5);
         entity->TakeDamage(1, k.attacker, nullptr);
         ASSERT_NE(entity->BreakableView(), nullptr);
@@ -154,7 +154,7 @@ TEST_F(BlockTest, AreaDamageIsShelteredByANearerUnbreakableBlockOnTheSameLine)
         {4, false, {{6, 5, 0}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "radius " << c.radius << (c.stop ? " with shelter" : ""));
+        SCOPED_TRACE(::testing::Message() << "radius " << c.radius << (c.stop ? " with shelter" : ""));
         auto copy = meta;
         auto branch = Branch(copy);
         BuildPacing::SetBudget(1.0);

@@ -117,8 +117,9 @@ TEST(CaveRunScenario, TheHubsBranchIsBuiltBehindItsFogItsEntranceBreaksOpenAndBl
     const engine::Vec3Int inside = enter + engine::Vec3Int{2, 0, 0};
     std::shared_ptr<BlockEntity> deeper;
     const bool hasDeeper = branch.TryGetBlock(inside, deeper, true);
-    if (hasDeeper)
+    if (hasDeeper) {
         EXPECT_FALSE(deeper->IsVisible());
+    }
 
     // Break the door from the wall's side: the fog opens around it.
     const engine::Vec2 hitter{branch.EnterPosition().x - 1.5f, branch.EnterPosition().y};

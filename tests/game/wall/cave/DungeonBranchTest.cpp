@@ -60,7 +60,7 @@ TEST_F(BranchTest, TheRelicTakesABlockInsideItsRingFromTheEntranceNeverAVoidOrTh
     };
     BuildPacing::SetBudget(1.0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y << (c.isVoid ? " void" : ""));
+        SCOPED_TRACE(::testing::Message() << c.offset.x << ", " << c.offset.y << (c.isVoid ? " void" : ""));
         engine::ScopedCapture log;
         auto meta = Model(10, 10, 0, 5);
         meta.Blocks.Set(0, 5, 4); // the entrance block is a candidate of its own, never taken

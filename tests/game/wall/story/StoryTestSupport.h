@@ -29,6 +29,7 @@ protected:
 
     StoryFixture() : m_Folder(durnhold::testing::MakeTempFolder("story"))
     {
+        m_Previous = engine::DataFolder::Path();
         engine::DataFolder::SetPath(m_Folder);
         durnhold::testing::ResetProcessState();
         durnhold::PreferencesDefaultStrategy::Init();
@@ -46,7 +47,7 @@ protected:
     {
         service.reset();
         durnhold::testing::ResetProcessState();
-        engine::DataFolder::SetPath(".");
+        engine::DataFolder::SetPath(m_Previous); // this process's own folder, not the working directory
         std::error_code ec;
         std::filesystem::remove_all(m_Folder, ec);
     }
@@ -89,6 +90,7 @@ protected:
     engine::BoxCollider* otherCollider = nullptr;
 
 private:
+    std::filesystem::path m_Previous;
     std::filesystem::path m_Folder;
 };
 

@@ -2,6 +2,8 @@
 // locations and rooms, and the loot of a room picked up once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "game/wall/blocks/BlockEntity.h"
 #include "game/wall/loot/ResourceView.h"
@@ -177,6 +179,33 @@ public:
     engine::Event<> docked;
 };
 
+// A room laid inside the cave takes the cave's blocks under it, each the way of a broken one: the build gives
+// the frame away as it takes them, as it does while it places blocks (every wait yields here).
+TEST_F(WowContentTest, ARoomTakesTheCaveBlocksUnderItAFewAFrame)
+{
+    room.RoomData = engine::Grid(3, 3, 9);
+    room.Enters = {{2, 1, 0}};
+    meta.RoomLocationIndex = 0;
+    settings.WowRooms = {&room};
+    auto branch = Branch(meta);
+    auto build = branch->Init({});
+    std::size_t blocks = branch->Blocks().size(), largestDrop = 0, taken = 0;
+    for (int i = 0; i < 3000 && !build.IsCompleted(); ++i) {
+        Frames(1);
+        const std::size_t now = branch->Blocks().size();
+        if (now < blocks) {
+            largestDrop = std::max(largestDrop, blocks - now);
+            taken += blocks - now;
+        }
+        blocks = now;
+    }
+    ASSERT_TRUE(build.IsCompleted());
+    EXPECT_TRUE(branch->IsContainsWowContent());
+    EXPECT_GE(taken, 8u) << "the room took the cave blocks of its nine cells; its exit got a door again";
+    EXPECT_LE(largestDrop, static_cast<std::size_t>(DungeonBranchEntity::AwaitedBlocksCount));
+    branch->Dispose();
+}
+
 // The relic settings of a small data set: three keys and the plan placeholder, and a run service whose
 // profile the keys ask.
 class WowKeysTest : public WowContentTest {
@@ -246,6 +275,24 @@ TEST_F(WowKeysTest, AFoundKeyYieldsAPlanPlaceholderAndStaysHandedOutAnUnpickedKe
     EXPECT_EQ(Shop().GettedKeys, (std::vector<const DraggingRelicDescription*>{red, blue}));
     again->Dispose();
     EXPECT_EQ(Shop().GettedKeys, (std::vector<const DraggingRelicDescription*>{red})) << "the unpicked key is released";
+}
+
+// Taking a tier down disposes its branches in the crossing's frame: one whose loot is no key leaves the shop's
+// settings unread, as reading them from disk would take the frame's budget.
+TEST_F(WowKeysTest, ABranchWhoseLootIsNoKeyIsDisposedWithoutReadingTheShopSettings)
+{
+    meta.RoomLocationIndex = -1;
+    settings.WowRooms.clear();
+    meta.IsContainsWowLocation = true;
+    meta.WowLocationRelicName = "Idol";
+    settings.WowLocation = &location;
+    auto branch = Build();
+    ASSERT_NE(branch->WowLocationResource(), nullptr);
+    EXPECT_EQ(branch->WowLocationResource()->Relic(), &relic);
+    const std::size_t loaded = keys->LoadedCount();
+    branch->Dispose();
+    EXPECT_EQ(keys->LoadedCount(), loaded);
+    EXPECT_TRUE(Shop().GettedKeys.empty());
 }
 
 TEST_F(WowKeysTest, ARebuiltOpenedRoomLosesItsDoorUnhitAndPickedLootIsNotMadeAgain)

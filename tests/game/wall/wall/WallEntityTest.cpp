@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Tilemap.h"
 #include "game/core/contacts/Trigger.h"
+#include "game/core/settings/ShortAccess.h"
 #include "game/wall/branches/BuildPacing.h"
 #include "game/wall/branches/DungeonBranchEntity.h"
 #include "game/wall/loot/ResourceEntity.h"
@@ -132,6 +133,19 @@ TEST_F(WallEntityTest, TheMiddleBranchIsTheFirstCurrentOne)
         scene->DestroyAll();
         Frames(1);
     }
+}
+
+// The world's wow rooms hand out relics: the relic settings are read when the wall starts, under the
+// loading screen, and not in the play frame of the first room that hands one out.
+TEST_F(WallEntityTest, TheRelicSettingsAreReadWhenTheWallStarts)
+{
+    ShortAccess::ResetRelics();
+    MakeWall({SmallTier("Hub", {-50, 50}, {SmallBranch("StartCave", -40)})});
+    Start();
+    const std::size_t loaded = assets->LoadedCount();
+    EXPECT_NE(ShortAccess::ShopRelics(), nullptr);
+    EXPECT_NE(ShortAccess::Relics(), nullptr);
+    EXPECT_EQ(assets->LoadedCount(), loaded) << "nothing is left to read";
 }
 
 TEST_F(WallEntityTest, AChangeOutsideTheTiersDoesNothing)

@@ -29,6 +29,7 @@ class WorldEntityTest : public walltest::WallFixture {
 protected:
     WorldEntityTest() : m_Folder(testing::MakeTempFolder("world"))
     {
+        m_Previous = engine::DataFolder::Path();
         engine::DataFolder::SetPath(m_Folder);
         testing::ResetProcessState();
         PreferencesDefaultStrategy::Init();
@@ -37,7 +38,7 @@ protected:
     {
         service.reset();
         testing::ResetProcessState();
-        engine::DataFolder::SetPath(".");
+        engine::DataFolder::SetPath(m_Previous); // this process's own folder, not the working directory
         std::error_code ec;
         std::filesystem::remove_all(m_Folder, ec);
     }
@@ -65,6 +66,7 @@ protected:
     int failed = 0;
 
 private:
+    std::filesystem::path m_Previous;
     std::filesystem::path m_Folder;
 };
 
