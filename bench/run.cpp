@@ -1,6 +1,8 @@
-// A whole run, headless, as a player plays it: the boot scene, the menu, Play, a new profile's difficulty, the
-// run on a copy of the content whose days last 20 s, its first night's wave and the next day, then the Spider
-// carried over the line into the next tier. Prints each figure beside its budget and ratio_to_budget: frame
+// A night survived, headless, as a player plays it, on a copy of the content whose days last 20 s: a first start
+// (the boot scene, the menu, Play, a new profile's difficulty, its run) leaves a profile with the tesla coil's
+// first tier; the second start goes into that profile's run, the seated hero aims the turret at the wall's foot
+// and holds the trigger, the tesla coil is fired from the ability bar through the night, and the next day
+// begins; then the hero is carried over the line into the next tier. Prints each figure beside its budget and ratio_to_budget: frame
 // processor time (mean, 99th percentile, worst), heap allocations in frames that create no object, peak
 // resident memory, the longest frame of the tier change, and the start-up times in processor ms and frames.
 // A second benchmark prices the drawing layer alone on a back end that counts quads and draws none.
@@ -14,6 +16,7 @@
 #include <thread>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -34,9 +37,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "game/core/contacts/Trigger.h"
+#include "game/core/profile/ProfileEntityContainer.h"
+#include "game/core/time/TimeEntity.h"
 #include "game/core/session/SessionEntitiesInitable.h"
 #include "game/enemies/FoeEntity.h"
 #include "game/hero/PlayerEntity.h"
+#include "game/spider/machine/SpiderEntity.h"
+#include "game/units/health/HealthEntity.h"
 #include "game/units/IUnitEntity.h"
 #include "game/wall/wall/WallEntity.h"
 #include "game/wall/world/WorldEntity.h"
@@ -53,6 +60,7 @@ constexpr double PeakBudgetMb = 150.0;
 constexpr double StartToMenuBudgetMs = 3500.0;
 constexpr double PlayToPlayableBudgetMs = 2500.0;
 constexpr double SpriteBudgetUs = 0.2;
+constexpr const char* TeslaRecord = "relic-tesla-coil:1"; // the relic shop's record of the coil's first tier
 constexpr std::size_t WarmUpFrames = 250; // 5 s of play at 50 frames a second
 
 double ProcessCpuMs()
@@ -89,7 +97,74 @@ std::filesystem::path ShortDayContent(const testsupport::TempDir& dir)
     return content;
 }
 
-void BM_NightWaveRun(benchmark::State& state)
+// The scenario's options: its content copy, the data folder the engine uses, its input script and its seed,
+// so every run of the bench plays the same night.
+std::function<void(engine::AppOptions&)> ScenarioOptions(const std::filesystem::path& content, const std::string& script)
+{
+    return [content, script](engine::AppOptions& o) {
+        o.contentDir = content.string();
+        o.dataDir = engine::DataFolder::Path().string();
+        o.inputScript = script;
+        o.seed = 7;
+    };
+}
+
+// Counts the lines the run's measure looks for as they are written, keeping none of them.
+class CountingSink final : public engine::LogSink {
+public:
+    void Write(engine::Severity severity, std::string_view text) override
+    {
+        errors += severity == engine::Severity::Error ? 1 : 0;
+        turretShots += text.find("Audio (recorded): \"TurretShot\" starts") != std::string_view::npos ? 1 : 0;
+    }
+    std::size_t errors = 0, turretShots = 0;
+};
+
+// The profile's first start, as the scenario makes it: a new profile's run from the menu, given the tesla coil's
+// first tier as the relic shop records a purchase, and saved by the game's quit. It is a new player's start, so
+// the start-up figures are taken here: from the process's start to the menu's first frame, and from Play (the
+// menu's switch starting) to the run's first playable frame, in processor ms and in frames.
+struct StartUp {
+    bool ok = false;
+    double menuCpu = 0.0, playableCpu = 0.0;
+    int menuFrames = 0, playableFrames = 0;
+};
+
+StartUp FirstStart(const std::filesystem::path& content)
+{
+    StartUp s;
+    engine::ScopedCapture log;
+    const double startCpu = ProcessCpuMs();
+    testsupport::HeadlessGame game(content, ScenarioOptions(content, DURNHOLD_SOURCE_DIR "/tests/app/scripts/new-run.input"));
+    game.Boot();
+    int frames = 0;
+    auto step = [&] {
+        game.Frames(1);
+        ++frames;
+    };
+    while (game.ActiveName() != "Menu" && frames < 1200)
+        step();
+    s.menuCpu = ProcessCpuMs() - startCpu;
+    s.menuFrames = frames;
+    while (log->CountContaining("Scene switch from Menu to") == 0 && frames < 1200)
+        step();
+    const double playCpu = ProcessCpuMs();
+    const int playFrame = frames;
+    auto& session = game.Resolve<durnhold::SessionEntitiesInitable>();
+    while (!session.IsInited() && frames < 4000)
+        step();
+    s.playableCpu = ProcessCpuMs() - playCpu;
+    s.playableFrames = frames - playFrame;
+    auto& profiles = game.Resolve<durnhold::ProfileEntityContainer>();
+    if (!session.IsInited() || !profiles.ChooseEntity)
+        return s;
+    profiles.ChooseEntity->BoughtRelics.push_back(TeslaRecord);
+    game.App().OnQuitting.Raise(); // saves every profile and waits for the writes
+    s.ok = true;
+    return s;
+}
+
+void BM_NightDefenceRun(benchmark::State& state)
 {
     for (auto _ : state) {
         testsupport::TempDir dir;
@@ -98,49 +173,51 @@ void BM_NightWaveRun(benchmark::State& state)
         std::filesystem::create_directories(data);
         engine::DataFolder::SetPath(data);
         engine::input::InputSystem::Main().Reset();
+        const StartUp startUp = FirstStart(content);
+        engine::input::InputSystem::Main().Reset();
+        if (!startUp.ok) {
+            state.SkipWithError("the first start did not reach a run");
+            return;
+        }
+
+        // The scenario's own start: the first row's profile, its run, the turret aimed and fired and the tesla
+        // coil struck through the night, until the next day begins.
         engine::ScopedCapture log;
-        const double startCpu = ProcessCpuMs();
-        testsupport::HeadlessGame game(content, DURNHOLD_SOURCE_DIR "/tests/app/scripts/night-wave.input");
+        testsupport::HeadlessGame game(content, ScenarioOptions(content, DURNHOLD_SOURCE_DIR "/tests/app/scripts/night-defence.input"));
         game.Boot();
-        int frames = 0;
-        auto step = [&] {
-            game.Frames(1);
-            ++frames;
-        };
-        while (game.ActiveName() != "Menu" && frames < 1200)
-            step();
-        const double menuCpu = ProcessCpuMs() - startCpu;
-        const int menuFrames = frames;
-        while (log->CountContaining("Scene switch from Menu to") == 0 && frames < 1200)
-            step();
-        const double playCpu = ProcessCpuMs();
-        const int playFrame = frames;
-        auto& session = game.Resolve<durnhold::SessionEntitiesInitable>();
-        while (!session.IsInited() && frames < 4000)
-            step();
-        const double playableCpu = ProcessCpuMs() - playCpu;
-        const int playableFrames = frames - playFrame;
+        auto step = [&] { game.Frames(1); };
+        if (!game.RunUntil([&] { return log->Count("Scene switch to Game completed") > 0; }, 1500)
+            || !game.RunUntil([&] { return game.Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000)) {
+            state.SkipWithError("the run did not come up");
+            return;
+        }
         engine::Scene* run = game.Scenes().Find("Game");
-        if (!run || !session.IsInited()) {
+        if (!run) {
             state.SkipWithError("the run did not come up");
             return;
         }
 
-        // The run itself: the rest of the day, the night's wave and the next day's start. Its lines go to a log
-        // file as the game writes them, not into the capture, which keeps a copy of each on the heap.
+        // Its lines go to a log file as the game writes them, not into the capture, which keeps a copy of each
+        // on the heap.
         const auto file = std::make_shared<engine::FileSink>((data / "durnhold.log").string());
         engine::Logger::ClearSinks(); // the capture is the only other sink here
         engine::Logger::AddSink(file);
+        const auto counts = std::make_shared<CountingSink>();
+        engine::Logger::AddSink(counts);
         auto& foe = run->Context()->Resolve<durnhold::FoeEntity>();
+        auto& time = game.Resolve<durnhold::TimeEntity>();
+        int daysStarted = 0;
+        const auto dayStarted = time.OnDayStarted.AddScoped([&] { ++daysStarted; });
         std::vector<double> times;
         std::vector<unsigned long long> allocations;
         std::vector<bool> created;
-        constexpr int RunFrames = 60 * 50;
+        constexpr int RunFrames = 100 * 50; // the rest of the day, the night and a margin
         times.reserve(RunFrames); // the measure's own lists take nothing from the heap while it runs
         allocations.reserve(RunFrames);
         created.reserve(RunFrames);
         bool waveSeen = false;
-        for (int i = 0; i < RunFrames && !(waveSeen && !foe.WaveSpawned() && i > 1500); ++i) {
+        int strikeFrames = 0; // frames with a tesla link drawn
+        for (int i = 0; i < RunFrames && daysStarted == 0; ++i) {
             // Made and destroyed are counted apart: a frame that makes one object and destroys another keeps
             // the live count and is still no quiet frame.
             const std::uint64_t made = engine::Object::CreatedCount(), destroyed = engine::Object::DestroyedCount();
@@ -152,7 +229,10 @@ void BM_NightWaveRun(benchmark::State& state)
             times.push_back(spent);
             created.push_back(engine::Object::CreatedCount() != made || engine::Object::DestroyedCount() != destroyed);
             waveSeen = waveSeen || foe.WaveSpawned();
+            strikeFrames += run->Find("TeslaStrike") != nullptr ? 1 : 0;
         }
+        durnhold::SpiderEntity& spider = run->Context()->Resolve<durnhold::SpiderEntity>();
+        const bool spiderStands = spider.Health() && spider.Health()->IsAlive();
         // The tier change: the hero carried through the line into the tier above, and the frames that build it.
         double tierWorst = -1.0;
         durnhold::WallEntity* wall = run->Context()->Resolve<durnhold::WorldEntity>().Wall();
@@ -206,14 +286,20 @@ void BM_NightWaveRun(benchmark::State& state)
         state.counters["busy_frames"] = static_cast<double>(busyFrames);
         state.counters["busy_frame_allocations_per_frame"] = busyFrames ? static_cast<double>(busyTotal) / static_cast<double>(busyFrames) : 0.0;
         state.counters["busy_frame_allocations_worst"] = static_cast<double>(busyWorst);
-        Figure(state, "start_to_menu_cpu_ms", menuCpu, StartToMenuBudgetMs);
-        state.counters["start_to_menu_frames"] = menuFrames;
-        Figure(state, "play_to_playable_cpu_ms", playableCpu, PlayToPlayableBudgetMs);
-        state.counters["play_to_playable_frames"] = playableFrames;
+        Figure(state, "start_to_menu_cpu_ms", startUp.menuCpu, StartToMenuBudgetMs);
+        state.counters["start_to_menu_frames"] = startUp.menuFrames;
+        Figure(state, "play_to_playable_cpu_ms", startUp.playableCpu, PlayToPlayableBudgetMs);
+        state.counters["play_to_playable_frames"] = startUp.playableFrames;
         state.counters["run_frames"] = static_cast<double>(times.size());
         state.counters["night_wave_seen"] = waveSeen ? 1.0 : 0.0;
+        state.counters["next_day_started"] = daysStarted > 0 ? 1.0 : 0.0;
+        state.counters["spider_stands"] = spiderStands ? 1.0 : 0.0;
+        state.counters["turret_shots"] = static_cast<double>(counts->turretShots);
+        state.counters["error_lines"] = static_cast<double>(counts->errors);
+        state.counters["tesla_strike_frames"] = strikeFrames;
         Figure(state, "peak_resident_mb", PeakResidentMb(), PeakBudgetMb);
         engine::Logger::RemoveSink(file);
+        engine::Logger::RemoveSink(counts);
         engine::input::InputSystem::Main().Reset();
     }
 }
@@ -307,7 +393,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RegisterBenchmark("BM_NightWaveRun", BM_NightWaveRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_NightDefenceRun", BM_NightDefenceRun)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DrawLayerPerSprite", BM_DrawLayerPerSprite)->Arg(10000)->Unit(benchmark::kMillisecond);
     // Only where a display is: under Xvfb, `xvfb-run -s "-screen 0 1920x1080x24" build/release/bench/bench_run`.
     if (std::getenv("DISPLAY"))

@@ -42,6 +42,9 @@ Scheduler& Scheduler::Main()
 
 Scheduler::Scheduler()
 {
+    // Room for a run's routines from the start, so the table seldom grows in the middle of play.
+    m_Slots.reserve(ReservedSlots);
+    m_FreeSlots.reserve(ReservedSlots);
     m_NextScheduler = s_First;
     if (s_First)
         s_First->m_PrevScheduler = this;
@@ -102,7 +105,9 @@ RoutineHandle Scheduler::Start(const Object& owner, Routine routine)
     } else {
         index = static_cast<std::uint32_t>(m_Slots.size());
         m_Slots.emplace_back();
-        m_FreeSlots.reserve(m_Slots.size()); // so that freeing a slot never allocates
+        // So that freeing a slot never allocates: the free list follows the table's capacity, not its size,
+        // and grows only when the table itself does.
+        m_FreeSlots.reserve(m_Slots.capacity());
     }
     if (index + 1 > m_End)
         m_End = index + 1;

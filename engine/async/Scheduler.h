@@ -83,6 +83,7 @@ private:
     void PollTasks(bool cancelAll);
     void StopWhere(ObjectHandle Slot::*key, ObjectHandle value);
 
+    static constexpr std::size_t ReservedSlots = 256;
     std::vector<Slot> m_Slots{Slot{}}; // slot 0 is never used, so a zero handle never matches
     std::vector<std::uint32_t> m_FreeSlots;
     std::uint32_t m_End = 1; // one past the highest slot in use: passes stop there

@@ -39,6 +39,10 @@ protected:
     virtual void OnLateUpdate() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
+    // Once, when a template pool has made the copy this component is on, still inactive and before any other
+    // hook: a pooled copy's created hook runs at its first use, in the middle of play, so storage that hook or
+    // the first use would grow can be reserved here, where the copy is made.
+    virtual void OnPoolCopyMade() {}
 
     // Contacts of a collider on this object, or on a child whose body is on this object.
     virtual void OnTriggerEnter(Collider& other) {}
@@ -50,6 +54,7 @@ private:
     friend class SceneObject;
     friend class Scene;
     friend class PhysicsWorld;
+    friend class TemplatePool;
 
     void RunCreated();
     void RunEnabled();

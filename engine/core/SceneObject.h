@@ -52,6 +52,8 @@ public:
     // Keeps the world position when keepWorld is set.
     void SetParent(SceneObject* parent, bool keepWorld = true);
     const std::vector<SceneObject*>& Children() const { return m_Children; }
+    // Room for count children in all, for an object that takes many under it in the middle of play.
+    void ReserveChildren(std::size_t count) { m_Children.reserve(count); }
     int SiblingIndex() const;
     // Moves it to this place among its parent's children (a root: among the scene's roots); an index past the
     // end puts it last, a negative one first.

@@ -34,6 +34,8 @@ public:
     void BeginUpdate(std::uint64_t update) { m_Update = update; }
 
 private:
+    friend class InputSystem; // gives a device made ahead of time its id when it is added
+
     float Raw(size_t i) const { return i < m_Raw.size() ? m_Raw[i] : 0.0f; }
     void SetRaw(size_t i, float v);
     InputValue ReadGamepad(std::uint16_t control) const;

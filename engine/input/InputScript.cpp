@@ -12,6 +12,8 @@
 
 namespace engine::input {
 namespace {
+std::string ScriptedName(DeviceLayout layout) { return std::string("Scripted ") + LayoutName(layout); }
+
 std::vector<std::string_view> Split(std::string_view line)
 {
     std::vector<std::string_view> out;
@@ -158,6 +160,13 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source)
     }
     std::stable_sort(script.m_Events.begin(), script.m_Events.end(),
                      [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.frame < b.frame; });
+    for (const InputScriptEvent& e : script.m_Events) {
+        if (e.isTouch)
+            continue;
+        const auto same = [&](const std::unique_ptr<InputDevice>& d) { return d->Layout() == e.path.layout; };
+        if (std::none_of(script.m_Devices.begin(), script.m_Devices.end(), same))
+            script.m_Devices.push_back(std::make_unique<InputDevice>(0, e.path.layout, ScriptedName(e.path.layout), std::string()));
+    }
     return script;
 }
 
@@ -188,8 +197,14 @@ void InputScript::Queue(long long frame, InputSystem& system, bool asWritten, in
             system.QueueTouch(e.phase, e.finger, place(e.value));
             continue;
         }
-        if (!system.FirstDevice(e.path.layout))
-            system.AddDevice(e.path.layout, std::string("Scripted ") + LayoutName(e.path.layout));
+        if (!system.FirstDevice(e.path.layout)) {
+            const auto made = std::find_if(m_Devices.begin(), m_Devices.end(),
+                                           [&](const std::unique_ptr<InputDevice>& d) { return d && d->Layout() == e.path.layout; });
+            if (made != m_Devices.end())
+                system.AddDevice(std::move(*made)); // its slot stays, empty: nothing is moved in the list
+            else
+                system.AddDevice(e.path.layout, ScriptedName(e.path.layout));
+        }
         system.QueueValue(e.path, e.isPosition ? place(e.value) : e.value);
     }
 }

@@ -10,12 +10,14 @@
 // centre. So a script clicks the same centred button at 1920 x 1080, 1280 x 720 or 2400 x 1080.
 // A line that cannot be read is reported with the file and line number and skipped.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/input/IOnScreenControl.h"
 #include "engine/input/InputControlPath.h"
+#include "engine/input/InputDevice.h"
 
 namespace engine::input {
 
@@ -58,6 +60,9 @@ private:
     std::vector<InputScriptEvent> m_Events; // by frame, then line
     Vec2 m_Reference = DefaultReference;
     size_t m_Next = 0;
+    // A device for each layout the events name, made with the script: the first event of a layout no device
+    // has adds it in the middle of play.
+    std::vector<std::unique_ptr<InputDevice>> m_Devices;
 };
 
 } // namespace engine::input

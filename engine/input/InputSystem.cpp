@@ -30,7 +30,13 @@ InputSystem& InputSystem::Main()
 
 InputDevice& InputSystem::AddDevice(DeviceLayout layout, std::string displayName, std::string manufacturer)
 {
-    m_Devices.push_back(std::make_unique<InputDevice>(m_NextDeviceId++, layout, std::move(displayName), std::move(manufacturer)));
+    return AddDevice(std::make_unique<InputDevice>(0, layout, std::move(displayName), std::move(manufacturer)));
+}
+
+InputDevice& InputSystem::AddDevice(std::unique_ptr<InputDevice> made)
+{
+    made->m_Id = m_NextDeviceId++;
+    m_Devices.push_back(std::move(made));
     InputDevice& device = *m_Devices.back();
     device.BeginUpdate(m_UpdateCount);
     OnDeviceChange.Raise(device, InputDeviceChange::Added);

@@ -32,6 +32,9 @@ public:
     static InputSystem& Main();
 
     InputDevice& AddDevice(DeviceLayout layout, std::string displayName, std::string manufacturer = {});
+    // Adds a device made ahead of time (its id is given here), for a caller whose device must arrive in the
+    // middle of play without a heap allocation.
+    InputDevice& AddDevice(std::unique_ptr<InputDevice> device);
     // Actions the device was driving see its controls at rest at the next update.
     void RemoveDevice(int deviceId);
     InputDevice* FindDevice(int deviceId) const;

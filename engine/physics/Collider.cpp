@@ -13,6 +13,7 @@
 namespace engine {
 namespace {
 std::atomic<std::uint32_t> g_NextSequence{1};
+std::size_t g_Existing = 0; // colliders made and not yet gone
 
 Vec2 Rotate(Vec2 v, float degrees)
 {
@@ -22,10 +23,19 @@ Vec2 Rotate(Vec2 v, float degrees)
 }
 } // namespace
 
-Collider::Collider() : m_Sequence(g_NextSequence.fetch_add(1, std::memory_order_relaxed)) {}
+Collider::Collider() : m_Sequence(g_NextSequence.fetch_add(1, std::memory_order_relaxed))
+{
+    // Room for the usual one shape, taken where the collider is made: building it later, at its first
+    // activation (a pooled copy's first use), then has nothing to grow.
+    m_Fixtures.reserve(1);
+    ++g_Existing;
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->ReserveColliders(g_Existing);
+}
 
 Collider::~Collider()
 {
+    --g_Existing;
     // Normally released when disabled; this covers a collider dropped without its hooks running.
     if (m_World)
         m_World->Forget(*this);

@@ -105,6 +105,19 @@ PhysicsWorld::~PhysicsWorld()
 
 PhysicsWorld* PhysicsWorld::Current() { return g_Current; }
 
+namespace {
+template <class T>
+void GrowAhead(std::vector<T>& list, std::size_t existing)
+{
+    if (existing > list.capacity())
+        list.reserve(std::max<std::size_t>({existing, list.capacity() + list.capacity() / 2, 64}));
+}
+} // namespace
+
+void PhysicsWorld::ReserveBodies(std::size_t existing) { GrowAhead(m_Bodies, existing); }
+
+void PhysicsWorld::ReserveColliders(std::size_t existing) { GrowAhead(m_Colliders, existing); }
+
 void PhysicsWorld::AttachTo(Application& app)
 {
     Detach();

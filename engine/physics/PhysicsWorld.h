@@ -45,6 +45,12 @@ public:
 
     static PhysicsWorld* Current();
 
+    // Room in the lists of bodies and colliders for as many as exist, called where
+    // one is made: joining the world at its first activation (a pooled copy's first use, in the middle of
+    // play) then grows nothing. Grown by half again at least.
+    void ReserveBodies(std::size_t existing);
+    void ReserveColliders(std::size_t existing);
+
     // Steps once per FixedStep stage of the application's frames (0.02 s of scaled time each; none at time
     // scale 0). Detach before the application goes.
     void AttachTo(Application& app);

@@ -19,10 +19,22 @@ b2BodyType ToBox2D(BodyType type)
     }
     return b2_dynamicBody;
 }
+std::size_t g_Existing = 0; // bodies made and not yet gone
 } // namespace
+
+Rigidbody::Rigidbody(BodyType type) : m_Type(type)
+{
+    // Room for the usual one collider, and in the world's list of bodies, taken where the body is made, not
+    // at its first activation.
+    m_Colliders.reserve(1);
+    ++g_Existing;
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->ReserveBodies(g_Existing);
+}
 
 Rigidbody::~Rigidbody()
 {
+    --g_Existing;
     // Normally done when destroyed; this covers a body dropped without its hooks running.
     if (m_World)
         m_World->DestroyBody(*this, false);

@@ -18,7 +18,8 @@ enum class BodyType { Static, Kinematic, Dynamic };
 
 class Rigidbody : public Component {
 public:
-    explicit Rigidbody(BodyType type = BodyType::Dynamic) : m_Type(type) {}
+    // Room for the usual one collider, taken where the body is made, not at its first activation.
+    explicit Rigidbody(BodyType type = BodyType::Dynamic);
     ~Rigidbody() override;
 
     BodyType Type() const { return m_Type; }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
@@ -10,9 +12,23 @@ std::vector<Renderer*>& List()
     return list;
 }
 unsigned long long s_NextSequence = 0;
+std::size_t s_Existing = 0; // renderers made and not yet gone, enabled or not
 } // namespace
 
-Renderer::~Renderer() { Unlist(); }
+Renderer::Renderer()
+{
+    // The list of enabled renderers grows here, where a renderer is made, by half again at least: enabling one
+    // (a pooled copy's first use, in the middle of play) never has to grow it.
+    auto& list = List();
+    if (++s_Existing > list.capacity())
+        list.reserve(std::max<std::size_t>({s_Existing, list.capacity() + list.capacity() / 2, 64}));
+}
+
+Renderer::~Renderer()
+{
+    Unlist();
+    --s_Existing;
+}
 
 void Renderer::SetSortingLayerName(std::string_view name) { m_SortingLayer = SortingLayers::IdOf(name); }
 

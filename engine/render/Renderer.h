@@ -16,6 +16,7 @@ struct RenderView;
 
 class Renderer : public Component {
 public:
+    Renderer();
     ~Renderer() override;
 
     int SortingLayer() const { return m_SortingLayer; }

@@ -40,7 +40,19 @@ std::uint32_t TemplatePool::MakeCopy()
     mark.m_Pool = this;
     mark.m_Index = index;
     m_Entries.push_back({Ref<SceneObject>(&copy), Ref<PooledCopy>(&mark), copy.LocalPosition(), copy.LocalRotation(), copy.LocalScale()});
+    PrepareCopy(copy);
+    // The free list grows with the copies, here where a copy is made: a return never has to grow it.
+    m_Free.reserve(m_Entries.capacity());
     return index;
+}
+
+void TemplatePool::PrepareCopy(SceneObject& object)
+{
+    // By index: a hook may add a component or a child, never take one away before the copy's first use.
+    for (std::size_t i = 0; i < object.Components().size(); ++i)
+        object.Components()[i]->RunHook("OnPoolCopyMade", &Component::OnPoolCopyMade);
+    for (std::size_t i = 0; i < object.Children().size(); ++i)
+        PrepareCopy(*object.Children()[i]);
 }
 
 void TemplatePool::Reserve(std::size_t count)

@@ -89,6 +89,8 @@ private:
     };
 
     std::uint32_t MakeCopy();
+    // Runs the made hook of every component of a new copy, its children's included.
+    static void PrepareCopy(SceneObject& object);
     // A free copy (made when none is), marked taken, still inactive; null while the scene is closing.
     SceneObject* TakeInactive(Entry*& entry);
 

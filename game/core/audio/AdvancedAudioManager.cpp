@@ -255,19 +255,19 @@ std::vector<AudioChannel*> AdvancedAudioManager::AudioChannelsDetachedPool() con
 
 // --- Playing ---
 
-void AdvancedAudioManager::Play(const AudioClipContext& audioClipContext, const AudioContext& audioContext, bool forceCancellation,
-                                std::stop_token cancellation)
+AudioChannel* AdvancedAudioManager::Play(const AudioClipContext& audioClipContext, const AudioContext& audioContext, bool forceCancellation,
+                                         std::stop_token cancellation)
 {
     AdvancedAudioManager* manager = Usable();
     if (!manager)
-        return;
+        return nullptr;
     if (!audioClipContext.Clip) {
         Log::w("AdvancedAudioManager: a sound setting without a clip was asked to play; nothing plays");
-        return;
+        return nullptr;
     }
     if (!audioClipContext.Clip->IsPlayable()) {
         Log::w("AdvancedAudioManager: \"" + audioClipContext.Clip->Name() + "\" has no sound to play; nothing plays");
-        return;
+        return nullptr;
     }
     AudioChannel* channel = nullptr;
     if (engine::SceneObject* transform = audioContext.Transform.Get(); transform && !transform->IsDestroyed()) {
@@ -289,6 +289,7 @@ void AdvancedAudioManager::Play(const AudioClipContext& audioClipContext, const 
     }
     if (channel)
         channel->Play(audioClipContext, audioContext, std::move(cancellation));
+    return channel;
 }
 
 void AdvancedAudioManager::PlayRandom(const std::vector<AudioClipContext>& audioClipContexts, const AudioContext& audioContext,

@@ -47,7 +47,9 @@ public:
     // --- The static interface ---
     // Plays one sound. With a live transform in the context the sound gets a channel of its own that rides
     // on that object; otherwise a pooled channel (see GetFreeChannel). A setting without a clip plays nothing.
-    static void Play(const AudioClipContext& audioClipContext, const AudioContext& audioContext = AudioContext::Default(),
+    // Returns the channel the sound plays on (none when nothing plays): a holder of an endless sound may stop
+    // it there, while the channel's PlayCount still reads what it read after this call.
+    static AudioChannel* Play(const AudioClipContext& audioClipContext, const AudioContext& audioContext = AudioContext::Default(),
                      bool forceCancellation = false, std::stop_token cancellation = {});
     // Play with an element picked uniformly at random; an empty list plays nothing (with a warning).
     static void PlayRandom(const std::vector<AudioClipContext>& audioClipContexts, const AudioContext& audioContext = AudioContext::Default(),

@@ -50,6 +50,8 @@ class AudioChannel final : public engine::Component, public engine::assets::Desc
     // Ends the sound and frees the channel without raising OnChannelRecovered.
     void Stop();
 
+    // Sounds started on this channel so far: tells a holder whether the sound it started still plays here.
+    std::uint64_t PlayCount() const { return m_PlayCount; }
     bool Pause() const { return m_IsPaused; }
     void SetPause(bool value);
     bool IsIgnoredPause() const { return m_IsIgnoredPause; }

@@ -18,6 +18,14 @@ class ICollisionTriggerExit;
 
 class CollisionTriggerBase : public engine::Component {
 public:
+    // Room for the usual one handler of each kind, taken where the relay is made: a handler that registers
+    // in its created hook (a pooled copy's first use) then grows nothing.
+    CollisionTriggerBase()
+    {
+        m_HandlerEnter.reserve(1);
+        m_HandlerExit.reserve(1);
+    }
+
     // Appends; a handler added twice is called twice.
     void SetHandlerEnter(ICollisionTriggerEnter* handler);
     void SetHandlerExit(ICollisionTriggerExit* handler);

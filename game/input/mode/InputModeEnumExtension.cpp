@@ -11,6 +11,13 @@ bool InputModeEnumExtension::IsTouch(InputMode mode) { return mode == InputMode:
 
 std::string InputModeEnumExtension::FriendlyName(InputMode mode)
 {
+    if (const std::string_view name = FriendlyNameView(mode); !name.empty())
+        return std::string(name);
+    return std::to_string(static_cast<std::int32_t>(mode));
+}
+
+std::string_view InputModeEnumExtension::FriendlyNameView(InputMode mode)
+{
     switch (mode) {
     case InputMode::KeyboardAndMouse: return "Keyboard & Mouse";
     case InputMode::XBoxController: return "XBox Controller";
@@ -20,7 +27,7 @@ std::string InputModeEnumExtension::FriendlyName(InputMode mode)
     case InputMode::Gamepad: return "Gamepad";
     case InputMode::Touch: return "Touch";
     }
-    return std::to_string(static_cast<std::int32_t>(mode));
+    return {};
 }
 
 } // namespace durnhold

@@ -1,6 +1,7 @@
 #pragma once
 // Questions about an input mode value: gamepad or not, touch or not, and its display text.
 #include <string>
+#include <string_view>
 
 #include "game/input/mode/InputMode.h"
 
@@ -12,6 +13,8 @@ public:
     static bool IsGamepad(InputMode mode);
     static bool IsTouch(InputMode mode);
     static std::string FriendlyName(InputMode mode);
+    // The same for a named mode, as a constant text; empty for a value outside the list.
+    static std::string_view FriendlyNameView(InputMode mode);
 };
 
 } // namespace durnhold

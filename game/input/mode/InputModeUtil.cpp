@@ -1,5 +1,10 @@
 #include "game/input/mode/InputModeUtil.h"
 
+#include <iterator>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "engine/input/InputCallbackContext.h"
 #include "engine/input/InputDevice.h"
 #include "game/core/log/Log.h"
@@ -39,8 +44,18 @@ bool InputModeUtil::MatchInputMode(const engine::input::InputCallbackContext& co
     const InputMode next = ModeFor(context, s_CurrentInputMode);
     if (s_CurrentInputMode == next)
         return true;
-    Log::i("InputActions\tShifting Input Mode to " + InputModeEnumExtension::FriendlyName(next) + "\n\t\tCause: "
-           + std::string(context.ControlDisplayName()));
+    {
+        // Written on the stack: a player switching from the mouse to a pad does it in the middle of play.
+        fmt::memory_buffer line;
+        const std::string_view name = InputModeEnumExtension::FriendlyNameView(next);
+        fmt::format_to(std::back_inserter(line), "InputActions\tShifting Input Mode to ");
+        if (name.empty())
+            fmt::format_to(std::back_inserter(line), "{}", static_cast<std::int32_t>(next));
+        else
+            line.append(name);
+        fmt::format_to(std::back_inserter(line), "\n\t\tCause: {}", context.ControlDisplayName());
+        Log::i(std::string_view(line.data(), line.size()));
+    }
     // Set before the notice, so every listener reads the new mode.
     s_CurrentInputMode = next;
     if (!s_OnInputModeChanged.Empty())

@@ -31,8 +31,20 @@ void FxExplosion::OnCreated()
                std::to_string(DefaultDensityOffset) + " is used");
         DensityOffset = DefaultDensityOffset;
     }
+}
+
+FxExplosion::FxExplosion()
+{
+    // Reserved where the effect is made, not in its created hook: a pooled effect's first use comes in the
+    // middle of play, long after the copy was made.
     m_Points.reserve(ReservedPoints);
     m_Bursts.reserve(ReservedPoints);
+}
+
+void FxExplosion::OnPoolCopyMade()
+{
+    // The bursts are taken under this object: room for as many as an effect reserves for, made with the copy.
+    Owner().ReserveChildren(Owner().Children().size() + MaxReservedBursts);
 }
 
 void FxExplosion::MakeBurst(const engine::Vec2* at)

@@ -22,6 +22,7 @@ namespace durnhold {
 class FxExplosion : public engine::Component, public engine::assets::Describable {
 public:
     DURN_DESCRIBABLE(FxExplosion)
+    FxExplosion();
 
     static constexpr float BlowsDelayTimeMultiplier = 10.0f; // divisor of the random wait between bursts
     static constexpr float DefaultDensity = 0.7f;
@@ -60,6 +61,7 @@ public:
     void ReleaseBursts();
 
 protected:
+    void OnPoolCopyMade() override;
     void OnCreated() override;
     void OnUpdate() override;
 

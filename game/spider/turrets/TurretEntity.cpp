@@ -47,8 +47,7 @@ TurretEntity::TurretEntity(PlayerEntity& playerEntity, ITurretInput& input, Turr
 
 TurretEntity::~TurretEntity()
 {
-    if (m_TurretMovingToken)
-        m_TurretMovingToken->request_stop();
+    StopTurretMovingChannel();
     if (m_SwitchTurretToken)
         m_SwitchTurretToken->request_stop();
 }
@@ -227,22 +226,32 @@ void TurretEntity::RotateTo(engine::Vec2 cursor)
 
 void TurretEntity::StartTurretMovingSound()
 {
-    if (m_TurretMovingToken)
+    if (m_TurretMoving)
         return;
-    m_TurretMovingToken.emplace();
+    m_TurretMoving = true;
     m_TurretMovingStartTime = Now();
-    if (m_Settings.TurretMovingSound.Clip)
-        AdvancedAudioManager::Play(m_Settings.TurretMovingSound, AudioContext::Default(), true, m_TurretMovingToken->get_token());
+    if (!m_Settings.TurretMovingSound.Clip)
+        return;
+    AudioChannel* channel = AdvancedAudioManager::Play(m_Settings.TurretMovingSound, AudioContext::Default(), true);
+    m_TurretMovingChannel = channel;
+    m_TurretMovingPlay = channel ? channel->PlayCount() : 0;
 }
 
 void TurretEntity::StopTurretMovingSound(bool forced)
 {
-    if (!m_TurretMovingToken)
+    if (!m_TurretMoving)
         return;
     if (!forced && Now() - m_TurretMovingStartTime <= m_Settings.TurretMovingSoundMinTime)
         return;
-    m_TurretMovingToken->request_stop();
-    m_TurretMovingToken.reset();
+    m_TurretMoving = false;
+    StopTurretMovingChannel();
+}
+
+void TurretEntity::StopTurretMovingChannel()
+{
+    if (AudioChannel* channel = m_TurretMovingChannel.Get(); channel && channel->PlayCount() == m_TurretMovingPlay)
+        channel->Stop();
+    m_TurretMovingChannel = {};
 }
 
 // Shooting ----------------------------------------------------------------------------------------------------

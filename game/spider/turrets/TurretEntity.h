@@ -3,6 +3,7 @@
 // exists, keeps the mounted turrets, turns the current one toward the aim cursor, hands it the shot button
 // and ticks it, switches turrets by the buttons or through the switch window, and gives bought talents to
 // the turret they belong to. The machine switches turret control on and off (State).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -14,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/ScopedConnection.h"
+#include "game/core/audio/AudioChannel.h"
 #include "game/core/session/SessionEntityBase.h"
 #include "game/hero/talents/ITalentContainer.h"
 #include "game/porting/mobile/ITurretTouchState.h"
@@ -71,7 +73,7 @@ public:
     bool IsWindowOpened() const { return m_IsWindowOpened; }
     bool TurretActivationCompleted() const;
     PlayerEntity& Player() const { return m_PlayerEntity; }
-    bool IsMovingSoundPlaying() const { return m_TurretMovingToken.has_value(); }
+    bool IsMovingSoundPlaying() const { return m_TurretMoving; }
 
     // ITalentContainer
     const std::vector<TalentDescription*>& Talents() const override { return m_TalentsInternal; }
@@ -104,6 +106,7 @@ private:
     void ShowSwitchTurretWindow();
     void HideSwitchTurretWindow();
     void StartTurretMovingSound();
+    void StopTurretMovingChannel();
     void StopTurretMovingSound(bool forced);
     engine::Scene* Scene() const;
 
@@ -122,7 +125,12 @@ private:
     float m_Angle = 0.0f;
     double m_FinishActivationTime = 0.0;
     double m_TurretMovingStartTime = 0.0;
-    std::optional<std::stop_source> m_TurretMovingToken;
+    // The aim's moving sound: started (with or without a clip to play) and the channel it plays on, with that
+    // channel's play count then, so a channel handed to another sound since is left alone. Stopped on the
+    // channel itself, not through a fresh stop source for each start: the aim starts and stops it all the time.
+    bool m_TurretMoving = false;
+    engine::Ref<AudioChannel> m_TurretMovingChannel;
+    std::uint64_t m_TurretMovingPlay = 0;
     std::optional<std::stop_source> m_SwitchTurretToken;
     bool m_SwitchingProcess = false;
     bool m_State = false;

@@ -30,6 +30,13 @@ void InputsStateUI::OnStarted()
         m_Status = m_Spider->CurrentStatus();
         m_StatusChanged = m_Spider->OnChangeStatus().AddScoped([this](SpiderStatus status) { OnChangeSpiderStatus(status); });
     }
+    const auto byStatus = [](const std::vector<StateInput>& inputs, std::map<SpiderStatus, TipStateDescription*>& out) {
+        out.clear();
+        for (const StateInput& input : inputs)
+            out.emplace(input.Status, input.Description); // the first entry of a status holds
+    };
+    byStatus(Inputs, m_KeyboardDescriptions);
+    byStatus(InputsGamepad, m_GamepadDescriptions);
     m_ModeChanged = InputModeUtil::OnInputModeChanged().AddScoped([this](InputMode mode) { OnInputModeChanged(mode); });
     m_ButtonChanged = InputModeUtil::OnChangeInputButton().AddScoped([this] { UpdateData(); });
     m_LanguageChanged = Localization::OnLanguageChanged.AddScoped([this](const std::string& language) { OnLanguageChanged(language); });
@@ -72,9 +79,7 @@ void InputsStateUI::OnInputModeChanged(InputMode mode)
         break;
     default: return; // Touch keeps the tips and icons it found
     }
-    m_Descriptions.clear();
-    for (const StateInput& input : *m_CurrentInputs)
-        m_Descriptions.emplace(input.Status, input.Description);
+    m_Descriptions = m_CurrentInputs == &Inputs ? &m_KeyboardDescriptions : &m_GamepadDescriptions;
 }
 
 void InputsStateUI::UpdateData() { RebuildRows(); }
@@ -110,8 +115,8 @@ void InputsStateUI::RebuildRows()
         }
     m_Rows.clear();
     engine::SceneObject* content = ContentObject();
-    const auto found = m_Descriptions.find(CurrentStatus());
-    if (!content || !PrefabInputs || !m_PlayerInput || found == m_Descriptions.end() || !found->second)
+    const auto found = m_Descriptions->find(CurrentStatus());
+    if (!content || !PrefabInputs || !m_PlayerInput || found == m_Descriptions->end() || !found->second)
         return;
     for (const auto& [term, keys] : found->second->GeStringtMap(m_PlayerInput->InternalInput())) {
         // A fresh copy per row: filling a row's icons uses up its icon template.

@@ -68,7 +68,7 @@ public:
     void OnChangeSpiderStatus(SpiderStatus status);
     void OnLanguageChanged(const std::string& language);
 
-    const std::map<SpiderStatus, TipStateDescription*>& Descriptions() const { return m_Descriptions; }
+    const std::map<SpiderStatus, TipStateDescription*>& Descriptions() const { return *m_Descriptions; }
     const InputIconSpriteData* CurrentSpriteData() const { return m_CurrentSpriteData; }
     // The rows on show, in order.
     std::vector<InputsStateButtonUI*> Rows() const;
@@ -100,7 +100,11 @@ private:
     InjectedCreatingPrefabsFactory* m_PrefabsFactory = nullptr;
     const std::vector<StateInput>* m_CurrentInputs = nullptr;
     const InputIconSpriteData* m_CurrentSpriteData = nullptr;
-    std::map<SpiderStatus, TipStateDescription*> m_Descriptions;
+    // Each list's tips by status, built once when the panel starts: a switch of the input mode in the middle
+    // of play only points at the other one.
+    std::map<SpiderStatus, TipStateDescription*> m_KeyboardDescriptions;
+    std::map<SpiderStatus, TipStateDescription*> m_GamepadDescriptions;
+    const std::map<SpiderStatus, TipStateDescription*>* m_Descriptions = &m_KeyboardDescriptions;
     SpiderStatus m_Status = SpiderStatus::Waiting;
     std::vector<engine::Ref<engine::SceneObject>> m_Rows;
     engine::ScopedConnection m_StatusChanged;

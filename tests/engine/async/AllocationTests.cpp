@@ -180,3 +180,27 @@ TEST(TaskFramePoolTest, FramesOfSizesNeverSeenBeforeComeFromTheThreadsChunk)
 
 } // namespace
 } // namespace engine::async::testing
+
+namespace engine::async::testing {
+namespace {
+
+// Routines running at once up to a new high, within the table's room: a new slot takes nothing from the heap
+// (the free list follows the table's capacity, not its size).
+TEST_F(AllocationTest, RoutinesStartedToANewHighAllocateNothingForTheirSlots)
+{
+    Host& owner = MakeOwner();
+    long long steps = 0;
+    {
+        Scheduler warm; // frames for 150 routines at once, pooled once it is gone
+        for (int i = 0; i < 150; ++i)
+            warm.Start(owner, Waiter(0, &steps));
+    }
+    const testsupport::AllocationWindow window;
+    for (int i = 0; i < 150; ++i)
+        m_Scheduler.Start(owner, Waiter(0, &steps));
+    EXPECT_EQ(window.Count(), 0u);
+    EXPECT_EQ(steps, 300); // each ran its first step
+}
+
+} // namespace
+} // namespace engine::async::testing

@@ -4,6 +4,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "tests/support/AllocationWindow.h"
 
 using namespace engine;
 using namespace engine::input;
@@ -156,4 +157,27 @@ TEST(InputScript, ABadOrSecondReferenceScreenIsReportedAndTheFirstStands)
         EXPECT_EQ(script.Reference(), c.reference);
         EXPECT_TRUE(log->Contains(std::string("input script 'ref.script', ") + c.why));
     }
+}
+
+// The script's devices are made with it: the first event of a layout no device has adds one in the middle of
+// play without a heap allocation, with the next id and the added notice, as a device plugged in would.
+TEST(InputScript, AScriptedDeviceJoinsWithoutAHeapAllocation)
+{
+    InputSystem system;
+    const int keyboardId = system.AddDevice(DeviceLayout::Keyboard, "Keyboard").Id();
+    auto script = InputScript::Parse("1 <Keyboard>/e 1\n2 <Gamepad>/buttonSouth 1\n3 <Gamepad>/buttonSouth 0\n", "test.script");
+    int added = 0;
+    system.OnDeviceChange.Add([&](InputDevice&, InputDeviceChange change) { added += change == InputDeviceChange::Added ? 1 : 0; });
+    script.QueueFrame(1, system);
+    system.Update(); // the queue's own storage, used once before
+    const testsupport::AllocationWindow window;
+    script.QueueFrame(2, system);
+    EXPECT_EQ(window.Count(), 0u);
+    system.Update();
+    const InputDevice* pad = system.FirstDevice(DeviceLayout::Gamepad);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->DisplayName(), "Scripted Gamepad");
+    EXPECT_EQ(pad->Id(), keyboardId + 1);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(pad->Read(GamepadControl::ButtonSouth).value.x, 1.0f);
 }

@@ -237,3 +237,27 @@ TEST_F(TemplatePoolTest, TakingAndReturningAllocatesNothingOnceWarm)
 }
 
 } // namespace
+
+// A pool grown one copy at a time (a burst larger than any before it) takes each copy back without growing its
+// free list: the list grows where a copy is made, never in a frame that only returns copies.
+TEST_F(TemplatePoolTest, ReturningCopiesAllocatesNothingWhileThePoolGrows)
+{
+    dir.Write("Templates/Spark.json", R"({"$type": "Template", "Components": [{"$type": "PoolProbe"}]})");
+    const auto* spark = assets.Load<engine::templates::Template>("Templates/Spark");
+    ASSERT_NE(spark, nullptr);
+    g_Hooks.reserve(1 << 12); // the probe's own record of its hooks
+    TemplatePool& pool = scene.Pools().For(*spark);
+    std::vector<SceneObject*> out;
+    out.reserve(48);
+    for (int burst = 1; burst <= 48; ++burst) {
+        for (int i = 0; i < burst; ++i)
+            out.push_back(&pool.Take({0.0f, 0.0f}, 0.0f)); // the burst's last copy is a new one
+        const testsupport::AllocationWindow window;
+        for (SceneObject* o : out)
+            TemplatePool::Release(*o);
+        EXPECT_EQ(window.Count(), 0u) << "returning a burst of " << burst;
+        out.clear();
+    }
+    EXPECT_EQ(pool.Size(), 48u);
+    EXPECT_EQ(pool.Available(), 48u);
+}

@@ -4,6 +4,7 @@
 #include "game/input/mode/InputModeEnumExtension.h"
 #include "game/input/navigation/NavigationInputSystemHandler.h"
 #include "tests/game/input/InputTestSupport.h"
+#include "tests/support/AllocationWindow.h"
 #include "tests/support/MobileSwitch.h"
 
 using namespace durnhold;
@@ -196,4 +197,21 @@ TEST_F(DesktopInputModeTest, AfterAClickTheAimStillFollowsTheMouse)
     EXPECT_EQ(InputModeUtil::CurrentInputMode(), InputMode::KeyboardAndMouse);
     EXPECT_FLOAT_EQ(aim.x, 300.0f);
     EXPECT_FLOAT_EQ(aim.y, 200.0f);
+}
+
+TEST_F(DesktopInputModeTest, SwitchingBetweenTheMouseAndAPadAgainAndAgainAllocatesNothing)
+{
+    NavigationInputSystemHandler navigation;
+    Update();
+    int switches = 0;
+    InputModeUtil::OnInputModeChanged().Add([&](InputMode) { ++switches; });
+    Tap("<Gamepad>/buttonSouth"); // both devices are there from here on
+    Tap("<Mouse>/leftButton");
+    const testsupport::AllocationWindow window;
+    for (int i = 0; i < 10; ++i) {
+        Tap("<Gamepad>/buttonSouth");
+        Tap("<Mouse>/leftButton");
+    }
+    EXPECT_EQ(window.Count(), 0u) << "the mode's line is written without a heap text";
+    EXPECT_EQ(switches, 22);
 }

@@ -27,6 +27,7 @@
 #include "game/ui/prompts/InputsStateButtonUI.h"
 #include "game/ui/prompts/InputsStateUI.h"
 #include "tests/game/input/InputTestSupport.h"
+#include "tests/support/AllocationWindow.h"
 
 using namespace durnhold;
 
@@ -89,7 +90,7 @@ protected:
         engine::assets::AssetRegistry::SetMain(nullptr);
         InputTest::TearDown();
     }
-    InputsStateUI& Panel()
+    InputsStateUI& Panel(std::vector<StateInput> gamepad = {})
     {
         engine::SceneObject& object = scene->CreateObject("KeyHints");
         object.SetActive(false);
@@ -97,6 +98,7 @@ protected:
         scene->CreateObject("Rows", &object).AddComponent<engine::ui::RectTransform>();
         auto& panel = object.AddComponent<InputsStateUI>();
         panel.Inputs = {{SpiderStatus::Waiting, &waiting}, {SpiderStatus::Immobilized, &immobilized}};
+        panel.InputsGamepad = std::move(gamepad);
         panel.InputIconKeyboardAndMouse = &icons;
         panel.PrefabInputs = row;
         panel.Inject(&spider, dispatcher.get(), nullptr);
@@ -235,4 +237,22 @@ TEST_F(KeyHintPanelTest, ARowMakesAnIconPerPathWithASpriteAtThePathsIndex)
     ASSERT_EQ(second->Icons().size(), 1u);
     EXPECT_EQ(second->Icons()[0]->SiblingIndex(), static_cast<int>(second->Owner().Children().size()) - 1)
         << "an index past the children puts it last";
+}
+
+TEST_F(KeyHintPanelTest, APadTakesItsOwnTipsAndSwitchingBackAndForthAllocatesNothing)
+{
+    TipStateDescription padWaiting;
+    InputsStateUI& panel = Panel({{SpiderStatus::Waiting, &padWaiting}, {SpiderStatus::Waiting, &immobilized}});
+    InputModeUtil::SwitchTo(InputMode::Gamepad);
+    EXPECT_EQ(panel.Descriptions().at(SpiderStatus::Waiting), &padWaiting) << "the first tip of a status holds";
+    EXPECT_EQ(panel.Descriptions().count(SpiderStatus::Immobilized), 0u);
+    InputModeUtil::SwitchTo(InputMode::KeyboardAndMouse);
+    EXPECT_EQ(panel.Descriptions().at(SpiderStatus::Waiting), &waiting);
+    const testsupport::AllocationWindow window;
+    for (int i = 0; i < 10; ++i) {
+        InputModeUtil::SwitchTo(InputMode::Gamepad);
+        InputModeUtil::SwitchTo(InputMode::KeyboardAndMouse);
+    }
+    EXPECT_EQ(window.Count(), 0u);
+    EXPECT_EQ(panel.Descriptions().at(SpiderStatus::Immobilized), &immobilized);
 }
