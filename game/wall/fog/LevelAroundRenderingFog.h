@@ -22,6 +22,7 @@ class TileBase;
 namespace durnhold {
 
 class IDungeonTileEntity;
+class SiblingTileRule;
 
 class LevelAroundRenderingFog : public ILevelFog {
 public:
@@ -41,8 +42,6 @@ private:
     // Marks over the square of side 2 x (Radius + 1) + 1 around the start; closed neighbours just outside the
     // radius are marked too.
     static constexpr int Side = 2 * (Radius + 1) + 1;
-    bool IsMarked(engine::Vec3Int cell) const;
-    void Mark(engine::Vec3Int cell);
     void Pass(engine::Tilemap& map, engine::Vec3Int start);
     // The square's index of a cell, or -1 outside it.
     int IndexOf(engine::Vec3Int cell) const
@@ -52,22 +51,28 @@ private:
     }
     // The cell's tile and entity, looked up on first use in a pass; index is the cell's IndexOf.
     void Lookup(engine::Tilemap& map, engine::Vec3Int cell, int index, const engine::TileBase*& tile, IDungeonTileEntity*& entity);
+    // The cell's tile as a sibling rule, or null; cast on first use in a pass.
+    const SiblingTileRule* RuleOf(int index, const engine::TileBase* tile);
 
     const TileEntities& m_Blocks;
     int m_WallXPosition;
     std::vector<engine::Ref<engine::Tilemap>> m_Tilemap;
     std::vector<engine::Vec3Int> m_NeighborPositions;
     engine::Vec3Int m_Origin;
-    std::vector<unsigned char> m_Marks;
-    std::vector<unsigned char> m_Known;
+    // Per cell of the square, cleared every pass: the flags below, the tile, entity and sibling rule found.
+    enum : unsigned char { Marked = 1, Known = 2, RuleKnown = 4 };
+    std::vector<unsigned char> m_Flags;
     std::vector<const engine::TileBase*> m_Tiles;
     std::vector<IDungeonTileEntity*> m_Entities;
+    std::vector<const SiblingTileRule*> m_Rules;
+    int m_NeighborSteps[8] = {}; // the square's index step of each neighbour position
     const engine::Tilemap::Chunk* m_LastChunk = nullptr;
     engine::Vec2Int m_LastChunkKey;
     bool m_HasLastChunk = false;
     struct Frame {
         engine::Vec3Int cell;
-        int next; // the neighbour to look at next
+        int index; // the cell's IndexOf
+        int next;  // the neighbour to look at next
     };
     std::vector<Frame> m_Stack;
 };
