@@ -29,6 +29,7 @@
 #include "game/screens/windows/ApplicationUrlButton.h"
 #include "game/screens/windows/CreditsWindow.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/ui/FakeNavigation.h"
 
 namespace durnhold::screenstest {
 namespace {
@@ -140,24 +141,6 @@ TEST_F(CreditsTest, CreditsWithoutTermsEndAtOnceAndASecondShowingStartsAfresh)
     EXPECT_FALSE(twice.IsCompleted());
 }
 
-class Navigation final : public INavigationInput {
-public:
-    engine::Event<const engine::input::InputCallbackContext&>& OnSelect() override { return select; }
-    engine::Event<const engine::input::InputCallbackContext&>& OnSelectAlternative() override { return select; }
-    engine::Event<engine::Vec2>& OnSelectDPad() override { return dpad; }
-    engine::Event<>& OnTabNext() override { return none; }
-    engine::Event<>& OnTabPrev() override { return none; }
-    engine::Event<>& OnConfirm() override { return confirm; }
-    engine::Event<>& OnAlternativeConfirm() override { return none; }
-    engine::Event<>& OnConfirm2ndAction() override { return none; }
-    engine::Event<>& OnConfirm3ndAction() override { return none; }
-    engine::Event<>& OnCancel() override { return none; }
-    engine::Event<>& OnStart() override { return none; }
-    engine::Event<const engine::input::InputCallbackContext&> select;
-    engine::Event<engine::Vec2> dpad;
-    engine::Event<> confirm, none;
-};
-
 TEST_F(CreditsTest, AKeyHeldWhenTheCreditsOpenIsSkippedButAConfirmEndsThemAtOnce)
 {
     using engine::input::InputSystem;
@@ -166,7 +149,7 @@ TEST_F(CreditsTest, AKeyHeldWhenTheCreditsOpenIsSkippedButAConfirmEndsThemAtOnce
     std::vector<std::string> closed;
     auto listen = WindowsAggregator::OnCloseWindowInternal.AddScoped([&](const std::string& id) { closed.push_back(id); });
     WindowAsset room;
-    Navigation navigation;
+    durnhold::testing::FakeNavigation navigation;
     struct Case {
         const char* name;
         bool confirm; // a confirm on the first frame, else a fresh key press after the held one
@@ -219,7 +202,7 @@ TEST_F(CreditsTest, FromTheMenuTheyShowTheBackgroundSkipAHeldKeyAndCloseTheirWin
 
     std::vector<std::string> closed;
     auto listen = WindowsAggregator::OnCloseWindowInternal.AddScoped([&](const std::string& id) { closed.push_back(id); });
-    Navigation navigation;
+    durnhold::testing::FakeNavigation navigation;
     keyboard.Write(SDL_SCANCODE_A, {1.0f, 0.0f}); // held from the menu's button press
     CreditsWindow& credits = Make({"Credits/A", "Credits/B"});
     engine::SceneObject& background = Object("Background", &credits.Owner());
