@@ -15,6 +15,8 @@ public:
         : m_Path(std::filesystem::temp_directory_path() / ("durnhold-test-data-" + std::to_string(static_cast<long>(::getpid()))))
     {
         std::error_code ec;
+        // A folder of an earlier process that had this id and did not end cleanly is not this one's data.
+        std::filesystem::remove_all(m_Path, ec);
         std::filesystem::create_directories(m_Path, ec);
         engine::DataFolder::SetPath(m_Path);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
@@ -42,7 +43,9 @@ TEST(TurretMovingSound, StartsWithTheTurnStopsAtRestAndAllocatesNothingSwungAgai
     settings.TurretMovingSound.Clip = clip; // an endless sound, as a moving sound is
     settings.TurretMovingSound.Looping = true;
     settings.TurretMovingSound.InfinityLoop = true;
-    settings.TurretMovingSoundMinTime = -1.0f; // stopped as soon as the aim rests: no frames go by here
+    // Stopped as soon as the aim rests, however long ago it started (no frames go by here, and a turn the run's
+    // own aim began behind the loading scene started on the scene clock before it started over).
+    settings.TurretMovingSoundMinTime = -std::numeric_limits<float>::infinity();
 
     // Frame by frame, without the frames themselves: the dispatcher's own aim would turn it toward the cursor.
     const engine::Vec2 origin = run->FindFirst<TurretPoint>()->Owner().Position();
@@ -58,6 +61,10 @@ TEST(TurretMovingSound, StartsWithTheTurnStopsAtRestAndAllocatesNothingSwungAgai
         }
     };
     const engine::Vec2 up{origin.x + 3.0f, origin.y}, level{origin.x - 3.0f, origin.y};
+    // The run's own aim may have left it turning (without a clip then): it comes to rest level first.
+    for (int i = 0; i < 200; ++i)
+        turrets.RotateTo(level);
+    ASSERT_FALSE(turrets.IsMovingSoundPlaying());
     turrets.RotateTo(up);
     ASSERT_TRUE(turrets.IsMovingSoundPlaying());
     EXPECT_EQ(ChannelsPlaying(clip), 1) << "the turn's sound plays";

@@ -64,12 +64,20 @@ public:
     }
 
     // Boots and goes into a run as Play does (the Game scene loaded behind the loading scene), stepping until the
-    // run's session is initialised: the run's scene, or none when it did not come up within 3000 frames.
+    // run's session is initialised and its scene has been the active one for a frame, so the scene's clock
+    // (TimeSinceLevelLoad) has started and no longer starts over under the test: the run's scene, or none when
+    // it did not come up within 3000 frames.
     engine::Scene* StartRun()
     {
         Boot();
         Resolve<durnhold::LoadSceneEntity>().LoadSceneAsync("Game", true);
-        if (!RunUntil([&] { return Resolve<durnhold::SessionEntitiesInitable>().IsInited(); }, 3000))
+        const bool ready = RunUntil(
+            [&] {
+                return Resolve<durnhold::SessionEntitiesInitable>().IsInited() && ActiveName() == "Game" &&
+                       engine::Time::TimeSinceLevelLoad() > 0.0;
+            },
+            3000);
+        if (!ready)
             return nullptr;
         return Scenes().Find("Game");
     }
